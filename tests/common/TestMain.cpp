@@ -1,0 +1,16 @@
+// Test main for core suites: an isolated home and a QCoreApplication (the
+// store, timers and network code need an event loop object).
+#include "common/TestSupport.h"
+#include "shell/AppPaths.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    skelmar::test::IsolateUserFolders();
+    QCoreApplication app(argc, argv);
+    skelmar::InitApplicationIdentity();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
