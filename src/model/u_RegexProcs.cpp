@@ -1,0 +1,141 @@
+#include "model/u_RegexProcs.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace skelmar {
+
+namespace {
+
+using CompiledPtr = std::shared_ptr<const QRegularExpression>;
+
+// Patterns are few and reused constantly (every rule of every sheet), so each
+// thread keeps its compiled ones for the rest of the run.
+CompiledPtr Compile(const QString &pattern, RegexMode mode)
+{
+    thread_local QHash<QString, CompiledPtr> greedyCache;
+    thread_local QHash<QString, CompiledPtr> minimalCache;
+    auto &cache = mode == RegexMode::Greedy ? greedyCache : minimalCache;
+    const auto it = cache.constFind(pattern);
+    if (it != cache.constEnd())
+        return it.value();
+    QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
+    if (mode == RegexMode::Minimal)
+        options |= QRegularExpression::InvertedGreedinessOption;
+    auto compiled = std::make_shared<QRegularExpression>(pattern, options);
+    compiled->optimize();
+    cache.insert(pattern, compiled);
+    return compiled;
+}
+
+RegexMatch ToMatch(const QRegularExpressionMatch &m)
+{
+    RegexMatch result;
+    if (!m.hasMatch())
+        return result;
+    result.start = int(m.capturedStart(0)) + 1;
+    result.length = int(m.capturedLength(0));
+    for (int i = 0; i <= m.lastCapturedIndex(); ++i) {
+        result.captures << m.captured(i);
+        result.captureStarts << (m.capturedStart(i) < 0 ? 0 : int(m.capturedStart(i)) + 1);
+    }
+    return result;
+}
+
+QString ExpandReplacement(const QString &replacement, const RegexMatch &match)
+{
+    QString out;
+    out.reserve(replacement.size());
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar c = replacement.at(i);
+        const bool isRef = (c == QLatin1Char('$') || c == QLatin1Char('\\')) && i + 1 < replacement.size() &&
+                           replacement.at(i + 1).isDigit();
+        if (!isRef) {
+            out += c;
+            continue;
+        }
+        const int group = replacement.at(i + 1).digitValue();
+        if (group < match.captures.size())
+            out += match.captures.at(group);
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+TqsRegexObj::TqsRegexObj(const QString &pattern, RegexMode mode)
+    : m_pattern(pattern), m_mode(mode), m_compiled(Compile(pattern, mode))
+{
+}
+
+TqsRegexObj::~TqsRegexObj() = default;
+TqsRegexObj::TqsRegexObj(const TqsRegexObj &other) = default;
+TqsRegexObj &TqsRegexObj::operator=(const TqsRegexObj &other) = default;
+
+bool TqsRegexObj::IsValid() const { return m_compiled->isValid(); }
+
+QString TqsRegexObj::ErrorString() const { return m_compiled->errorString(); }
+
+RegexMatch TqsRegexObj::Search(const QString &text, int from) const
+{
+    if (!IsValid() || from < 1 || from > text.size() + 1)
+        return {};
+    return ToMatch(m_compiled->match(text, from - 1));
+}
+
+QList<RegexMatch> TqsRegexObj::SearchAll(const QString &text) const
+{
+    QList<RegexMatch> all;
+    int from = 1;
+    while (from <= text.size() + 1) {
+        RegexMatch m = Search(text, from);
+        if (!m.Found())
+            break;
+        from = m.length > 0 ? m.End() : m.start + 1;
+        all << std::move(m);
+    }
+    return all;
+}
+
+QString TqsRegexObj::ReplaceAll(const QString &text, const QString &replacement) const
+{
+    QString out;
+    int copiedUpTo = 1;
+    for (const RegexMatch &m : SearchAll(text)) {
+        out += QStringView(text).mid(copiedUpTo - 1, m.start - copiedUpTo);
+        out += ExpandReplacement(replacement, m);
+        copiedUpTo = m.End();
+    }
+    out += QStringView(text).mid(copiedUpTo - 1);
+    return out;
+}
+
+RegexMatch RegexSearch(const QString &pattern, const QString &text, int from, RegexMode mode)
+{
+    return TqsRegexObj(pattern, mode).Search(text, from);
+}
+
+QString CaseInsensitivePattern(const QString &name)
+{
+    QString pattern;
+    pattern.reserve(name.size() * 4);
+    for (const QChar c : name) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (c.isLetter() && lower != upper) {
+            pattern += QLatin1Char('[');
+            pattern += upper;
+            pattern += lower;
+            pattern += QLatin1Char(']');
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            pattern += c;
+        } else {
+            pattern += QLatin1Char('\\');
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+} // namespace skelmar
