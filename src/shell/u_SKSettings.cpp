@@ -1,5 +1,6 @@
 #include "shell/u_SKSettings.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/RegistryStore.h"
 #include "shell/SecretStore.h"
 #include "shell/SettingsTable.h"
@@ -7,7 +8,6 @@
 #include "shell/UserPrompt.h"
 
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <array>
 #include <bitset>
@@ -289,16 +289,13 @@ QString GetSettingString(int n)
 
 bool ExportSettings(const QString &fileName, IUserPrompt *prompt, QString *errorMessage)
 {
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        file.write(RegistryStore::Instance().ExportKey(RegRoot::CurrentUser, SettingsRootKey()));
-        ok = file.commit();
-    }
-    if (!ok) {
-        qCWarning(lcSettings) << "cannot export settings to" << fileName << file.errorString();
+    QString error;
+    if (!WriteFileAtomically(fileName,
+                             RegistryStore::Instance().ExportKey(RegRoot::CurrentUser, SettingsRootKey()),
+                             std::nullopt, &error)) {
+        qCWarning(lcSettings).noquote() << "cannot export settings to" << fileName << ":" << error;
         if (errorMessage)
-            *errorMessage = file.errorString();
+            *errorMessage = error;
         if (prompt)
             prompt->ShowMessage(MessageKind::Error, texts::sExportSettingsFailed.toString());
         return false;
