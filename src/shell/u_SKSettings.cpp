@@ -167,9 +167,14 @@ std::optional<QVariant> ReadStored(const SettingDef &def)
     return typed;
 }
 
+const QVariant &CachedValue(int n);
+
 template <typename T> T Typed(int n, SettingKind kind)
 {
-    const QVariant value = GetSetting(n);
+    const QVariant &value = CachedValue(n);
+    // The common case: the cache already holds the kind asked for.
+    if (value.typeId() == QMetaType::fromType<T>().id())
+        return *static_cast<const T *>(value.constData());
     if (const auto converted = ConvertToKind(value, kind))
         return converted->value<T>();
     qCWarning(lcSettings) << "setting" << n << "holds" << value.toString()
@@ -185,25 +190,36 @@ QString SettingsRootKey()
     return QStringLiteral("Software\\Halvern\\Skelmar\\2.5");
 }
 
-QVariant GetSetting(int n)
+namespace {
+
+// Loads the slot on first use and returns it; the reference stays valid until
+// the slot is next written or reset.
+const QVariant &CachedValue(int n)
 {
+    static const QVariant outOfRange = QString();
     Cache &cache = TheCache();
     if (!InRange(n))
-        return QString();
+        return outOfRange;
     if (cache.loaded[size_t(n)])
         return cache.values[size_t(n)];
 
     QVariant value;
     if (const SettingDef *def = settings_table::Find(n)) {
         const auto stored = ReadStored(*def);
-        value = stored ? *stored : DefaultOf(*def);
-        value = Normalized(n, value);
+        value = Normalized(n, stored ? *stored : DefaultOf(*def));
     } else {
         value = QString();
     }
     cache.values[size_t(n)] = value;
     cache.loaded[size_t(n)] = true;
-    return value;
+    return cache.values[size_t(n)];
+}
+
+} // namespace
+
+QVariant GetSetting(int n)
+{
+    return CachedValue(n);
 }
 
 bool SetSetting(int n, const QVariant &value)
