@@ -250,8 +250,8 @@ bool SetSetting(int n, const QVariant &value)
                                                      RegValue::String(StoredText(*typed, def->kind)));
     }
     // The cache holds the new value even when it could not be saved, so the
-    // rest of this run sees what the user chose.
-    cache.values[size_t(n)] = *typed;
+    // rest of this run sees what the user chose (a folder with its separator).
+    cache.values[size_t(n)] = Normalized(n, *typed);
     cache.loaded[size_t(n)] = true;
     return saved;
 }

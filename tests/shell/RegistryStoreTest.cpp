@@ -100,6 +100,14 @@ TEST_F(RegistryStoreTest, HostileValueNamesAndDataRoundTrip)
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->text, name);
     }
+    // Key names are escaped the same way.
+    const QString oddKey = QStringLiteral("Software\\we]ird=%41 [key]\\\u00e9\nx");
+    ASSERT_TRUE(Store().WriteValue(RegRoot::CurrentUser, oddKey, QStringLiteral("v"), RegValue::Integer(5)));
+    Restart();
+    EXPECT_EQ(Store().SubKeyNames(RegRoot::CurrentUser, QStringLiteral("Software\\WE]IRD=%41 [KEY]")),
+              QStringList{QStringLiteral("\u00e9\nx")});
+    EXPECT_EQ(Store().ReadValue(RegRoot::CurrentUser, oddKey, QStringLiteral("v"))->integer, 5);
+
     // Only the store's own structure lines start a line with "[" or read "END".
     int sections = 0;
     for (const QByteArray &line : file.split('\n')) {

@@ -188,6 +188,9 @@ TEST_F(SettingsTest, FolderValuesGetTheirSeparatorAndDerivedFoldersFollow)
         if (!expected.isEmpty())
             EXPECT_EQ(GetSettingString(setting::Layouts), expected + QStringLiteral("layouts/"));
     }
+    // A folder set during the run reads back with its separator at once.
+    ASSERT_TRUE(SetSetting(setting::SiteDir, QStringLiteral("/srv/sites")));
+    EXPECT_EQ(GetSettingString(setting::SiteDir), QStringLiteral("/srv/sites/"));
 }
 
 TEST_F(SettingsTest, OnlyValuesThatDifferFromTheDefaultAreStored)
