@@ -322,3 +322,16 @@ TEST_F(RegistryStoreTest, BatchSavesOnceAtTheEnd)
     Restart();
     EXPECT_EQ(Store().ValueNames(RegRoot::CurrentUser, kKey), QStringList{QStringLiteral("new")});
 }
+
+// A store file that exists but cannot be opened is reported and never
+// overwritten: the user may still recover it.
+TEST_F(RegistryStoreTest, UnreadableFileIsReportedAndLeftAlone)
+{
+    ASSERT_TRUE(QDir().mkpath(UserFile())); // a folder where the file should be
+    Restart();
+    EXPECT_FALSE(Store().WriteValue(RegRoot::CurrentUser, kKey, QStringLiteral("v"), RegValue::Integer(1)));
+    EXPECT_TRUE(Store().ValueExists(RegRoot::CurrentUser, kKey, QStringLiteral("v")));
+    EXPECT_EQ(Store().TakePendingWarnings().size(), 1);
+    EXPECT_TRUE(QFileInfo(UserFile()).isDir());
+    EXPECT_TRUE(BadFiles(Folder()).isEmpty());
+}
