@@ -139,7 +139,20 @@ void StripStylesheetLinks(QString &text, bool blank)
 
 void StripBlocks(QString &text, bool blank)
 {
-    ApplySpans(text, MatchSpans(QStringLiteral("\\{[^\\}\\{]*\\}"), RegexMode::Minimal, MaskCss(text)), blank);
+    // Innermost blocks: a "{" whose next brace is a "}". One pass finds the
+    // same blocks as matching "\{[^\}\{]*\}" from left to right.
+    const QString masked = MaskCss(text);
+    Spans spans;
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (masked.at(i) == u'{') {
+            open = i;
+        } else if (masked.at(i) == u'}' && open >= 0) {
+            spans.emplace_back(open, i + 1);
+            open = -1;
+        }
+    }
+    ApplySpans(text, spans, blank);
 }
 
 void StripStyleElements(QString &text, bool blank)

@@ -1,5 +1,7 @@
 #include "common/TestSupport.h"
 #include "model/u_CssFilters.h"
+#include "model/u_CssScan.h"
+#include "model/u_RegexProcs.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,28 @@ const FilterCase kFilterCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Filters, FilterTest, testing::ValuesIn(kFilterCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StripBlocks, OnePassEqualsMatchingInnermostBlocks)
+{
+    const QStringList texts = {
+        QStringLiteral("a { } b { c { } d } } { { } }"),
+        QStringLiteral("} { x } { { y } z } }"),
+        QStringLiteral("{ unclosed { inner } tail"),
+        QStringLiteral("p { content: \"{\" } q { r: url(}) }"),
+    };
+    const TqsRegexObj innermost(QStringLiteral("\\{[^\\}\\{]*\\}"), RegexMode::Minimal);
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QString expected = text;
+        const QString masked = MaskCss(text);
+        for (const RegexMatch &m : innermost.SearchAll(masked))
+            for (int i = m.start - 1; i < m.End() - 1; ++i)
+                expected[i] = u' ';
+        QString blanked = text;
+        StripBlocks(blanked, true);
+        EXPECT_EQ(blanked, expected);
+    }
+}
 
 TEST(StripMediaWrappers, BlankingLeavesOnlyTheInnerRule)
 {
