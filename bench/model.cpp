@@ -20,8 +20,7 @@ const QString &BigSheet()
     return text;
 }
 
-template <typename Scan>
-void RunOnBigSheet(benchmark::State &state, Scan scan)
+template <typename Scan> void RunOnBigSheet(benchmark::State &state, Scan scan)
 {
     const QString &text = BigSheet();
     if (text.isEmpty()) {
@@ -44,7 +43,9 @@ void BM_ExtractSelectors(benchmark::State &state)
 
 void BM_ExtractSelectorPositions(benchmark::State &state)
 {
-    RunOnBigSheet(state, [](const QString &text) { benchmark::DoNotOptimize(skelmar::ExtractSelectorPositions(text)); });
+    RunOnBigSheet(state, [](const QString &text) {
+        benchmark::DoNotOptimize(skelmar::ExtractSelectorPositions(text));
+    });
 }
 
 void BM_ExtractColors(benchmark::State &state)

@@ -94,16 +94,21 @@ RegexMatch MatchAt(const QRegularExpression &re, const QString &text, int from, 
 
 TqsRegexObj::TqsRegexObj(const QString &pattern, RegexMode mode)
     : m_pattern(pattern), m_mode(mode), m_compiled(Compile(pattern, mode))
-{
-}
+{}
 
 TqsRegexObj::~TqsRegexObj() = default;
 TqsRegexObj::TqsRegexObj(const TqsRegexObj &other) = default;
 TqsRegexObj &TqsRegexObj::operator=(const TqsRegexObj &other) = default;
 
-bool TqsRegexObj::IsValid() const { return m_compiled->isValid(); }
+bool TqsRegexObj::IsValid() const
+{
+    return m_compiled->isValid();
+}
 
-QString TqsRegexObj::ErrorString() const { return m_compiled->errorString(); }
+QString TqsRegexObj::ErrorString() const
+{
+    return m_compiled->errorString();
+}
 
 RegexMatch TqsRegexObj::Search(const QString &text, int from) const
 {

@@ -21,7 +21,10 @@ struct FilterCase
     QString deleted; // expected result in deleting mode
 };
 
-void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FilterCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FilterTest : public testing::TestWithParam<FilterCase>
 {
@@ -53,7 +56,8 @@ const FilterCase kFilterCases[] = {
     {"Comments", StripComments, QStringLiteral("a /* x { } */ b /* y */"), QStringLiteral("a  b ")},
     {"UnterminatedComment", StripComments, QStringLiteral("a { } /* b { c }"), QStringLiteral("a { } ")},
     {"CommentEndBeforeText", StripComments, QStringLiteral("x */ a { } /* y */"), QStringLiteral(" a { } ")},
-    {"CommentMarkersInStringsStay", StripComments, QStringLiteral("a { content: \"/*\" } /* c */ b { x: '*/' }"),
+    {"CommentMarkersInStringsStay", StripComments,
+     QStringLiteral("a { content: \"/*\" } /* c */ b { x: '*/' }"),
      QStringLiteral("a { content: \"/*\" }  b { x: '*/' }")},
     {"ApostropheInComment", StripComments, QStringLiteral("/* don't */ a { }"), QStringLiteral(" a { }")},
     {"AtStatements", StripAtStatements,
@@ -71,12 +75,15 @@ const FilterCase kFilterCases[] = {
     {"InnermostBlocks", StripBlocks, QStringLiteral("a { x: \"}\" } @media p { b { } }"),
      QStringLiteral("a  @media p { b  }")},
     {"StyleElementsWithNonLatinContent", StripStyleElements,
-     QStringLiteral("<p><style>p:before{content:\"\u2192\"}</style>x<STYLE a>b</style>"), QStringLiteral("<p>x")},
+     QStringLiteral("<p><style>p:before{content:\"\u2192\"}</style>x<STYLE a>b</style>"),
+     QStringLiteral("<p>x")},
     {"HtmlComments",
      [](QString &t, bool b) { StripDelimited(t, QStringLiteral("<!--"), QStringLiteral("-->"), false, b); },
      QStringLiteral("a<!-- x -->b<!-- y"), QStringLiteral("ab<!-- y")},
     {"Scripts",
-     [](QString &t, bool b) { StripDelimited(t, QStringLiteral("<script"), QStringLiteral("</script>"), true, b); },
+     [](QString &t, bool b) {
+         StripDelimited(t, QStringLiteral("<script"), QStringLiteral("</script>"), true, b);
+     },
      QStringLiteral("a<SCRIPT>x</script>b<script>y</script>c"), QStringLiteral("abc")},
 };
 

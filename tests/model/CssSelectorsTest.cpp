@@ -13,9 +13,10 @@ namespace {
 
 TEST(ExtractSelectors, MediaBlocksCommentsAndAtRules)
 {
-    const QString sheet = QStringLiteral(
-        "@charset \"utf-8\";\r\n/* old { } */ h1, h2 { color: red }\r\n@media print {\r\n  p > a { x: \"{\" }\r\n}\r\n"
-        "@font-face { font-family: x }\r\na[title=\"{ }\"] { }\r\nh1, h2 { }");
+    const QString sheet =
+        QStringLiteral("@charset \"utf-8\";\r\n/* old { } */ h1, h2 { color: red }\r\n@media print {\r\n  p "
+                       "> a { x: \"{\" }\r\n}\r\n"
+                       "@font-face { font-family: x }\r\na[title=\"{ }\"] { }\r\nh1, h2 { }");
     QStringList list;
     ASSERT_TRUE(ExtractSelectors(sheet, list));
     EXPECT_EQ(list, (QStringList{"h1, h2", "p > a", "@font-face", "a[title=\"{ }\"]", "h1, h2"}));
@@ -220,9 +221,9 @@ TEST(GetSelectorNames, ClassAndIdNamesWithoutTheirMarks)
 
 TEST(GetHtmlClasses, SortedOrInDocumentOrder)
 {
-    const QString html = QStringLiteral(
-        "<p class=\"x\">a class=no</p><div\n  class='b a' id=top><span class = x>"
-        "<i CLASS=\"X\"></i><b class=\"c>d\">");
+    const QString html =
+        QStringLiteral("<p class=\"x\">a class=no</p><div\n  class='b a' id=top><span class = x>"
+                       "<i CLASS=\"X\"></i><b class=\"c>d\">");
     QStringList list;
     GetHtmlClasses(html, list, false);
     EXPECT_EQ(list, (QStringList{"b a", "c>d", "x"}));

@@ -31,8 +31,10 @@ struct Operation
 };
 
 const Operation kOperations[] = {
-    {"SetOtherProperty", [](QString &b) { SetPropertyValue(QStringLiteral("color"), QStringLiteral("blue"), b); }},
-    {"AppendDeclaration", [](QString &b) { AppendDeclaration(QStringLiteral("margin"), QStringLiteral("0"), b); }},
+    {"SetOtherProperty",
+     [](QString &b) { SetPropertyValue(QStringLiteral("color"), QStringLiteral("blue"), b); }},
+    {"AppendDeclaration",
+     [](QString &b) { AppendDeclaration(QStringLiteral("margin"), QStringLiteral("0"), b); }},
     {"DeleteOtherProperty", [](QString &b) { DeleteProperty(QStringLiteral("color"), b); }},
     {"DeleteOtherDeclaration",
      [](QString &b) { DeleteDeclaration(QStringLiteral("color"), QStringLiteral("red"), b); }},
@@ -42,8 +44,7 @@ const Operation kOperations[] = {
     {"StripComments", [](QString &b) { StripComments(b, false); }},
     {"StripAtStatements", [](QString &b) { StripAtStatements(b, false); }},
     {"StripMediaWrappers", [](QString &b) { StripMediaWrappers(b, false); }},
-    {"ReplaceColor",
-     [](QString &b) { ReplaceColor(b, RgbHex(0x0000FF), RgbHex(0xFF0000), false, cpfAll); }},
+    {"ReplaceColor", [](QString &b) { ReplaceColor(b, RgbHex(0x0000FF), RgbHex(0xFF0000), false, cpfAll); }},
     {"ParseAndWrite",
      [](QString &b) {
          TqsCssRule rule;

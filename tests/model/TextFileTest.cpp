@@ -30,7 +30,8 @@ TEST(TextFile, BytesRoundTripExactly)
 
 TEST(TextFile, EncodingBomAndLineBreaks)
 {
-    DecodedText d = DecodeText(QByteArray("\xEF\xBB\xBF" "a\nb"));
+    DecodedText d = DecodeText(QByteArray("\xEF\xBB\xBF"
+                                          "a\nb"));
     EXPECT_EQ(d.format.encoding, TextEncoding::Utf8);
     EXPECT_TRUE(d.format.hasBom);
     EXPECT_EQ(d.text, QStringLiteral("a\nb"));
