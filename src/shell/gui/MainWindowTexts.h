@@ -1,0 +1,40 @@
+#pragma once
+
+// The user-visible texts of the program entry and the main window.
+
+#include <QStringView>
+
+namespace skelmar::texts {
+
+inline constexpr QStringView sAppTitle = u"Skelmar Pro";
+inline constexpr QStringView sCloseAllActiveTab = u"Close All (Active Tab)";
+inline constexpr QStringView sCloseAll = u"Close All";
+
+// Dock panel captions.
+inline constexpr QStringView sPanelInspector = u"Style Inspector";
+inline constexpr QStringView sPanelSelectors = u"Selectors";
+inline constexpr QStringView sPanelOutput = u"Output";
+inline constexpr QStringView sPanelPalette = u"Style Palette";
+
+// Menu and tool-bar titles.
+inline constexpr QStringView sMenuFile = u"&File";
+inline constexpr QStringView sMenuEdit = u"&Edit";
+inline constexpr QStringView sMenuView = u"&View";
+inline constexpr QStringView sMenuSearch = u"&Search";
+inline constexpr QStringView sMenuTools = u"&Tools";
+inline constexpr QStringView sMenuPreview = u"&Preview";
+inline constexpr QStringView sMenuSite = u"S&ite";
+inline constexpr QStringView sMenuOptions = u"&Options";
+inline constexpr QStringView sMenuHelp = u"&Help";
+inline constexpr QStringView sMenuSplit = u"Split";
+inline constexpr QStringView sToolBarStandard = u"Standard";
+inline constexpr QStringView sToolBarTools = u"Tools";
+inline constexpr QStringView sToolBarViews = u"Views";
+inline constexpr QStringView sToolBarPreview = u"Preview";
+
+inline constexpr QStringView sAboutText = u"Skelmar Pro 2.5\r\n\r\nAn editor for Cascading Style Sheets.";
+
+// A second start could not reach the running instance.
+inline constexpr QStringView sHandOverFailed = u"Skelmar is already running but did not answer: %1";
+
+} // namespace skelmar::texts
