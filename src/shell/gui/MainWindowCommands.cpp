@@ -285,8 +285,10 @@ void TfSKEditMain::CreateDockPanels()
                 panel->setVisible(on);
         });
     }
-    if (tabbed)
+    if (tabbed) {
         tabifyDockWidget(m_panels[0], m_panels[1]);
+        m_panels[0]->raise();
+    }
     resizeDocks({m_panels[0], m_panels[3]}, {260, 200}, Qt::Horizontal);
     resizeDocks({m_panels[2]}, {160}, Qt::Vertical);
 }
