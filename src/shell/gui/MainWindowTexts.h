@@ -34,6 +34,18 @@ inline constexpr QStringView sToolBarPreview = u"Preview";
 
 inline constexpr QStringView sAboutText = u"Skelmar Pro 2.5\r\n\r\nAn editor for Cascading Style Sheets.";
 
+// Exhausted memory reaching the event loop.
+inline constexpr QStringView sLowResourcesTitle = u"Low Resources";
+inline constexpr QStringView sLowResources = u"WARNING!  Skelmar has detected that Windows is running low on "
+                                             u"resources. Save your work, then close Skelmar "
+                                             u"and any other running applications to recover lost "
+                                             u"resources.\r\n\r\nPlease note that although by itself "
+                                             u"Skelmar requires very few resources, both Internet Explorer "
+                                             u"and Netscape Gecko - which Skelmar uses for "
+                                             u"internal browsing - may require a substantial amount of "
+                                             u"resources depending on the types of documents you're "
+                                             u"browsing.";
+
 // A second start could not reach the running instance.
 inline constexpr QStringView sHandOverFailed = u"Skelmar is already running but did not answer: %1";
 

@@ -4,6 +4,7 @@
 #include "shell/SettingIds.h"
 #include "shell/SingleInstance.h"
 #include "shell/gui/MainWindowTexts.h"
+#include "shell/gui/SkelmarApplication.h"
 #include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
 #include "shell/u_CommandLine.h"
@@ -25,7 +26,7 @@ constexpr QStringView kInstanceKey = u"skelmar-editor";
 int RunEditor(int argc, char **argv)
 {
     // 1. The application and its title.
-    QApplication app(argc, argv);
+    TSkelmarApplication app(argc, argv);
     InitApplicationIdentity();
     QApplication::setApplicationDisplayName(texts::sAppTitle.toString());
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -55,6 +56,7 @@ int RunEditor(int argc, char **argv)
 
     // TODO(issue 2): the settings store behind StartupSettings.
     InMemoryStartupSettings settings;
+    app.SetErrorLogPath(settings.Str(setting::ErrorLog));
 
     // 3. Upgrade offer: no earlier version of the program ever ran on this
     // platform, so there are no settings to copy from.

@@ -20,6 +20,10 @@ QVariant DefaultOf(int id)
         return 1;
     case setting::ShortcutFile:
         return AppPaths::UserFolder() + QStringLiteral("shortcut.dat");
+    case setting::ErrorLog:
+        // The program folder is read-only here: the log lives with the
+        // user's files.
+        return AppPaths::UserFolder() + QStringLiteral("skerror.log");
     case setting::DefaultShortcutFile:
         return AppPaths::DataFolder() + QStringLiteral("shortcut.def");
     default:
