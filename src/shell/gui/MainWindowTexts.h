@@ -34,6 +34,15 @@ inline constexpr QStringView sToolBarPreview = u"Preview";
 
 inline constexpr QStringView sAboutText = u"Skelmar Pro 2.5\r\n\r\nAn editor for Cascading Style Sheets.";
 
+// File associations and the default-editor dialog.
+inline constexpr QStringView sOpenLinkedStyleSheets = u"Open Linked Style Sheets in Skelmar";
+inline constexpr QStringView sDefaultCheckCaption = u"Skelmar";
+inline constexpr QStringView sDefaultCheckText =
+    u"Skelmar is not currently your default CSS editor.  Would you like to make it your default CSS editor?";
+inline constexpr QStringView sDefaultCheckAlways = u"&Always perform this check when starting Skelmar";
+inline constexpr QStringView sYes = u"&Yes";
+inline constexpr QStringView sNo = u"&No";
+
 // Exhausted memory reaching the event loop.
 inline constexpr QStringView sLowResourcesTitle = u"Low Resources";
 inline constexpr QStringView sLowResources = u"WARNING!  Skelmar has detected that Windows is running low on "

@@ -3,6 +3,7 @@
 #include "shell/AppPaths.h"
 #include "shell/SettingIds.h"
 #include "shell/SingleInstance.h"
+#include "shell/gui/FileAssociations.h"
 #include "shell/gui/MainWindowTexts.h"
 #include "shell/gui/SkelmarApplication.h"
 #include "shell/gui/StartupSettings.h"
@@ -66,7 +67,9 @@ int RunEditor(int argc, char **argv)
     }
 
     // 5. The main window and the event loop.
+    const FileAssociations associations(QString(), QApplication::applicationFilePath());
     TfSKEditMain window(settings, arguments, workingFolder);
+    window.SetFileAssociations(&associations);
     QObject::connect(&instance, &SingleInstance::ActivateRequested, &window,
                      &TfSKEditMain::ActivateFromHandOver);
     QObject::connect(&instance, &SingleInstance::CommandLineReceived, &window,

@@ -1,7 +1,9 @@
 #include "shell/gui/f_SKEditMain.h"
 
 #include "shell/SettingIds.h"
+#include "shell/gui/FileAssociations.h"
 #include "shell/gui/MainWindowTexts.h"
+#include "shell/gui/f_DefaultCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,8 +59,11 @@ void TfSKEditMain::Create()
     m_firstRun = m_settings.Bool(setting::FirstRun);
     if (m_firstRun) {
         m_settings.SetBool(setting::FirstRun, false);
-        // TODO(issue 3): first-run setup: the desktop entries and the text/css
-        // association, preview browser detection, the default lists.
+        // First-run setup. Association failures are not reported.
+        if (m_associations)
+            m_associations->Register();
+        // TODO: preview browser detection and the default lists of the
+        // browser, HTML-editor, favourites and checker parts.
     }
     // 6. TODO: re-detect the preview browsers when they were missing.
     // 7. Window position.
@@ -101,7 +106,12 @@ void TfSKEditMain::Create()
     } else if (m_settings.Bool(setting::RestoreFiles)) {
         RestoreDocuments();
     }
-    // 23. TODO(issue 3): the default-editor check through xdg-mime.
+    // 23. The default-editor check.
+    if (!m_firstRun && m_associations && m_settings.Bool(setting::DefaultCheck) &&
+        !m_associations->IsDefaultEditor()) {
+        QCoreApplication::processEvents();
+        TfDefaultCheck(m_settings, *m_associations, this).exec();
+    }
     // 24. The start-up action.
     RunStartupAction(m_startupAction);
     // 25. TODO: F1 context help and the exception handler.

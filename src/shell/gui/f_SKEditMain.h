@@ -26,6 +26,8 @@ class QToolBar;
 
 namespace skelmar {
 
+class FileAssociations;
+
 class TfSKEditMain : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +47,10 @@ public:
     TfSKEditMain(StartupSettings &settings, const QStringList &arguments, const QString &workingFolder,
                  QWidget *parent = nullptr);
     ~TfSKEditMain() override;
+
+    // The desktop association used by the first run and the default-editor
+    // check; not owned. Without one (tests) both steps are skipped.
+    void SetFileAssociations(const FileAssociations *associations) { m_associations = associations; }
 
     // The start-up sequence; shows the window.
     void Create();
@@ -122,6 +128,7 @@ private:
     bool IsSplit() const { return false; } // TODO(issue 7): the second editor pane
 
     StartupSettings &m_settings;
+    const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;
 

@@ -3,17 +3,20 @@
 #include "common/TestSupport.h"
 #include "preferences/CommandTable.h"
 #include "shell/SettingIds.h"
+#include "shell/gui/FileAssociations.h"
 #include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -261,6 +264,54 @@ TEST_F(MainWindowTest, PanelCommandsFollowThePanels)
     EXPECT_FALSE(toggle->isChecked());
     output->show();
     EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(MainWindowTest, FirstRunRegistersAndLaterStartsCheckTheDefaultEditor)
+{
+    QStringList calls;
+    QString defaultEntry = QStringLiteral("other.desktop");
+    const FileAssociations associations(m_dir.filePath(QStringLiteral("applications")),
+                                        QStringLiteral("/x/skelmar"),
+                                        [&](const QString &, const QStringList &arguments) {
+                                            calls.append(arguments.join(QLatin1Char(' ')));
+                                            return ToolResult{true, 0, defaultEntry};
+                                        });
+    {
+        SCOPED_TRACE("first run: register, no check");
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_EQ(calls, QStringList{QStringLiteral("default skelmar.desktop text/css")});
+    }
+    {
+        SCOPED_TRACE("later start, not the default: the dialog asks");
+        calls.clear();
+        QString shown;
+        // Answers the dialog once it is up (pending events run before it).
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&shown, &answer] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+                answer.stop();
+            }
+        });
+        answer.start(10);
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_EQ(calls, QStringList{QStringLiteral("query default text/css")});
+        EXPECT_EQ(shown, QStringLiteral("fDefaultCheck"));
+    }
+    {
+        SCOPED_TRACE("DefaultCheck off: no question");
+        calls.clear();
+        m_settings.SetBool(setting::DefaultCheck, false);
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_TRUE(calls.isEmpty());
+    }
 }
 
 TEST(RestoreRecordsTest, WrittenRecordsReadBackInOrder)
