@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "model/u_CssColorExtract.h"
 #include "model/u_TextFile.h"
+#include "shell/u_SettingsOptions.h"
 
 namespace skelmar::cli {
 
@@ -36,7 +37,9 @@ bool ParseFormat(const QString &name, int *format)
 
 int Run(const QStringList &args, CliIo &io)
 {
-    TqsColorOptions options;
+    // The user's notation unless the run must be reproducible.
+    TqsColorOptions options = args.contains(QLatin1String("--no-user-settings")) ? TqsColorOptions{}
+                                                                                 : ColorOptionsFromSettings();
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
