@@ -129,28 +129,46 @@ void TqsStyleDefinition::ListEntry(const QString &entry, int flags, TqsCssDispla
     } else if (ref == QLatin1String("<url>") || ref == QLatin1String("<uri>")) {
         if (actions)
             AddUnique(values, deftext::sActionUrl.toString(), Kind::dvAction);
-    } else if (!chain.contains(ref)) {
-        chain << ref;
-        if (const TqsCssPropertyDef *def = PropertyDef(entry.mid(1, entry.size() - 2))) {
-            ListValueText(def->ValueText, flags, values, chain);
-        } else if (ref != QLatin1String("<>") && IsKnownType(ref)) {
-            QStringList alternatives;
-            GetTypeAlternatives(ref, alternatives);
-            for (QString alternative : std::as_const(alternatives)) {
-                // Cut out each reference inside the alternative and list it too.
-                for (qsizetype lt; (lt = alternative.indexOf(QLatin1Char('<'))) >= 0;) {
-                    const qsizetype gt = alternative.indexOf(QLatin1Char('>'), lt);
-                    if (gt < 0)
-                        break;
-                    ListEntry(alternative.mid(lt, gt - lt + 1), flags, values, chain);
-                    alternative.remove(lt, gt - lt + 1);
-                }
-                if (!alternative.isEmpty())
-                    AddUnique(values, alternative, Kind::dvPlain);
-            }
-        }
-        chain.removeLast();
+    } else {
+        ListReference(entry, flags, values, chain);
     }
+}
+
+// A reference names a property (its values are listed) or else a type (its
+// literal alternatives are listed). A property may share its name with a
+// type, and either may refer back to itself: `chain` holds what is being
+// listed, so a reference met again falls through to the type or ends.
+void TqsStyleDefinition::ListReference(const QString &entry, int flags, TqsCssDisplayValueArray &values,
+                                       QStringList &chain) const
+{
+    const QString ref = entry.toLower();
+    const QString asProperty = QStringLiteral("property ") + ref;
+    const QString asType = QStringLiteral("type ") + ref;
+    const TqsCssPropertyDef *def = PropertyDef(entry.mid(1, entry.size() - 2));
+    if (def && !chain.contains(asProperty)) {
+        chain << asProperty;
+        ListValueText(def->ValueText, flags, values, chain);
+        chain.removeLast();
+        return;
+    }
+    if (ref == QLatin1String("<>") || !IsKnownType(ref) || chain.contains(asType))
+        return;
+    chain << asType;
+    QStringList alternatives;
+    GetTypeAlternatives(ref, alternatives);
+    for (QString alternative : std::as_const(alternatives)) {
+        // Cut out each reference inside the alternative and list it too.
+        for (qsizetype lt; (lt = alternative.indexOf(QLatin1Char('<'))) >= 0;) {
+            const qsizetype gt = alternative.indexOf(QLatin1Char('>'), lt);
+            if (gt < 0)
+                break;
+            ListEntry(alternative.mid(lt, gt - lt + 1), flags, values, chain);
+            alternative.remove(lt, gt - lt + 1);
+        }
+        if (!alternative.isEmpty())
+            AddUnique(values, alternative, Kind::dvPlain);
+    }
+    chain.removeLast();
 }
 
 void TqsStyleDefinition::AppendFontEntries(TqsCssDisplayValueArray &values) const

@@ -197,6 +197,8 @@ private:
     bool ValidateUncached(const QString &property, const QString &value, QString &message) const;
     void ListEntry(const QString &entry, int flags, TqsCssDisplayValueArray &values,
                    QStringList &chain) const;
+    void ListReference(const QString &entry, int flags, TqsCssDisplayValueArray &values,
+                       QStringList &chain) const;
     void ListValueText(const QString &valueText, int flags, TqsCssDisplayValueArray &values,
                        QStringList &chain) const;
     void AppendFontEntries(TqsCssDisplayValueArray &values) const;
