@@ -210,8 +210,10 @@ private:
     TqsFontListSource m_fontSource;
     // Expanded and compiled value texts, built once per value text.
     mutable QHash<QString, std::shared_ptr<const CompiledValue>> m_compiled;
-    // Recent validation answers; values repeat a lot in real sheets.
-    mutable QHash<QString, CachedAnswer> m_answers;
+    // Validation answers by property and value; values repeat a lot in real
+    // sheets. Two levels, so a lookup builds no key string.
+    mutable QHash<QString, QHash<QString, CachedAnswer>> m_answers;
+    mutable qsizetype m_answerCount = 0;
 };
 
 } // namespace skelmar
