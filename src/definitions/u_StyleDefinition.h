@@ -88,6 +88,10 @@ enum class TqsCustomStyleAction : int
     csaPercentage = 5,
 };
 
+// How the Style Inspector reports the validation of a value it wrote.
+using TqsStyleValidateEvent = std::function<void(void *sender, const QString &property, const QString &value,
+                                                 const QString &errorText, bool validated)>;
+
 // Flag bits of GetDisplayValues.
 inline constexpr int kDisplayNoActions = 0x01;
 inline constexpr int kDisplayNoColors = 0x02;
