@@ -1,10 +1,10 @@
 // Validating a declaration value against a style definition, with the
 // messages the checker, the inspector and the editor show.
 
-#include "definitions/DefinitionColors.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
 #include "definitions/u_ValueTokens.h"
+#include "model/u_CssColors.h"
 
 namespace skelmar {
 
@@ -173,16 +173,15 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
 // with a message that names the notation rather than the value.
 bool TqsStyleDefinition::CheckColorSupport(const QString &wholeValue, QString &message) const
 {
-    if (!SupportsRgbColors && defcolors::IsRgbColor(wholeValue)) {
+    if (!SupportsRgbColors && IsRgbColor(wholeValue)) {
         message = deftext::sRgbNotSupported.toString();
         return false;
     }
-    if (!SupportsNamedColors && defcolors::IsNamedColorName(wholeValue) &&
-        !defcolors::IsStandardColorName(wholeValue)) {
+    if (!SupportsNamedColors && IsColorName(wholeValue) && !IsStandardColorName(wholeValue)) {
         message = deftext::sOnlyStandardColors.toString();
         return false;
     }
-    if (!SupportsSystemColors && defcolors::IsSystemColorName(wholeValue)) {
+    if (!SupportsSystemColors && IsSystemColorName(wholeValue)) {
         message = deftext::sSystemColorsNotSupported.toString();
         return false;
     }
