@@ -66,7 +66,7 @@ struct TqsEditorSettings
     int TabWidth = 4;
     bool UseTabs = true;
     bool AutoIndent = true;
-    bool LineNumbers = false;
+    bool LineNumbers = true;
     bool ShowGutter = true;
     bool WordWrap = false;
     bool ShowHidden = false;
