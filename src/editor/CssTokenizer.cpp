@@ -14,13 +14,19 @@ constexpr int kMaxTrackedDepth = 16; // deeper blocks count as declaration block
 
 bool IsNameChar(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-           || c == '_' || c == '\\' || c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '\\' || c >= 0x80;
 }
 
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsHexOrName(unsigned char c) { return IsNameChar(c); }
+bool IsHexOrName(unsigned char c)
+{
+    return IsNameChar(c);
+}
 
 bool StartsWithNoCase(QByteArrayView text, qsizetype at, QByteArrayView word)
 {
@@ -32,8 +38,8 @@ bool StartsWithNoCase(QByteArrayView text, qsizetype at, QByteArrayView word)
 // At-rules whose block holds rules rather than declarations.
 bool OpensRuleList(QByteArrayView keyword)
 {
-    static constexpr const char *kRuleListAtRules[] = {"media", "supports", "document", "-moz-document",
-                                                      "layer", "container", "scope"};
+    static constexpr const char *kRuleListAtRules[] = {"media", "supports",  "document", "-moz-document",
+                                                       "layer", "container", "scope"};
     return std::any_of(std::begin(kRuleListAtRules), std::end(kRuleListAtRules), [&](const char *name) {
         return keyword.compare(QByteArrayView(name), Qt::CaseInsensitive) == 0;
     });
@@ -189,8 +195,8 @@ private:
             Take(j < m_n && At(j) == ')' ? j + 1 : j, el::Url);
         } else if (c == '#' && IsHexOrName(At(m_i + 1))) {
             Take(NameEnd(m_i + 1), el::HexColor);
-        } else if (IsDigit(c) || ((c == '.' || c == '-' || c == '+') && IsDigit(At(m_i + 1)))
-                   || (c == '.' && IsDigit(At(m_i + 1)))) {
+        } else if (IsDigit(c) || ((c == '.' || c == '-' || c == '+') && IsDigit(At(m_i + 1))) ||
+                   (c == '.' && IsDigit(At(m_i + 1)))) {
             qsizetype j = m_i + 1;
             while (j < m_n && (IsDigit(At(j)) || At(j) == '.'))
                 ++j;
@@ -300,8 +306,8 @@ private:
 
 quint32 TqsCssLexState::Pack() const
 {
-    return quint32(ctx) | (quint32(inComment) << 3) | (quint32(preludeOpensRuleList) << 4)
-           | (quint32(depth) << 8) | (quint32(ruleListBlocks) << 16);
+    return quint32(ctx) | (quint32(inComment) << 3) | (quint32(preludeOpensRuleList) << 4) |
+           (quint32(depth) << 8) | (quint32(ruleListBlocks) << 16);
 }
 
 TqsCssLexState TqsCssLexState::Unpack(quint32 packed)

@@ -34,12 +34,19 @@ inline constexpr quint8 Import = 35;
 // per line. Start of text is 0.
 struct TqsCssLexState
 {
-    enum Context : quint8 { Selectors, Declarations, DeclValue, AtPrelude, ImportStatement };
+    enum Context : quint8
+    {
+        Selectors,
+        Declarations,
+        DeclValue,
+        AtPrelude,
+        ImportStatement
+    };
 
     Context ctx = Selectors;
     bool inComment = false;
-    quint8 depth = 0; // open braces
-    quint16 ruleListBlocks = 0; // bit d set: the block at depth d+1 holds rules (@media)
+    quint8 depth = 0;                  // open braces
+    quint16 ruleListBlocks = 0;        // bit d set: the block at depth d+1 holds rules (@media)
     bool preludeOpensRuleList = false; // the at-rule being read opens a block of rules
 
     quint32 Pack() const;
@@ -48,9 +55,9 @@ struct TqsCssLexState
 
 struct TqsCssLexResult
 {
-    std::vector<quint8> elements; // one per input byte
+    std::vector<quint8> elements;       // one per input byte
     std::vector<quint32> lineEndStates; // packed state after each LF, in order
-    std::vector<int> lineStartDepths; // brace depth at the start of each line scanned
+    std::vector<int> lineStartDepths;   // brace depth at the start of each line scanned
     quint32 endState = 0;
 };
 

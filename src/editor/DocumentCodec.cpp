@@ -14,10 +14,10 @@ namespace {
 // Windows-1252 characters 0x80-0x9F; the rest of the code page equals Latin-1.
 // Unassigned bytes map to the C1 control of the same value, which keeps them
 // round-trippable.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString DecodeCp1252(const QByteArray &bytes)
 {
@@ -76,8 +76,8 @@ QString ToLfText(const QString &text)
             out.append(u'\n');
             if (i + 1 < n && text.at(i + 1) == u'\n')
                 ++i;
-        } else if (c == u'\n' && i + 1 < n && text.at(i + 1) == u'\r'
-                   && !(i + 2 < n && text.at(i + 2) == u'\n')) {
+        } else if (c == u'\n' && i + 1 < n && text.at(i + 1) == u'\r' &&
+                   !(i + 2 < n && text.at(i + 2) == u'\n')) {
             // LF CR is one break (old files written that way), unless the CR
             // begins a CR LF of its own.
             out.append(u'\n');
@@ -208,8 +208,8 @@ TqsWriteResult WriteDocumentFile(const QString &path, const QByteArray &bytes)
     else
         file.cancelWriting();
     if (!ok) {
-        result.Message = sSaveError.toString().arg(int(file.error())).arg(QDir::toNativeSeparators(path))
-                         + sSaveErrorReason.toString().arg(file.errorString());
+        result.Message = sSaveError.toString().arg(int(file.error())).arg(QDir::toNativeSeparators(path)) +
+                         sSaveErrorReason.toString().arg(file.errorString());
         return result;
     }
     if (oldPermissions)

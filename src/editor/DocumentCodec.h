@@ -13,9 +13,10 @@
 
 namespace skelmar {
 
-enum class DocumentEncoding : quint8 {
-    Utf8, // valid UTF-8 without a byte-order mark (plain ASCII included)
-    Utf8Bom, // valid UTF-8 that starts with EF BB BF; the mark is written back
+enum class DocumentEncoding : quint8
+{
+    Utf8,        // valid UTF-8 without a byte-order mark (plain ASCII included)
+    Utf8Bom,     // valid UTF-8 that starts with EF BB BF; the mark is written back
     Windows1252, // anything that is not valid UTF-8
 };
 

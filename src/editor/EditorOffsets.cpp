@@ -22,8 +22,8 @@ int OffsetToTextPos(const QString &text, int offset)
         ++units;
     }
     // An offset that lands on a CR LF's LF belongs before the CR.
-    while (units < text.size() && text.at(units) == u'\r' && seen == offset && units > 0
-           && text.at(units - 1) == u'\r')
+    while (units < text.size() && text.at(units) == u'\r' && seen == offset && units > 0 &&
+           text.at(units - 1) == u'\r')
         ++units;
     return int(units + 1);
 }

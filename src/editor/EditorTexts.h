@@ -25,9 +25,13 @@ inline constexpr QStringView sSaveBeforeDrag =
 
 // Document commands
 inline constexpr QStringView sHtmlWarning =
-    u"The file \"%1\" appears to be an HTML document.  Skelmar is designed for editing style sheets, not HTML documents.  It is recommended that you NOT use Skelmar to edit files other than style sheets.  Do you want to open this file anyway?";
+    u"The file \"%1\" appears to be an HTML document.  Skelmar is designed for editing style sheets, not "
+    u"HTML documents.  It is recommended that you NOT use Skelmar to edit files other than style sheets.  Do "
+    u"you want to open this file anyway?";
 inline constexpr QStringView sNotStyleSheetWarning =
-    u"This file does not appear to be a style sheet (based on the CSS file extensions listed in Skelmar's Options).  It is recommended that you NOT use Skelmar to edit files other than style sheets.  Do you want to open this file anyway?";
+    u"This file does not appear to be a style sheet (based on the CSS file extensions listed in Skelmar's "
+    u"Options).  It is recommended that you NOT use Skelmar to edit files other than style sheets.  Do you "
+    u"want to open this file anyway?";
 inline constexpr QStringView sModifiedSinceSave =
     u"This document has been modified since you last saved it.  Save anyway?";
 inline constexpr QStringView sReplaceExisting = u"%1 already exists.  Do you want to replace it?";

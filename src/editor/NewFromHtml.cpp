@@ -16,8 +16,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Elements that never get a rule of their own.
 constexpr const char16_t *kSkippedElements[] = {
-    u"APPLET", u"AREA", u"BASE", u"BASEFONT", u"BGSOUND", u"COMMENT", u"HTML", u"HEAD", u"LINK",
-    u"META", u"NOBR", u"NOFRAMES", u"NOSCRIPT", u"OBJECT", u"PARAM", u"SCRIPT", u"STYLE", u"TITLE"};
+    u"APPLET", u"AREA", u"BASE",     u"BASEFONT", u"BGSOUND", u"COMMENT", u"HTML",   u"HEAD",  u"LINK",
+    u"META",   u"NOBR", u"NOFRAMES", u"NOSCRIPT", u"OBJECT",  u"PARAM",   u"SCRIPT", u"STYLE", u"TITLE"};
 
 QString AttributeValue(const QString &tag, const QString &name)
 {
@@ -36,14 +36,16 @@ void AddSorted(QStringList &list, const QString &value)
 {
     if (value.isEmpty() || list.contains(value))
         return;
-    list.insert(std::lower_bound(list.begin(), list.end(), value,
-                                 [](const QString &a, const QString &b) {
-                                     return a.compare(b, Qt::CaseInsensitive) < 0;
-                                 }),
+    list.insert(std::lower_bound(
+                    list.begin(), list.end(), value,
+                    [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }),
                 value);
 }
 
-QString Rule(const QString &selector) { return selector + QStringLiteral(" {  }") + kCrLf + kCrLf; }
+QString Rule(const QString &selector)
+{
+    return selector + QStringLiteral(" {  }") + kCrLf + kCrLf;
+}
 
 // Takes every tag out of the text, first match first. Taking a tag out can
 // join text into a new tag; the search resumes early enough to find it.
@@ -82,8 +84,9 @@ QStringList Selectors(QStringList elements)
                                   [](const QString &e) {
                                       if (e.isEmpty() || !e.at(0).isLetter() || e.startsWith(u"CF"))
                                           return true;
-                                      return std::any_of(std::begin(kSkippedElements), std::end(kSkippedElements),
-                                                         [&](const char16_t *s) { return e == QStringView(s); });
+                                      return std::any_of(
+                                          std::begin(kSkippedElements), std::end(kSkippedElements),
+                                          [&](const char16_t *s) { return e == QStringView(s); });
                                   }),
                    elements.end());
     if (elements.isEmpty())
@@ -120,8 +123,8 @@ QString StyleSheetFromHtml(const QString &html, const QString &htmlFileName)
     QString result;
     if (text.contains(QStringLiteral("<style"), Qt::CaseInsensitive)) {
         static const QRegularExpression styleRe(QStringLiteral("<style[^>]*>(.*?)</style\\s*>"),
-                                                QRegularExpression::CaseInsensitiveOption
-                                                    | QRegularExpression::DotMatchesEverythingOption);
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::DotMatchesEverythingOption);
         for (auto it = styleRe.globalMatch(text); it.hasNext();)
             result += it.next().captured(1) + kCrLf + kCrLf;
     }
@@ -149,8 +152,8 @@ QString StyleSheetFromHtml(const QString &html, const QString &htmlFileName)
         for (const QString &id : ids)
             result += Rule(u'#' + id);
     }
-    return QStringLiteral("/*") + kCrLf + editortext::sCreatedFrom.toString().arg(htmlFileName) + kCrLf
-           + QStringLiteral("*/") + kCrLf + kCrLf + result;
+    return QStringLiteral("/*") + kCrLf + editortext::sCreatedFrom.toString().arg(htmlFileName) + kCrLf +
+           QStringLiteral("*/") + kCrLf + kCrLf + result;
 }
 
 } // namespace skelmar

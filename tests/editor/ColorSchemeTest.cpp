@@ -53,7 +53,7 @@ TEST(ColorScheme, ReadingEdgeCases)
     EXPECT_EQ(parser.GetSchemeText(), before); // empty text changes nothing
 
     parser.SetSchemeText(QStringLiteral("e=7;|"));
-    EXPECT_EQ(parser.Element(7).Foreground, 0x123456u); // colours kept
+    EXPECT_EQ(parser.Element(7).Foreground, 0x123456u);   // colours kept
     EXPECT_FALSE(parser.Element(7).UseDefaultBackground); // flags and style cleared
     EXPECT_FALSE(parser.Element(7).Bold);
 
@@ -63,7 +63,7 @@ TEST(ColorScheme, ReadingEdgeCases)
 
     parser.SetSchemeText(QStringLiteral("f=5;b=6;|e=9;f=-2147483635;b=x;s=iu;|e=99;f=1;|e=10;f=255;"));
     EXPECT_EQ(parser.Element(9).Foreground, 0x8000000Du); // a system colour written as a negative number
-    EXPECT_EQ(parser.Element(9).Background, 0u); // not a number
+    EXPECT_EQ(parser.Element(9).Background, 0u);          // not a number
     EXPECT_TRUE(parser.Element(9).Italic && parser.Element(9).Underline && !parser.Element(9).Bold);
     EXPECT_NE(parser.Element(10).Foreground, 255u); // text after the last "|" is ignored
 }

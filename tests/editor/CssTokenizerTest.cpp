@@ -1,6 +1,6 @@
 // The colour coding of style-sheet text, element by element.
-#include "common/TestSupport.h"
 #include "editor/CssTokenizer.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ const TokenRow kRows[] = {
     {"negative decimal", "a { margin: -0.5em }", "-0.5em", 0, el::Number},
     {"percentage", "a { width: 50% }", "%", 0, el::Number},
     {"string value", "a { content: \"x;y\" }", "\"x;y\"", 0, el::String},
-    {"semicolon inside string keeps the value", "a { content: \"x;y\"; color: red }", "color", 0, el::Property},
+    {"semicolon inside string keeps the value", "a { content: \"x;y\"; color: red }", "color", 0,
+     el::Property},
     {"url", "a { background: url(img/a.png) }", "url(", 0, el::Url},
     {"url body", "a { background: url(img/a.png) }", "a.png", 0, el::Url},
     {"url closing paren", "a { background: url('b).png') no-repeat }", "no-repeat", 0, el::Value},
@@ -77,20 +78,19 @@ const TokenRow kRows[] = {
     {"second property", "a { color: red; margin: 0 }", "margin", 0, el::Property},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tokens, CssTokenizerTable, ::testing::ValuesIn(kRows),
-                         [](const auto &info) {
-                             std::string name;
-                             for (const char *p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tokens, CssTokenizerTable, ::testing::ValuesIn(kRows), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 // Lexing line by line from the stored line states equals lexing the whole
 // text at once: the editor re-colours from the edited line on.
 TEST(CssTokenizer, IncrementalEqualsWhole)
 {
-    const QByteArray text = test::ReadAll(test::CorpusPath("css/normalize.css"))
-                            + "\n@media print {\n  a { color: red; /* x\n y */ }\n}\n@import \"a\nb\";\n";
+    const QByteArray text = test::ReadAll(test::CorpusPath("css/normalize.css")) +
+                            "\n@media print {\n  a { color: red; /* x\n y */ }\n}\n@import \"a\nb\";\n";
     ASSERT_FALSE(text.isEmpty());
     const TqsCssLexResult whole = LexCss(text);
     quint32 state = 0;

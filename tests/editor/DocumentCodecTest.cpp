@@ -1,6 +1,6 @@
 // Reading and writing document files: encodings, line breaks and safe saves.
-#include "common/TestSupport.h"
 #include "editor/DocumentCodec.h"
+#include "common/TestSupport.h"
 #include "editor/EditorOffsets.h"
 #include "editor/EditorTexts.h"
 
@@ -33,9 +33,11 @@ TEST(DocumentCodec, UneditedDocumentsRoundTripByteForByte)
         {"LF only", "a {\n  color: red;\n}", DocumentEncoding::Utf8, lbLf},
         {"no line break", "a{}", DocumentEncoding::Utf8, lbCrLf},
         {"empty", "", DocumentEncoding::Utf8, lbCrLf},
-        {"UTF-8 with BOM", "\xEF\xBB\xBFp { content: \"\xE4\xB8\xAD\xF0\x9F\x98\x80\" }\r\n", DocumentEncoding::Utf8Bom, lbCrLf},
+        {"UTF-8 with BOM", "\xEF\xBB\xBFp { content: \"\xE4\xB8\xAD\xF0\x9F\x98\x80\" }\r\n",
+         DocumentEncoding::Utf8Bom, lbCrLf},
         {"UTF-8 accents", "p.caf\xC3\xA9 {}\n", DocumentEncoding::Utf8, lbLf},
-        {"Windows-1252", "p { content: \"\x80 caf\xE9 \x93q\x94\" }\r\n", DocumentEncoding::Windows1252, lbCrLf},
+        {"Windows-1252", "p { content: \"\x80 caf\xE9 \x93q\x94\" }\r\n", DocumentEncoding::Windows1252,
+         lbCrLf},
         {"trailing blanks kept", "a  \r\nb\t\r\n", DocumentEncoding::Utf8, lbCrLf},
     };
     for (const RoundTripRow &row : rows) {
@@ -58,7 +60,8 @@ TEST(DocumentCodec, LineBreakDetectionAndTrimming)
     EXPECT_EQ(DecodeDocument("a\0b", false).Text, QStringLiteral("a"));
     EXPECT_EQ(DecodeDocument(QByteArray("a\0b", 3)).Text, QStringLiteral("a b"));
     EXPECT_EQ(DecodeDocument("a  \r\n\tb \t\r\nc ", true).Text, QStringLiteral("a\n\tb\nc"));
-    EXPECT_EQ(EncodeDocument(QStringLiteral("a  \nb"), DocumentEncoding::Utf8, lbLf, true), QByteArray("a\nb"));
+    EXPECT_EQ(EncodeDocument(QStringLiteral("a  \nb"), DocumentEncoding::Utf8, lbLf, true),
+              QByteArray("a\nb"));
     EXPECT_FALSE(CanEncode(QStringLiteral("\U0001F600"), DocumentEncoding::Windows1252));
     EXPECT_TRUE(CanEncode(QStringLiteral("\u20AC\u00E9"), DocumentEncoding::Windows1252));
 }
@@ -122,7 +125,8 @@ TEST_F(SaveFileTest, WriteFailingHalfWayKeepsTheOldFile)
     EXPECT_TRUE(r.Message.startsWith(QStringLiteral("Error #"))) << r.Message.toStdString();
     EXPECT_TRUE(r.Message.contains(path));
     EXPECT_EQ(test::ReadAll(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.css")}); // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("big.css")}); // no temporary left
 }
 
 TEST_F(SaveFileTest, FailuresLeaveTheOldFileWholeAndSayWhy)

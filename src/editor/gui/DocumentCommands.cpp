@@ -30,12 +30,15 @@ private:
     bool m_old;
 };
 
-QString FolderOf(const QString &fileName) { return QFileInfo(fileName).absolutePath(); }
+QString FolderOf(const QString &fileName)
+{
+    return QFileInfo(fileName).absolutePath();
+}
 
 } // namespace
 
-QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QString &folder, const QString &filter,
-                                              bool multiple)
+QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QString &folder,
+                                              const QString &filter, bool multiple)
 {
     const QString qtFilter = ToQtFilter(filter);
     if (multiple)
@@ -44,8 +47,8 @@ QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QStrin
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 
-QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &proposedName, const QString &filter,
-                                         const QString &defaultExt)
+QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &proposedName,
+                                         const QString &filter, const QString &defaultExt)
 {
     QFileDialog dialog(m_parent, QString(), folder, ToQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -56,12 +59,9 @@ QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &p
 }
 
 DocumentCommands::DocumentCommands(IUserPrompt &prompt, IFileDialogs &dialogs, QWidget *paneParent)
-    : QObject(paneParent)
-    , m_prompt(prompt)
-    , m_dialogs(dialogs)
-    , m_panes(new TqsEditorPanes(&prompt, paneParent))
-{
-}
+    : QObject(paneParent), m_prompt(prompt), m_dialogs(dialogs),
+      m_panes(new TqsEditorPanes(&prompt, paneParent))
+{}
 
 TqsStyleMemoTab *DocumentCommands::PaneFor(int index) const
 {
@@ -88,7 +88,8 @@ QList<TqsStyleMemoTab *> DocumentCommands::PanesFor(int choice) const
 
 QString DocumentCommands::OpenFilter() const
 {
-    return DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions) + sAllFilesFilter.toString();
+    return DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions) +
+           sAllFilesFilter.toString();
 }
 
 bool DocumentCommands::AskOpenAnyway(const QString &fileName)
@@ -96,7 +97,7 @@ bool DocumentCommands::AskOpenAnyway(const QString &fileName)
     if (!Settings.ShowHtmlWarning || IsStyleSheetFile(fileName, Settings.Types))
         return true;
     const QString text = IsHtmlFile(fileName, Settings.Types) ? sHtmlWarning.toString().arg(fileName)
-                                                             : sNotStyleSheetWarning.toString();
+                                                              : sNotStyleSheetWarning.toString();
     return m_prompt.Ask(MessageKind::Warning, text, PromptButtons::YesNo) == PromptAnswer::Yes;
 }
 
@@ -105,7 +106,8 @@ bool DocumentCommands::OpenDocument(const QString &fileName)
     Q_EMIT SwitchToEditorView();
     QString name = fileName;
     if (name.isEmpty()) {
-        const QStringList chosen = m_dialogs.ChooseOpenFiles(QString(), Settings.CssFileDir, OpenFilter(), true);
+        const QStringList chosen =
+            m_dialogs.ChooseOpenFiles(QString(), Settings.CssFileDir, OpenFilter(), true);
         if (chosen.isEmpty())
             return false;
         Settings.CssFileDir = FolderOf(chosen.first());
@@ -139,9 +141,9 @@ bool DocumentCommands::OpenDocumentList(const QStringList &fileNames, int pane, 
     QStringList names;
     for (const QString &name : fileNames) {
         // Only HTML documents are asked about when several files open at once.
-        if (Settings.ShowHtmlWarning && IsHtmlFile(name, Settings.Types)
-            && m_prompt.Ask(MessageKind::Warning, sHtmlWarning.toString().arg(name), PromptButtons::YesNo)
-                   != PromptAnswer::Yes)
+        if (Settings.ShowHtmlWarning && IsHtmlFile(name, Settings.Types) &&
+            m_prompt.Ask(MessageKind::Warning, sHtmlWarning.toString().arg(name), PromptButtons::YesNo) !=
+                PromptAnswer::Yes)
             continue;
         names << name;
     }
@@ -175,10 +177,10 @@ bool DocumentCommands::NewFromHtml(const QString &htmlFile)
 {
     QString name = htmlFile;
     if (name.isEmpty()) {
-        const QString filter = DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions)
-                               + sAllFilesFilter.toString();
-        const QStringList chosen
-            = m_dialogs.ChooseOpenFiles(sSelectHtmlDocument.toString(), Settings.HtmlTemplates, filter, false);
+        const QString filter = DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions) +
+                               sAllFilesFilter.toString();
+        const QStringList chosen =
+            m_dialogs.ChooseOpenFiles(sSelectHtmlDocument.toString(), Settings.HtmlTemplates, filter, false);
         if (chosen.isEmpty())
             return false;
         name = chosen.first();
@@ -214,8 +216,8 @@ bool DocumentCommands::SaveCurrentDocument()
     const int index = pane->ActiveIndex();
     if (TqsSyntaxMemoTabBase::IsUntitledName(pane->FileNameOf(index)))
         return SaveCurrentDocumentAs();
-    if (ChangedOnDisk(pane, index)
-        && m_prompt.Ask(MessageKind::Warning, sModifiedSinceSave.toString(), PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (ChangedOnDisk(pane, index) && m_prompt.Ask(MessageKind::Warning, sModifiedSinceSave.toString(),
+                                                   PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
     const QString name = pane->FileNameOf(index);
     const bool ok = pane->SaveDocument(index, name);
@@ -234,18 +236,18 @@ bool DocumentCommands::SaveCurrentDocumentAs(const QString &fileName)
     QString name = fileName;
     if (name.isEmpty()) {
         const QString current = pane->FileNameOf(index);
-        const QString proposed = TqsSyntaxMemoTabBase::IsUntitledName(current) ? QString() : QFileInfo(current).fileName();
-        const QString filter = DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions)
-                               + DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions)
-                               + sAllFilesFilter.toString();
+        const QString proposed =
+            TqsSyntaxMemoTabBase::IsUntitledName(current) ? QString() : QFileInfo(current).fileName();
+        const QString filter = DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions) +
+                               DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions) +
+                               sAllFilesFilter.toString();
         name = m_dialogs.ChooseSaveFile(Settings.CssFileDir, proposed, filter, Settings.DefaultExt);
         if (name.isEmpty())
             return false;
         Settings.CssFileDir = FolderOf(name);
     }
-    if (QFileInfo::exists(name)
-        && m_prompt.Ask(MessageKind::Warning, sReplaceExisting.toString().arg(name), PromptButtons::YesNo)
-               != PromptAnswer::Yes)
+    if (QFileInfo::exists(name) && m_prompt.Ask(MessageKind::Warning, sReplaceExisting.toString().arg(name),
+                                                PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
     const bool ok = pane->SaveDocument(index, name);
     if (ok) {
@@ -286,9 +288,8 @@ bool DocumentCommands::SaveAllDocuments(int panes)
             if (!pane->IsDocumentModified(i))
                 continue;
             pane->SelectTab(i);
-            if (ChangedOnDisk(pane, i)
-                && m_prompt.Ask(MessageKind::Warning, sModifiedSinceSave.toString(), PromptButtons::YesNo)
-                       != PromptAnswer::Yes)
+            if (ChangedOnDisk(pane, i) && m_prompt.Ask(MessageKind::Warning, sModifiedSinceSave.toString(),
+                                                       PromptButtons::YesNo) != PromptAnswer::Yes)
                 continue;
             if (!pane->SaveDocument(i, name))
                 return false;
@@ -385,7 +386,8 @@ void DocumentCommands::CheckCurrentDocumentChanged()
     if (TqsSyntaxMemoTabBase::IsUntitledName(name) || !ChangedOnDisk(pane, index))
         return;
     BusyScope reloading(m_reloading); // the question must not ask again
-    if (m_prompt.Ask(MessageKind::Warning, sReloadQuestion.toString(), PromptButtons::YesNo) == PromptAnswer::Yes)
+    if (m_prompt.Ask(MessageKind::Warning, sReloadQuestion.toString(), PromptButtons::YesNo) ==
+        PromptAnswer::Yes)
         pane->ReloadDocument();
     else
         pane->Editor()->SetLastSaved(FileStamp(name));
@@ -422,7 +424,8 @@ void DocumentCommands::AddRecentFile(const QString &fileName)
 QStringList DocumentCommands::RecentFilesForMenu()
 {
     const QStringList before = m_recent;
-    m_recent.erase(std::remove_if(m_recent.begin(), m_recent.end(), [](const QString &f) { return !QFileInfo::exists(f); }),
+    m_recent.erase(std::remove_if(m_recent.begin(), m_recent.end(),
+                                  [](const QString &f) { return !QFileInfo::exists(f); }),
                    m_recent.end());
     while (m_recent.size() > kMaxRecentFiles)
         m_recent.removeFirst();

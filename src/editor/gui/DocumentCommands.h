@@ -62,7 +62,13 @@ class DocumentCommands : public QObject
 {
     Q_OBJECT
 public:
-    enum PaneChoice { pcPane0 = 0, pcPane1 = 1, pcBoth = 2, pcCurrent = -1 };
+    enum PaneChoice
+    {
+        pcPane0 = 0,
+        pcPane1 = 1,
+        pcBoth = 2,
+        pcCurrent = -1
+    };
 
     DocumentCommands(IUserPrompt &prompt, IFileDialogs &dialogs, QWidget *paneParent = nullptr);
 
@@ -74,13 +80,14 @@ public:
     // The main window restores the stored list (oldest first) at start.
     void SetRecentFiles(const QStringList &oldestFirst) { m_recent = oldestFirst; }
     QStringList RecentFiles() const { return m_recent; } // oldest first
-    QStringList RecentFilesForMenu(); // newest first; drops missing files
+    QStringList RecentFilesForMenu();                    // newest first; drops missing files
     bool IsBusy() const { return m_busy; }
     void SetClosing(bool closing) { m_closing = closing; }
 
 public Q_SLOTS:
     bool OpenDocument(const QString &fileName = QString());
-    bool OpenDocumentList(const QStringList &fileNames, int pane = pcCurrent, const QString &activeName = QString());
+    bool OpenDocumentList(const QStringList &fileNames, int pane = pcCurrent,
+                          const QString &activeName = QString());
     bool NewBlankDocument();
     bool NewFromHtml(const QString &htmlFile = QString());
     bool SaveCurrentDocument();
@@ -120,7 +127,7 @@ private:
     IUserPrompt &m_prompt;
     IFileDialogs &m_dialogs;
     TqsEditorPanes *m_panes; // owned by the widget tree it is parented to
-    QStringList m_recent; // oldest first, at most 8
+    QStringList m_recent;    // oldest first, at most 8
     bool m_busy = false;
     bool m_reloading = false;
     bool m_closing = false;

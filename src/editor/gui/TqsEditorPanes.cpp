@@ -6,9 +6,7 @@
 namespace skelmar {
 
 TqsEditorPanes::TqsEditorPanes(IUserPrompt *prompt, QWidget *parent)
-    : QWidget(parent)
-    , m_prompt(prompt)
-    , m_splitter(new QSplitter(this))
+    : QWidget(parent), m_prompt(prompt), m_splitter(new QSplitter(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -28,9 +26,8 @@ TqsStyleMemoTab *TqsEditorPanes::MakePane()
     pane->Initialize();
     pane->ApplySettings(m_settings);
     m_splitter->addWidget(pane);
-    connect(pane, &TqsSyntaxMemoTabBase::OnPaneActivated, this, [this](TqsSyntaxMemoTabBase *p) {
-        SetCurrentPane(p == m_panes[1] ? 1 : 0);
-    });
+    connect(pane, &TqsSyntaxMemoTabBase::OnPaneActivated, this,
+            [this](TqsSyntaxMemoTabBase *p) { SetCurrentPane(p == m_panes[1] ? 1 : 0); });
     Q_EMIT OnPaneCreated(pane);
     return pane;
 }
@@ -40,7 +37,10 @@ TqsStyleMemoTab *TqsEditorPanes::Pane(int index) const
     return index == 0 || index == 1 ? m_panes[index] : nullptr;
 }
 
-int TqsEditorPanes::PaneCount() const { return m_mode == smSingle ? 1 : 2; }
+int TqsEditorPanes::PaneCount() const
+{
+    return m_mode == smSingle ? 1 : 2;
+}
 
 void TqsEditorPanes::SetCurrentPane(int index)
 {

@@ -16,12 +16,17 @@ class TqsEditorPanes : public QWidget
 {
     Q_OBJECT
 public:
-    enum SplitMode { smSingle = 0, smStacked = 1, smSideBySide = 2 };
+    enum SplitMode
+    {
+        smSingle = 0,
+        smStacked = 1,
+        smSideBySide = 2
+    };
 
     explicit TqsEditorPanes(IUserPrompt *prompt, QWidget *parent = nullptr);
 
     TqsStyleMemoTab *Pane(int index) const; // pane 1 is null until first split
-    int PaneCount() const; // 1 or 2 shown
+    int PaneCount() const;                  // 1 or 2 shown
     TqsStyleMemoTab *CurrentPane() const { return m_current; }
     int CurrentPaneIndex() const { return m_current == m_panes[1] ? 1 : 0; }
     void SetCurrentPane(int index);

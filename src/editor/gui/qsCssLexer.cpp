@@ -18,10 +18,10 @@ struct SystemColorRow
 };
 
 constexpr SystemColorRow kSystemColors[] = {
-    {5, QPalette::Base},          {6, QPalette::WindowText},  {8, QPalette::Text},
-    {13, QPalette::Highlight},    {14, QPalette::HighlightedText},
-    {15, QPalette::Button},       {16, QPalette::Dark},       {18, QPalette::ButtonText},
-    {23, QPalette::ToolTipText},  {24, QPalette::ToolTipBase},
+    {5, QPalette::Base},         {6, QPalette::WindowText},       {8, QPalette::Text},
+    {13, QPalette::Highlight},   {14, QPalette::HighlightedText}, {15, QPalette::Button},
+    {16, QPalette::Dark},        {18, QPalette::ButtonText},      {23, QPalette::ToolTipText},
+    {24, QPalette::ToolTipBase},
 };
 
 } // namespace
@@ -38,12 +38,12 @@ QColor ToQColor(TColor color)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-TqsCssLexer::TqsCssLexer(QObject *parent)
-    : QsciLexerCustom(parent)
-{
-}
+TqsCssLexer::TqsCssLexer(QObject *parent) : QsciLexerCustom(parent) {}
 
-const char *TqsCssLexer::language() const { return "CSS"; }
+const char *TqsCssLexer::language() const
+{
+    return "CSS";
+}
 
 QString TqsCssLexer::description(int style) const
 {
@@ -80,8 +80,8 @@ void TqsCssLexer::styleText(int start, int end)
     // Restart at the line's beginning with the state the line before ended in.
     const int firstLine = int(ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start));
     const int from = int(ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, firstLine));
-    const quint32 state
-        = firstLine > 0 ? quint32(ed->SendScintilla(QsciScintilla::SCI_GETLINESTATE, firstLine - 1)) : 0u;
+    const quint32 state =
+        firstLine > 0 ? quint32(ed->SendScintilla(QsciScintilla::SCI_GETLINESTATE, firstLine - 1)) : 0u;
 
     // bytes() hands back one byte more than asked (a terminating NUL): drop it,
     // or the styling runs past the end of the document.

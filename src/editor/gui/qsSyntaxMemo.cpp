@@ -21,9 +21,7 @@ constexpr int kLineNumberMargin = 0;
 
 } // namespace
 
-TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent)
-    : QsciScintilla(parent)
-    , m_lexer(new TqsCssLexer(this))
+TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m_lexer(new TqsCssLexer(this))
 {
     PrepareDocument();
     setLexer(m_lexer);
@@ -81,12 +79,22 @@ void TqsSyntaxMemoBase::AttachDocument(const QsciDocument &document)
 void TqsSyntaxMemoBase::ClearShadowingKeys()
 {
     const int keys[] = {
-        Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::SHIFT | Qt::Key_L,
-        Qt::CTRL | Qt::Key_T, Qt::CTRL | Qt::SHIFT | Qt::Key_T, Qt::CTRL | Qt::Key_U,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_U, Qt::CTRL | Qt::Key_BracketLeft, Qt::CTRL | Qt::Key_BracketRight,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft, Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight,
-        Qt::CTRL | Qt::Key_Slash, Qt::CTRL | Qt::Key_Backslash, Qt::CTRL | Qt::Key_Y,
-        Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+        Qt::CTRL | Qt::Key_D,
+        Qt::CTRL | Qt::Key_L,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_L,
+        Qt::CTRL | Qt::Key_T,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_T,
+        Qt::CTRL | Qt::Key_U,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_U,
+        Qt::CTRL | Qt::Key_BracketLeft,
+        Qt::CTRL | Qt::Key_BracketRight,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight,
+        Qt::CTRL | Qt::Key_Slash,
+        Qt::CTRL | Qt::Key_Backslash,
+        Qt::CTRL | Qt::Key_Y,
+        Qt::CTRL | Qt::Key_Z,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
     };
     for (int key : keys) {
         if (QsciCommand *cmd = standardCommands()->boundTo(key)) {
@@ -189,7 +197,10 @@ void TqsSyntaxMemoBase::SetText(const QString &value)
     m_settingText = false;
 }
 
-QString TqsSyntaxMemoBase::Text() const { return ToCrLfText(text()); }
+QString TqsSyntaxMemoBase::Text() const
+{
+    return ToCrLfText(text());
+}
 
 void TqsSyntaxMemoBase::InsertText(const QString &value, bool replaceSelection)
 {
@@ -204,7 +215,10 @@ void TqsSyntaxMemoBase::InsertText(const QString &value, bool replaceSelection)
 
 // --- undo ---
 
-bool TqsSyntaxMemoBase::IsModified() const { return SendScintilla(SCI_GETMODIFY) != 0; }
+bool TqsSyntaxMemoBase::IsModified() const
+{
+    return SendScintilla(SCI_GETMODIFY) != 0;
+}
 
 void TqsSyntaxMemoBase::ResetUndo()
 {
@@ -222,8 +236,14 @@ void TqsSyntaxMemoBase::MarkSavePoint()
     m_lastModified = false;
 }
 
-bool TqsSyntaxMemoBase::CanUndo() const { return isUndoAvailable() && !isReadOnly(); }
-bool TqsSyntaxMemoBase::CanRedo() const { return isRedoAvailable() && !isReadOnly(); }
+bool TqsSyntaxMemoBase::CanUndo() const
+{
+    return isUndoAvailable() && !isReadOnly();
+}
+bool TqsSyntaxMemoBase::CanRedo() const
+{
+    return isRedoAvailable() && !isReadOnly();
+}
 
 bool TqsSyntaxMemoBase::CanPaste() const
 {
@@ -231,8 +251,14 @@ bool TqsSyntaxMemoBase::CanPaste() const
     return data && data->hasText() && !isReadOnly();
 }
 
-int TqsSyntaxMemoBase::Undo() { return CanUndo() ? StepUndo(false) : 0; }
-int TqsSyntaxMemoBase::Redo() { return CanRedo() ? StepUndo(true) : 0; }
+int TqsSyntaxMemoBase::Undo()
+{
+    return CanUndo() ? StepUndo(false) : 0;
+}
+int TqsSyntaxMemoBase::Redo()
+{
+    return CanRedo() ? StepUndo(true) : 0;
+}
 
 int TqsSyntaxMemoBase::StepUndo(bool redo)
 {

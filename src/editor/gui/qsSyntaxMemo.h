@@ -22,12 +22,13 @@ namespace skelmar {
 class TqsCssLexer;
 
 // Kinds of grouped undo steps. Only their distinctness matters.
-enum TqsUndoGroupKind : int {
+enum TqsUndoGroupKind : int
+{
     ugNone = 0, // a plain edit
     ugSaveMarker = 1,
     ugRuleEdit = 2, // a tool rewrote a rule
-    ugFormat = 3, // a rule or sheet was reformatted
-    ugInsert = 4, // a tool inserted text
+    ugFormat = 3,   // a rule or sheet was reformatted
+    ugInsert = 4,   // a tool inserted text
 };
 
 // The kinds of the undo steps of one document, kept in step with QScintilla's
@@ -35,7 +36,7 @@ enum TqsUndoGroupKind : int {
 struct TqsUndoGroups
 {
     std::vector<int> Kinds; // one per undo step, oldest first
-    int Position = 0; // steps that can be undone
+    int Position = 0;       // steps that can be undone
 };
 
 // One folded region of a document (editor offsets; End is one past the region).
@@ -85,8 +86,8 @@ public:
 
     // --- offsets (the one place that converts) ---
     int OffsetToPos(int offset) const; // editor offset -> UTF-8 byte position
-    int PosToOffset(int pos) const; // UTF-8 byte position -> editor offset
-    int TextLength() const; // in editor offsets
+    int PosToOffset(int pos) const;    // UTF-8 byte position -> editor offset
+    int TextLength() const;            // in editor offsets
 
     // --- properties ---
     QString Filename() const { return m_fileName; }
@@ -103,7 +104,7 @@ public:
 
     // --- text ---
     virtual void SetText(const QString &value); // any line breaks
-    QString Text() const; // CR LF line breaks
+    QString Text() const;                       // CR LF line breaks
     QString LfText() const { return text(); }
     QString GetTextRange(int start, int length) const;
     QChar CharAt(int offset) const;
@@ -155,7 +156,8 @@ public:
     void AttachDocument(const QsciDocument &document);
 
     // --- search ---
-    enum FindOption : int {
+    enum FindOption : int
+    {
         foProgrammatic = 0x08,
         foMatchCase = 0x10,
         foRegExp = 0x20,
@@ -224,9 +226,9 @@ private:
 
     static constexpr int kHighlightIndicator = 8;
 
-    TqsCssLexer *m_lexer = nullptr; // owned by this editor (a lexer serves one editor)
+    TqsCssLexer *m_lexer = nullptr;               // owned by this editor (a lexer serves one editor)
     const TqsStyleMemoParser *m_parser = nullptr; // shared, owned by the pane set
-    TqsStyleMemoParser m_ownParser; // used until a shared parser is given
+    TqsStyleMemoParser m_ownParser;               // used until a shared parser is given
     TqsEditorSettings m_settings;
     QString m_fileName;
     QString m_foldPlaceholder = QStringLiteral("{...}");

@@ -17,8 +17,8 @@ int TqsSyntaxMemoBase::OffsetToPos(int offset) const
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const int line = int(SendScintilla(SCI_LINEFROMINDEXPOSITION, offset, SC_LINECHARACTERINDEX_UTF16));
     const int lineStartPos = int(SendScintilla(SCI_POSITIONFROMLINE, line));
-    const int lineStartOffset
-        = int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
+    const int lineStartOffset =
+        int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
     const int within = offset - lineStartOffset;
     if (within <= 0)
         return lineStartPos;
@@ -34,11 +34,14 @@ int TqsSyntaxMemoBase::PosToOffset(int pos) const
     pos = std::min(pos, int(SendScintilla(SCI_GETLENGTH)));
     const int line = int(SendScintilla(SCI_LINEFROMPOSITION, pos));
     const int lineStartPos = int(SendScintilla(SCI_POSITIONFROMLINE, line));
-    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16))
-           + int(SendScintilla(SCI_COUNTCODEUNITS, lineStartPos, pos));
+    return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16)) +
+           int(SendScintilla(SCI_COUNTCODEUNITS, lineStartPos, pos));
 }
 
-int TqsSyntaxMemoBase::TextLength() const { return PosToOffset(int(SendScintilla(SCI_GETLENGTH))); }
+int TqsSyntaxMemoBase::TextLength() const
+{
+    return PosToOffset(int(SendScintilla(SCI_GETLENGTH)));
+}
 
 QString TqsSyntaxMemoBase::LineText(int line) const
 {
@@ -54,8 +57,8 @@ QChar TqsSyntaxMemoBase::CharAt(int offset) const
     if (offset < 0 || offset >= TextLength())
         return QChar(0);
     const int line = int(SendScintilla(SCI_LINEFROMINDEXPOSITION, offset, SC_LINECHARACTERINDEX_UTF16));
-    const int within
-        = offset - int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
+    const int within =
+        offset - int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF16));
     const QString lineText = LineText(line);
     return within >= 0 && within < lineText.size() ? lineText.at(within) : QChar(0);
 }
@@ -75,13 +78,25 @@ QString TqsSyntaxMemoBase::GetTextRange(int start, int length) const
 
 // --- caret, selection, lines ---
 
-int TqsSyntaxMemoBase::CaretOffset() const { return PosToOffset(int(SendScintilla(SCI_GETCURRENTPOS))); }
+int TqsSyntaxMemoBase::CaretOffset() const
+{
+    return PosToOffset(int(SendScintilla(SCI_GETCURRENTPOS)));
+}
 
-void TqsSyntaxMemoBase::SetCaretOffset(int offset) { SendScintilla(SCI_GOTOPOS, OffsetToPos(offset)); }
+void TqsSyntaxMemoBase::SetCaretOffset(int offset)
+{
+    SendScintilla(SCI_GOTOPOS, OffsetToPos(offset));
+}
 
-int TqsSyntaxMemoBase::SelStart() const { return PosToOffset(int(SendScintilla(SCI_GETSELECTIONSTART))); }
+int TqsSyntaxMemoBase::SelStart() const
+{
+    return PosToOffset(int(SendScintilla(SCI_GETSELECTIONSTART)));
+}
 
-int TqsSyntaxMemoBase::SelEnd() const { return PosToOffset(int(SendScintilla(SCI_GETSELECTIONEND))); }
+int TqsSyntaxMemoBase::SelEnd() const
+{
+    return PosToOffset(int(SendScintilla(SCI_GETSELECTIONEND)));
+}
 
 void TqsSyntaxMemoBase::SetSelection(int start, int end)
 {
@@ -213,8 +228,8 @@ bool TqsSyntaxMemoBase::FindText(const QString &text, int &position, int options
     else
         SendScintilla(SCI_SETTARGETRANGE, SendScintilla(SCI_GETSELECTIONEND), length);
     const QByteArray needle = text.toUtf8();
-    const long found = SendScintilla(SCI_SEARCHINTARGET, static_cast<unsigned long>(needle.size()),
-                                     needle.constData());
+    const long found =
+        SendScintilla(SCI_SEARCHINTARGET, static_cast<unsigned long>(needle.size()), needle.constData());
     if (found < 0)
         return false;
     position = PosToOffset(int(found));
@@ -316,18 +331,23 @@ void TqsSyntaxMemoBase::ExpandAt(int offset)
 {
     const int line = LineOfOffset(offset);
     SendScintilla(SCI_ENSUREVISIBLE, line);
-    if ((SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) && !SendScintilla(SCI_GETFOLDEXPANDED, line))
+    if ((SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) &&
+        !SendScintilla(SCI_GETFOLDEXPANDED, line))
         SendScintilla(SCI_FOLDLINE, line, SC_FOLDACTION_EXPAND);
 }
 
-void TqsSyntaxMemoBase::ExpandAll() { SendScintilla(SCI_FOLDALL, SC_FOLDACTION_EXPAND); }
+void TqsSyntaxMemoBase::ExpandAll()
+{
+    SendScintilla(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+}
 
 void TqsSyntaxMemoBase::SaveCollapsedRanges(TCTRList &list) const
 {
     list.clear();
     const int count = lines();
     for (int line = 0; line < count; ++line) {
-        if (!(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) || SendScintilla(SCI_GETFOLDEXPANDED, line))
+        if (!(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) ||
+            SendScintilla(SCI_GETFOLDEXPANDED, line))
             continue;
         const int last = int(SendScintilla(SCI_GETLASTCHILD, line, -1));
         TCTRListItem item;

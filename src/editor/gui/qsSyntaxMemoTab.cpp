@@ -19,9 +19,7 @@ namespace skelmar {
 void ForgetDragPane(const TqsSyntaxMemoTabBase *pane); // defined with the drag code
 
 TqsSyntaxMemoTabBase::TqsSyntaxMemoTabBase(QWidget *parent)
-    : QWidget(parent)
-    , m_layout(new QVBoxLayout(this))
-    , m_tabs(new QTabBar(this))
+    : QWidget(parent), m_layout(new QVBoxLayout(this)), m_tabs(new QTabBar(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -43,7 +41,10 @@ TqsSyntaxMemoTabBase::~TqsSyntaxMemoTabBase()
         m_reader->setDocument(QsciDocument());
 }
 
-TqsSyntaxMemoBase *TqsSyntaxMemoTabBase::CreateEditor() { return new TqsSyntaxMemoBase(this); }
+TqsSyntaxMemoBase *TqsSyntaxMemoTabBase::CreateEditor()
+{
+    return new TqsSyntaxMemoBase(this);
+}
 
 void TqsSyntaxMemoTabBase::Initialize()
 {
@@ -176,8 +177,14 @@ int TqsSyntaxMemoTabBase::AddTab(std::unique_ptr<TqsFileCache> cache, const QStr
     return m_tabs->addTab(caption);
 }
 
-int TqsSyntaxMemoTabBase::DocumentCount() const { return int(m_caches.size()); }
-int TqsSyntaxMemoTabBase::ActiveIndex() const { return m_tabs->currentIndex(); }
+int TqsSyntaxMemoTabBase::DocumentCount() const
+{
+    return int(m_caches.size());
+}
+int TqsSyntaxMemoTabBase::ActiveIndex() const
+{
+    return m_tabs->currentIndex();
+}
 
 QString TqsSyntaxMemoTabBase::Caption(int index) const
 {
@@ -253,7 +260,8 @@ void TqsSyntaxMemoTabBase::MarkUnmodified(int index)
     if (index == m_shownIndex) {
         m_editor->MarkSavePoint();
     } else {
-        WithDocument(*m_caches[size_t(index)], [](QsciScintilla &r) { r.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT); });
+        WithDocument(*m_caches[size_t(index)],
+                     [](QsciScintilla &r) { r.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT); });
         m_caches[size_t(index)]->Modified = false;
     }
     RepaintTabs();
@@ -368,6 +376,9 @@ void TqsSyntaxMemoTabBase::PrevDocument()
         SelectTab((ActiveIndex() + DocumentCount() - 1) % DocumentCount());
 }
 
-void TqsSyntaxMemoTabBase::DocumentsOpened() { m_editor->ResetUndo(); }
+void TqsSyntaxMemoTabBase::DocumentsOpened()
+{
+    m_editor->ResetUndo();
+}
 
 } // namespace skelmar

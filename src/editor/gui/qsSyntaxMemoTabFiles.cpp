@@ -37,7 +37,10 @@ public:
 
 } // namespace
 
-void ForgetDragPane(const TqsSyntaxMemoTabBase *pane) { DragPanes().remove(pane); }
+void ForgetDragPane(const TqsSyntaxMemoTabBase *pane)
+{
+    DragPanes().remove(pane);
+}
 
 bool TqsSyntaxMemoTabBase::LoadInto(const QString &fileName, TqsDecodedDocument &doc) const
 {
@@ -60,7 +63,8 @@ bool TqsSyntaxMemoTabBase::OpenFile(const QString &fileName)
     }
     m_opening = true;
     const int active = ActiveIndex();
-    const bool reuse = active == 0 && FileNameOf(0).isEmpty() && !IsDocumentModified(0) && DocumentText(0).isEmpty();
+    const bool reuse =
+        active == 0 && FileNameOf(0).isEmpty() && !IsDocumentModified(0) && DocumentText(0).isEmpty();
     TqsDecodedDocument doc;
     QString caption;
     const bool load = !fileName.isEmpty() && !fileName.startsWith(u'.');
@@ -114,8 +118,8 @@ bool TqsSyntaxMemoTabBase::OpenFiles(const QStringList &fileNames, const QString
         TqsDecodedDocument doc;
         if (!LoadInto(name, doc))
             continue;
-        if (&name == &fileNames.first() && FileNameOf(ActiveIndex()).isEmpty() && !IsDocumentModified(ActiveIndex())
-            && DocumentText(ActiveIndex()).isEmpty())
+        if (&name == &fileNames.first() && FileNameOf(ActiveIndex()).isEmpty() &&
+            !IsDocumentModified(ActiveIndex()) && DocumentText(ActiveIndex()).isEmpty())
             dropFirst = DocumentCount() == 1;
         auto cache = std::make_unique<TqsFileCache>();
         // An empty file stays empty (it is not given a blank to show).
@@ -305,9 +309,10 @@ bool TqsSyntaxMemoTabBase::DropFromPane(TqsSyntaxMemoTabBase *source, int index)
         return moved;
     };
     if (source->IsDocumentModified(index)) {
-        const PromptAnswer answer = m_prompt ? m_prompt->Ask(MessageKind::Confirmation, editortext::sSaveBeforeDrag.toString(),
-                                                             PromptButtons::YesNoCancel)
-                                             : PromptAnswer::Cancel;
+        const PromptAnswer answer =
+            m_prompt ? m_prompt->Ask(MessageKind::Confirmation, editortext::sSaveBeforeDrag.toString(),
+                                     PromptButtons::YesNoCancel)
+                     : PromptAnswer::Cancel;
         if (answer != PromptAnswer::Yes || !source->SaveDocument(index, fileName))
             return finish(false);
     }
@@ -356,7 +361,8 @@ bool TqsSyntaxMemoTabBase::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (!AllowTabDrag || !(me->buttons() & Qt::LeftButton) || m_tabs->rect().contains(me->position().toPoint()))
+        if (!AllowTabDrag || !(me->buttons() & Qt::LeftButton) ||
+            m_tabs->rect().contains(me->position().toPoint()))
             break;
         const int index = ActiveIndex();
         if (IsUntitledName(FileNameOf(index)))

@@ -1,8 +1,8 @@
 // The document commands: Close All with mixed answers, Save As, the reload
 // check, recent files, dropped files and a style sheet from HTML.
+#include "FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
-#include "FakePrompt.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -80,8 +80,8 @@ TEST_F(DocumentCommandsTest, OpeningNonStyleSheetsAsks)
     prompt.answers = {PromptAnswer::No, PromptAnswer::Yes};
     EXPECT_FALSE(commands.OpenDocument(html));
     EXPECT_TRUE(commands.OpenDocument(text));
-    EXPECT_EQ(prompt.questions,
-              (QStringList{editortext::sHtmlWarning.toString().arg(html), editortext::sNotStyleSheetWarning.toString()}));
+    EXPECT_EQ(prompt.questions, (QStringList{editortext::sHtmlWarning.toString().arg(html),
+                                             editortext::sNotStyleSheetWarning.toString()}));
     // Several files at once: only the HTML document is asked about.
     prompt.questions.clear();
     prompt.answers = {PromptAnswer::No};

@@ -43,7 +43,8 @@ public:
         lastFilter = filter;
         return openAnswer;
     }
-    QString ChooseSaveFile(const QString &, const QString &proposed, const QString &, const QString &) override
+    QString ChooseSaveFile(const QString &, const QString &proposed, const QString &,
+                           const QString &) override
     {
         lastProposed = proposed;
         return saveAnswer;

@@ -1,9 +1,9 @@
 // Renders an editor showing a style sheet and checks that the colour scheme
 // reaches the screen: comments in the scheme's comment colour, selectors in
 // theirs. The picture is kept in the temporary folder for a person to look at.
+#include "FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/gui/TqsEditorPanes.h"
-#include "FakePrompt.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,19 +23,18 @@ bool HasPixel(const QImage &image, QColor colour)
     return false;
 }
 
-const char *const kSample =
-    "/* Site styles \xE2\x80\x94 caf\xC3\xA9 */\n"
-    "@import url(\"print.css\") print;\n"
-    "body, p.intro > a:hover {\n"
-    "  color: #336699;\n"
-    "  margin: 0 12px 1.5em;\n"
-    "  font-family: \"Noto Sans\", sans-serif !important;\n"
-    "  background: url(img/bg.png) no-repeat;\n"
-    "  content: \"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\";\n"
-    "}\n"
-    "@media screen {\n"
-    "  h1 { font-size: 200%; }\n"
-    "}\n";
+const char *const kSample = "/* Site styles \xE2\x80\x94 caf\xC3\xA9 */\n"
+                            "@import url(\"print.css\") print;\n"
+                            "body, p.intro > a:hover {\n"
+                            "  color: #336699;\n"
+                            "  margin: 0 12px 1.5em;\n"
+                            "  font-family: \"Noto Sans\", sans-serif !important;\n"
+                            "  background: url(img/bg.png) no-repeat;\n"
+                            "  content: \"\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\";\n"
+                            "}\n"
+                            "@media screen {\n"
+                            "  h1 { font-size: 200%; }\n"
+                            "}\n";
 
 TEST(EditorLook, SchemeColoursReachTheScreen)
 {
@@ -70,7 +69,8 @@ TEST(EditorLook, SchemeColoursReachTheScreen)
         memo->SetText(QString::fromUtf8(kSample));
         memo->SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
         const QImage image = panes.grab().toImage();
-        image.save(QDir::temp().filePath(QStringLiteral("skelmar-editor-%1.png").arg(QLatin1String(row.scheme))));
+        image.save(
+            QDir::temp().filePath(QStringLiteral("skelmar-editor-%1.png").arg(QLatin1String(row.scheme))));
         EXPECT_TRUE(HasPixel(image, row.comment));
         EXPECT_TRUE(HasPixel(image, row.selector));
     }

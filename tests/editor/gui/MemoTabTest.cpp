@@ -1,10 +1,10 @@
 // Document tabs: reuse of the empty untitled tab, the per-tab documents, the
 // neighbour chosen on close, line breaks and encodings on save, save
 // failures, and tabs moved between panes.
+#include "FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
 #include "editor/gui/TqsEditorPanes.h"
-#include "FakePrompt.h"
 
 #include <QFile>
 #include <QTabBar>
@@ -89,11 +89,12 @@ TEST_F(MemoTabTest, ClosingSelectsTheNeighbour)
 {
     struct Row
     {
-        int close; // 0-based tab index out of five
+        int close;          // 0-based tab index out of five
         int expectedActive; // index after the close
         const char *expectedCaption;
     };
-    const Row rows[] = {{2, 1, "t1.css"}, {3, 3, "t4.css"}, {4, 3, "t3.css"}, {0, 0, "t1.css"}, {1, 0, "t0.css"}};
+    const Row rows[] = {
+        {2, 1, "t1.css"}, {3, 3, "t4.css"}, {4, 3, "t3.css"}, {0, 0, "t1.css"}, {1, 0, "t0.css"}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.close);
         tab.CloseAll();

@@ -12,9 +12,8 @@ using namespace skelmar;
 namespace {
 
 // Accents (2 bytes), CJK (3 bytes) and an emoji (4 bytes, a surrogate pair).
-const QString kMixed = QStringLiteral(
-    "p.caf\u00e9 { content: \"\U0001F600\u4e2d\"; }\r\n"
-    "h1 { font-family: \"\u6587\u5b57\"; }\r\n");
+const QString kMixed = QStringLiteral("p.caf\u00e9 { content: \"\U0001F600\u4e2d\"; }\r\n"
+                                      "h1 { font-family: \"\u6587\u5b57\"; }\r\n");
 
 class SyntaxMemoTest : public ::testing::Test
 {
@@ -70,7 +69,7 @@ TEST_F(SyntaxMemoTest, FindTextOptionsOnNonAsciiText)
         const char *name;
         QString text;
         int options;
-        int from; // caret offset before the search
+        int from;     // caret offset before the search
         int expected; // -1: not found
     };
     const int programmatic = TqsSyntaxMemoBase::foProgrammatic;
@@ -80,7 +79,8 @@ TEST_F(SyntaxMemoTest, FindTextOptionsOnNonAsciiText)
          int(lf.indexOf(u"color"))},
         {"backward", QStringLiteral("color"), programmatic | TqsSyntaxMemoBase::foBackward, int(lf.size()),
          int(lf.indexOf(u"color"))},
-        {"whole words refuses part", QStringLiteral("colo"), programmatic | TqsSyntaxMemoBase::foWholeWords, 0, -1},
+        {"whole words refuses part", QStringLiteral("colo"), programmatic | TqsSyntaxMemoBase::foWholeWords,
+         0, -1},
         {"non-ASCII needle", QStringLiteral("\u4e2d"), programmatic, 0, int(lf.indexOf(u'\u4e2d'))},
         {"regex, case ignored", QStringLiteral("c[a-z]+r"), programmatic | TqsSyntaxMemoBase::foRegExp, 0,
          int(lf.indexOf(u"Color"))},
@@ -97,7 +97,8 @@ TEST_F(SyntaxMemoTest, FindTextOptionsOnNonAsciiText)
     // A regular-expression match also becomes the selection.
     memo.SetSelection(0, 0);
     int position = 0;
-    ASSERT_TRUE(memo.FindText(QStringLiteral("\u00e9t\u00e9"), position, programmatic | TqsSyntaxMemoBase::foRegExp));
+    ASSERT_TRUE(
+        memo.FindText(QStringLiteral("\u00e9t\u00e9"), position, programmatic | TqsSyntaxMemoBase::foRegExp));
     EXPECT_EQ(memo.selectedText(), QStringLiteral("\u00e9t\u00e9"));
 }
 
