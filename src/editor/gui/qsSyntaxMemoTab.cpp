@@ -253,6 +253,20 @@ QString TqsSyntaxMemoTabBase::DocumentText(int index) const
     return text;
 }
 
+// Asks for the length only, so a large document is not copied to answer.
+bool TqsSyntaxMemoTabBase::IsDocumentEmpty(int index) const
+{
+    if (index < 0 || index >= DocumentCount())
+        return true;
+    if (index == m_shownIndex)
+        return m_editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) == 0;
+    bool empty = true;
+    WithDocument(*m_caches[size_t(index)], [&](QsciScintilla &reader) {
+        empty = reader.SendScintilla(QsciScintilla::SCI_GETLENGTH) == 0;
+    });
+    return empty;
+}
+
 void TqsSyntaxMemoTabBase::MarkUnmodified(int index)
 {
     if (index < 0 || index >= DocumentCount())
@@ -274,7 +288,7 @@ bool TqsSyntaxMemoTabBase::IsUntitledName(const QString &name)
 
 bool TqsSyntaxMemoTabBase::IsEmptyUntitled() const
 {
-    return DocumentCount() == 1 && IsUntitledName(FileNameOf(0)) && DocumentText(0).isEmpty();
+    return DocumentCount() == 1 && IsUntitledName(FileNameOf(0)) && IsDocumentEmpty(0);
 }
 
 QString TqsSyntaxMemoTabBase::NextUntitledName(int skipIndex) const

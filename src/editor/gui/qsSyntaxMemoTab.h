@@ -90,6 +90,7 @@ public:
     bool IsDocumentReadOnly(int index) const;
     void SetDocumentReadOnly(int index, bool readOnly);
     QString DocumentText(int index) const; // LF line breaks
+    bool IsDocumentEmpty(int index) const;
     void MarkUnmodified(int index);
     void RepaintTabs();
     QTabBar *TabBar() const { return m_tabs; }

@@ -63,8 +63,7 @@ bool TqsSyntaxMemoTabBase::OpenFile(const QString &fileName)
     }
     m_opening = true;
     const int active = ActiveIndex();
-    const bool reuse =
-        active == 0 && FileNameOf(0).isEmpty() && !IsDocumentModified(0) && DocumentText(0).isEmpty();
+    const bool reuse = active == 0 && FileNameOf(0).isEmpty() && !IsDocumentModified(0) && IsDocumentEmpty(0);
     TqsDecodedDocument doc;
     QString caption;
     const bool load = !fileName.isEmpty() && !fileName.startsWith(u'.');
