@@ -118,7 +118,7 @@ bool TqsSyntaxMemoTabBase::OpenFiles(const QStringList &fileNames, const QString
         if (!LoadInto(name, doc))
             continue;
         if (&name == &fileNames.first() && FileNameOf(ActiveIndex()).isEmpty() &&
-            !IsDocumentModified(ActiveIndex()) && DocumentText(ActiveIndex()).isEmpty())
+            !IsDocumentModified(ActiveIndex()) && IsDocumentEmpty(ActiveIndex()))
             dropFirst = DocumentCount() == 1;
         auto cache = std::make_unique<TqsFileCache>();
         // An empty file stays empty (it is not given a blank to show).
