@@ -5,6 +5,7 @@
 #include "editor/EditorTexts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -164,6 +165,27 @@ TEST_F(SaveFileTest, MissingFolderIsReported)
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Message, editortext::sPathInvalid.toString().arg(Path("missing/dir")));
     EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+}
+
+} // namespace
+
+namespace {
+
+// Every real-world sheet of the corpus reads and writes back unchanged.
+TEST(DocumentCodecCorpus, RealSheetsRoundTripByteForByte)
+{
+    QDirIterator it(test::CorpusPath(QStringLiteral("css")), {QStringLiteral("*.css")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int checked = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = test::ReadAll(path);
+        const TqsDecodedDocument doc = DecodeDocument(bytes);
+        ASSERT_EQ(EncodeDocument(doc.Text, doc.Encoding, doc.LineBreaks), bytes);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "the corpus was not found";
 }
 
 } // namespace
