@@ -37,9 +37,16 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int pos, int type, const char *text, int length, int, int, int, int, int, int) {
-                OnScintillaModified(pos, type, text, length);
+            [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
+                OnScintillaModified(pos, type, text, length, token);
             });
+    connect(this, &QsciScintillaBase::SCEN_CHANGE, this, [this] {
+        m_lineCache = -1;
+        if (m_settingText)
+            return;
+        ReportModified();
+        Q_EMIT OnTextChanged(this);
+    });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & SC_UPDATE_SELECTION)
             Q_EMIT OnSelectionChanged(this);
@@ -59,6 +66,12 @@ void TqsSyntaxMemoBase::PrepareDocument()
 {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
+    // Only the notices sent before a change (and undo-group tokens) are
+    // asked for: on every after-change notice QScintilla computes a character
+    // offset from the start of the text, which makes typing near the end of a
+    // large sheet slow. The change itself is reported by SCEN_CHANGE.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER | SC_MOD_CHANGEFOLD);
     if (!(SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
         SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     m_lineCache = -1;
@@ -223,7 +236,6 @@ bool TqsSyntaxMemoBase::IsModified() const
 void TqsSyntaxMemoBase::ResetUndo()
 {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    m_undo = {};
     MarkSavePoint();
     ReportModified();
 }
@@ -262,11 +274,10 @@ int TqsSyntaxMemoBase::Redo()
 
 int TqsSyntaxMemoBase::StepUndo(bool redo)
 {
-    const int index = redo ? m_undo.Position : m_undo.Position - 1;
-    const int kind = index >= 0 && index < int(m_undo.Kinds.size()) ? m_undo.Kinds[size_t(index)] : ugNone;
     BeginUpdate();
     m_inUndoRedo = true;
     m_undoWentPastSave = false;
+    m_stepKind = ugNone;
     m_capture.clear();
     SendScintilla(redo ? SCI_REDO : SCI_UNDO);
     m_inUndoRedo = false;
@@ -275,21 +286,23 @@ int TqsSyntaxMemoBase::StepUndo(bool redo)
     if (!redo && m_undoWentPastSave && m_allowUndoAfterSave)
         Q_EMIT OnUndoHitLastSave(this);
     ReportModified();
-    return kind;
+    return m_stepKind;
 }
 
+// A group's kind rides in QScintilla's undo stack as a container action, so
+// undoing or redoing the group reports it back (SC_MOD_CONTAINER).
 void TqsSyntaxMemoBase::BeginUndoGroup(int kind)
 {
-    if (m_groupNesting++ == 0)
-        m_groupKind = kind;
     SendScintilla(SCI_BEGINUNDOACTION);
+    if (m_groupNesting++ == 0 && kind != ugNone)
+        SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(kind), 0L);
 }
 
 void TqsSyntaxMemoBase::EndUndoGroup()
 {
     SendScintilla(SCI_ENDUNDOACTION);
-    if (m_groupNesting > 0 && --m_groupNesting == 0)
-        m_groupKind = ugNone;
+    if (m_groupNesting > 0)
+        --m_groupNesting;
 }
 
 void TqsSyntaxMemoBase::ReportModified()
@@ -301,28 +314,27 @@ void TqsSyntaxMemoBase::ReportModified()
     }
 }
 
-void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text, int length)
+void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text, int length, int token)
 {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+    if (type & SC_MOD_CONTAINER) {
+        if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))
+            m_stepKind = token;
+        return;
+    }
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     m_lineCache = -1;
-    // Keep the kinds of undo steps in step with QScintilla's stack.
-    if ((type & SC_PERFORMED_USER) && (type & SC_STARTACTION)) {
-        m_undo.Kinds.resize(size_t(m_undo.Position));
-        m_undo.Kinds.push_back(m_groupNesting > 0 ? m_groupKind : ugNone);
-        ++m_undo.Position;
-    } else if ((type & SC_PERFORMED_UNDO) && (type & SC_LASTSTEPINUNDOREDO)) {
-        m_undo.Position = qMax(0, m_undo.Position - 1);
-    } else if ((type & SC_PERFORMED_REDO) && (type & SC_LASTSTEPINUNDOREDO)) {
-        m_undo.Position = qMin(int(m_undo.Kinds.size()), m_undo.Position + 1);
+    const bool insert = type & SC_MOD_BEFOREINSERT;
+    if (m_inUndoRedo) {
+        if (insert && text) {
+            m_capture += QString::fromUtf8(text, length);
+        } else if (!insert) {
+            QByteArray removed = bytes(pos, pos + length);
+            removed.truncate(length); // bytes() adds a terminating NUL
+            m_capture += QString::fromUtf8(removed);
+        }
     }
-    if (m_inUndoRedo && text)
-        m_capture += QString::fromUtf8(text, length);
-    AdjustHighlights(pos, (type & SC_MOD_INSERTTEXT) ? length : -length);
-    if (m_settingText)
-        return;
-    ReportModified();
-    Q_EMIT OnTextChanged(this);
+    AdjustHighlights(pos, insert ? length : -length);
 }
 
 // --- keys and mouse ---

@@ -31,14 +31,6 @@ enum TqsUndoGroupKind : int
     ugInsert = 4,   // a tool inserted text
 };
 
-// The kinds of the undo steps of one document, kept in step with QScintilla's
-// undo stack. Moves with the document when tabs switch.
-struct TqsUndoGroups
-{
-    std::vector<int> Kinds; // one per undo step, oldest first
-    int Position = 0;       // steps that can be undone
-};
-
 // One folded region of a document (editor offsets; End is one past the region).
 struct TCTRListItem
 {
@@ -149,8 +141,6 @@ public:
     void BeginUndoGroup(int kind);
     void EndUndoGroup();
     bool IsModified() const;
-    TqsUndoGroups UndoGroups() const { return m_undo; }
-    void SetUndoGroups(const TqsUndoGroups &groups) { m_undo = groups; }
 
     // Swaps in another document (text, undo stack and save point); the old one lives on in the caller's copy.
     void AttachDocument(const QsciDocument &document);
@@ -216,7 +206,7 @@ private:
     void PrepareDocument();
     void ClearShadowingKeys();
     void SetUpFoldMargin();
-    void OnScintillaModified(int pos, int type, const char *text, int length);
+    void OnScintillaModified(int pos, int type, const char *text, int length, int token);
     void ReportModified();
     void PaintHighlight(const Highlight &h, bool on);
     void AdjustHighlights(int pos, int delta);
@@ -240,9 +230,8 @@ private:
     bool m_inUndoRedo = false;
     bool m_undoWentPastSave = false;
     int m_updateCount = 0;
-    int m_groupKind = ugNone;
     int m_groupNesting = 0;
-    TqsUndoGroups m_undo;
+    int m_stepKind = ugNone; // group kind of the step being undone or redone
     QString m_lastUndoText;
     QString m_lastRedoText;
     QString m_capture; // text changed during the running undo or redo

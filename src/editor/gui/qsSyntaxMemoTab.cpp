@@ -101,7 +101,6 @@ void TqsSyntaxMemoTabBase::StoreInto(TqsFileCache &cache)
     cache.LastSaved = ed.LastSaved();
     cache.SelStart = ed.SelStart();
     cache.SelEnd = ed.SelEnd();
-    cache.UndoGroups = ed.UndoGroups();
     cache.TopLine = ed.TopLine() + 1;
     cache.Modified = ed.IsModified();
     if (RetainCollapsedData)
@@ -118,7 +117,6 @@ void TqsSyntaxMemoTabBase::RestoreFrom(TqsFileCache &cache)
     ed.SetFilename(cache.FileName);
     ed.setReadOnly(cache.ReadOnly);
     ed.SetLastSaved(cache.LastSaved);
-    ed.SetUndoGroups(cache.UndoGroups);
     if (RetainCollapsedData && !cache.Collapsed.empty())
         ed.RestoreCollapsedRanges(cache.Collapsed);
     ed.SetSelection(cache.SelStart, cache.SelEnd);

@@ -30,7 +30,6 @@ struct TqsFileCache
     int SelStart = 0;
     int SelEnd = 0;
     QsciDocument Document; // text, undo stack and save point
-    TqsUndoGroups UndoGroups;
     QString SearchText;
     int SearchOptions = 0;
     int TopLine = 1; // 1-based

@@ -190,8 +190,6 @@ bool TqsSyntaxMemoTabBase::SaveDocument(int index, const QString &fileName)
                 r.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
             r.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
         });
-        if (!keepUndo)
-            cache.UndoGroups = {};
         RepaintTabs();
     }
     return true;
