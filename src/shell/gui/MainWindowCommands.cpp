@@ -335,8 +335,8 @@ void TfSKEditMain::UpdateViewCommands()
         "actPreviewMicrosoft", "actPreviewSelect", "actPreviewUpdate", "actPreviewExternal",
         "actPreviewRulers"};
     const bool editView = m_currentView == ViewEdit;
-    for (const char *name : kAvailable)
-        SetCommandEnabled(name, true);
+    for (auto it = m_available.cbegin(); it != m_available.cend(); ++it)
+        Action(it.key())->setEnabled(it.value());
     for (const char *name : kEditViewOnly)
         SetCommandEnabled(name, editView);
     for (int v = 0; v < int(std::size(kViews)); ++v)

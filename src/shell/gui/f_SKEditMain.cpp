@@ -1,5 +1,8 @@
 #include "shell/gui/f_SKEditMain.h"
 
+#include "editor/gui/DocumentCommands.h"
+#include "shell/UserPrompt.h"
+
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"
 #include "shell/gui/MainWindowTexts.h"
@@ -30,12 +33,17 @@ TfSKEditMain::TfSKEditMain(StartupSettings &settings, const QStringList &argumen
     CreateViews();
     CreateDockPanels();
     ConnectCommands();
+    CreateEditorPanes();
     statusBar()->setObjectName(QStringLiteral("sbMain"));
     resize(1000, 700);
 }
 
 TfSKEditMain::~TfSKEditMain()
 {
+    // The panes use the prompt and dialogs, which are members and die before
+    // the widget tree: free the panes first.
+    delete m_documents;
+    m_documents = nullptr;
     if (!m_created)
         return;
     // TODO: play the Exit sound once event sounds exist.
@@ -244,21 +252,6 @@ void TfSKEditMain::SetFullScreen(bool on)
         statusBar()->setVisible(m_statusBarBeforeFullScreen);
     }
     Action(u"actViewFullScreen")->setChecked(on);
-}
-
-PaneRecords TfSKEditMain::DocumentsOfPane(int pane) const
-{
-    // TODO(issue 7): the titled documents of the pane in tab order, and its
-    // active document. No editor pane exists yet, so no document is open.
-    Q_UNUSED(pane);
-    return {};
-}
-
-bool TfSKEditMain::CloseAllDocuments()
-{
-    // TODO(issue 7): close every document of both panes with save questions.
-    // With no editor pane yet there is no document to refuse.
-    return true;
 }
 
 bool TfSKEditMain::CloseQuery()

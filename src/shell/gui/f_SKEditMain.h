@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -26,7 +28,10 @@ class QToolBar;
 
 namespace skelmar {
 
+class DocumentCommands;
 class FileAssociations;
+class IFileDialogs;
+class IUserPrompt;
 
 class TfSKEditMain : public QMainWindow
 {
@@ -125,9 +130,19 @@ private:
     bool CloseQuery();
     PaneRecords DocumentsOfPane(int pane) const;
     bool CloseAllDocuments();
-    bool IsSplit() const { return false; } // TODO(issue 7): the second editor pane
+    bool IsSplit() const;
+
+    // The editor panes and file commands (MainWindowDocuments.cpp).
+    void CreateEditorPanes();
+    void ConnectDocumentCommands();
+    void CreateRecentFilesMenu();
+    void PrintCurrentDocument(bool selectionOnly);
 
     StartupSettings &m_settings;
+    // The prompt and file dialogs outlive the document commands that use them.
+    std::unique_ptr<IUserPrompt> m_prompt;
+    std::unique_ptr<IFileDialogs> m_fileDialogs;
+    DocumentCommands *m_documents = nullptr; // child of the edit view
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;
