@@ -10,37 +10,70 @@ bool IsBlank(QChar c)
            c == QLatin1Char('\n');
 }
 
-// Moves every parenthesised group, with the word glued to its front, into
-// `tokens`. Each pass takes the first "(" and the first ")" after it.
-void TakeGroups(QString &rest, QStringList &tokens)
+bool IsQuote(QChar c)
 {
-    for (;;) {
-        const qsizetype open = rest.indexOf(QLatin1Char('('));
-        if (open < 0)
-            return;
-        const qsizetype close = rest.indexOf(QLatin1Char(')'), open);
-        if (close < 0)
-            return;
-        qsizetype start = open;
-        while (start > 0 && !IsBlank(rest.at(start - 1)))
-            --start;
-        tokens << rest.mid(start, close - start + 1);
-        rest.remove(start, close - start + 1);
-    }
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
 }
 
-void TakeQuoted(QString &rest, QChar quote, QStringList &tokens)
+// The index just past the string that opens at `open`; an unclosed string
+// runs to the end of the text.
+qsizetype StringEnd(const QString &text, qsizetype open)
 {
-    for (;;) {
-        const qsizetype open = rest.indexOf(quote);
-        if (open < 0)
-            return;
-        const qsizetype close = rest.indexOf(quote, open + 1);
-        if (close < 0)
-            return;
-        tokens << rest.mid(open, close - open + 1);
-        rest.remove(open, close - open + 1);
+    const qsizetype close = text.indexOf(text.at(open), open + 1);
+    return close < 0 ? text.size() : close + 1;
+}
+
+// The index just past the ")" that closes the group opening at `open`.
+// Parentheses inside strings do not count; an unclosed group runs to the end
+// of the text.
+qsizetype GroupEnd(const QString &text, qsizetype open)
+{
+    qsizetype i = open + 1;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(')'))
+            return i + 1;
+        i = IsQuote(c) ? StringEnd(text, i) : i + 1;
     }
+    return text.size();
+}
+
+// One pass over the value moves every parenthesised group (with the word
+// glued to its front) and every quoted string out of `rest`. A "(" or ")"
+// inside a string is text, and a quote inside a group belongs to the group,
+// so "url(\")\")" and "\"(\" attr(x) \")\"" split as written.
+struct TqsValueParts
+{
+    QStringList groups;
+    QStringList doubleQuoted;
+    QStringList singleQuoted;
+    QString rest;
+};
+
+TqsValueParts TakeGroupsAndStrings(const QString &value)
+{
+    TqsValueParts parts;
+    qsizetype i = 0;
+    while (i < value.size()) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('(')) {
+            qsizetype wordStart = parts.rest.size();
+            while (wordStart > 0 && !IsBlank(parts.rest.at(wordStart - 1)))
+                --wordStart;
+            const qsizetype end = GroupEnd(value, i);
+            parts.groups << parts.rest.mid(wordStart) + value.mid(i, end - i);
+            parts.rest.truncate(wordStart);
+            i = end;
+        } else if (IsQuote(c)) {
+            const qsizetype end = StringEnd(value, i);
+            (c == QLatin1Char('"') ? parts.doubleQuoted : parts.singleQuoted) << value.mid(i, end - i);
+            i = end;
+        } else {
+            parts.rest += c;
+            ++i;
+        }
+    }
+    return parts;
 }
 
 } // namespace
@@ -50,10 +83,9 @@ QStringList SplitValueTokens(const QString &value, bool splitCommas)
     QString rest = value.trimmed();
     while (rest.contains(QLatin1String("  ")))
         rest.replace(QLatin1String("  "), QLatin1String(" "));
-    QStringList tokens;
-    TakeGroups(rest, tokens);
-    TakeQuoted(rest, QLatin1Char('"'), tokens);
-    TakeQuoted(rest, QLatin1Char('\''), tokens);
+    TqsValueParts parts = TakeGroupsAndStrings(rest);
+    QStringList tokens = parts.groups + parts.doubleQuoted + parts.singleQuoted;
+    rest = parts.rest;
     rest.replace(QLatin1String(", "), QLatin1String(","));
     rest.replace(QLatin1String(" ,"), QLatin1String(","));
     rest.replace(QLatin1Char('/'), QLatin1Char(' '));

@@ -2,7 +2,10 @@
 
 // Splitting a declaration value into the tokens that validation checks one by
 // one. Parenthesised groups ("url(a b)", "rgb(1, 2, 3)") and quoted strings
-// stay whole; the order is groups, then quoted strings, then the other words.
+// stay whole; the order is groups, then double-quoted strings, then
+// single-quoted strings, then the other words. A parenthesis inside a string
+// is text, and a group or string that is never closed runs to the end of the
+// value.
 
 #include <QString>
 #include <QStringList>

@@ -192,6 +192,16 @@ bool TqsStyleDefinition::ValidateFontShorthand(const QString &value, QString &me
 {
     QString working = value;
     const QStringList tokens = SplitValueTokens(value, false);
+    // "inherit" replaces the whole shorthand; it is neither a size nor a
+    // family, and beside other values it means nothing.
+    for (const QString &token : tokens) {
+        if (!EqualsNoCase(token, QLatin1String("inherit")))
+            continue;
+        if (SupportsInherit && tokens.size() == 1)
+            return true;
+        message = deftext::sNotValidValue.arg(token, QStringLiteral("font"));
+        return false;
+    }
     bool sizeSeen = false;
     QString ignored;
     for (const QString &token : tokens) {

@@ -108,6 +108,19 @@ const ValidationCase kCases[] = {
      dt::sNoFontVariant.arg(Q("small-caps"))},
     {"FontBadUnit", Def::Full, "font", "12pz serif", false, dt::sBadLengthUnit.arg(Q("pz"))},
     {"FontBadNumber", Def::Full, "font", "-5x12pt serif", false, dt::sBadLengthUnit.arg(Q("x12pt"))},
+    {"FontInherit", Def::Full, "font", "inherit", true, {}},
+    {"FontInheritAnyCase", Def::Full, "font", "Inherit !important", true, {}},
+    {"FontInheritNotSupported", Def::Strict, "font", "inherit", false,
+     dt::sNotValidValue.arg(Q("inherit"), Q("font"))},
+    {"FontInheritWithMore", Def::Full, "font", "inherit 12pt serif", false,
+     dt::sNotValidValue.arg(Q("inherit"), Q("font"))},
+    {"ContentParenInString", Def::Full, "content", "\"(...)\"", true, {}},
+    {"ContentParensAroundAttr", Def::Full, "content", "\"(\" attr(href) \")\"", true, {}},
+    {"ContentSingleQuotedParen", Def::Full, "content", "'(' counter(item) ')'", true, {}},
+    {"ContentUnclosedString", Def::Full, "content", "\"(abc", false,
+     dt::sNotValidValue.arg(Q("\"(abc"), Q("content"))},
+    {"ContentUnclosedGroup", Def::Full, "content", "attr(href \")\"", false,
+     dt::sNotValidValue.arg(Q("attr(href \")\""), Q("content"))},
 };
 
 void PrintTo(const ValidationCase &c, std::ostream *os)
@@ -155,6 +168,12 @@ TEST(ValueTokens, GroupsThenQuotedThenWords)
         {"a,b , c", false, {"a", "b", "c"}},
         {"Times New Roman, serif", true, {"Times New Roman", "serif"}},
         {"(unclosed", false, {"(unclosed"}},
+        {"url(a b", false, {"url(a b"}},
+        {"\"(\" attr(href) \")\"", false, {"attr(href)", "\"(\"", "\")\""}},
+        {"\"a)\" x(1) 'b(' y", false, {"x(1)", "\"a)\"", "'b('", "y"}},
+        {"url(\"a)b\") top", false, {"url(\"a)b\")", "top"}},
+        {"\"open to the end", false, {"\"open to the end"}},
+        {"top 'it''s", false, {"'it'", "'s", "top"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
