@@ -90,6 +90,12 @@ public:
                 return false;
             }
         }
+        // A file that defines no types of its own still means the usual
+        // ones: without them no length, number or URL would ever be valid.
+        if (!m_knownTypesRead) {
+            m_def.KnownTypes.AddBuiltInTypes();
+            ComputeTypeNameLists();
+        }
         return true;
     }
 
@@ -226,19 +232,24 @@ private:
     int ReadKnownTypes(int i)
     {
         m_def.KnownTypes.AddBuiltInTypes();
-        const int first = i;
         for (; i < m_lines.size() && !m_lines.at(i).isEmpty(); ++i) {
             QString name, pattern;
             if (SkippedKeyLine(m_lines.at(i)) || !SplitKeyValue(m_lines.at(i), name, pattern))
                 continue;
             m_def.KnownTypes.AddType(name, pattern);
         }
-        if (i > first) {
-            m_def.GetTypeAlternatives(QStringLiteral("<system-font>"), m_def.SystemFontNames);
-            m_def.GetTypeAlternatives(QStringLiteral("<units>"), m_def.UnitNames);
-            m_def.GetTypeAlternatives(QStringLiteral("<generic-family>"), m_def.GenericFamilies);
-        }
+        m_knownTypesRead = true;
+        ComputeTypeNameLists();
         return i;
+    }
+
+    // The unit, system font and generic family names follow the types, so a
+    // file that replaces <units> changes which lengths are valid.
+    void ComputeTypeNameLists()
+    {
+        m_def.GetTypeAlternatives(QStringLiteral("<system-font>"), m_def.SystemFontNames);
+        m_def.GetTypeAlternatives(QStringLiteral("<units>"), m_def.UnitNames);
+        m_def.GetTypeAlternatives(QStringLiteral("<generic-family>"), m_def.GenericFamilies);
     }
 
     int ReadBrowserTips(int i)
@@ -299,6 +310,7 @@ private:
     TqsStyleDefinition &m_def;
     const QStringList &m_lines;
     int m_propertySections = 0;
+    bool m_knownTypesRead = false;
     QString m_version;
     bool m_badVersion = false;
 };

@@ -152,17 +152,43 @@ TEST(DefinitionLoading, FailuresSayWhy)
     }
 }
 
-TEST(DefinitionLoading, WithoutKnownTypesThereAreNoTypes)
+// A file that defines no types of its own (no "[known types]" section, or
+// an empty one) gets the built-in types and their unit, system font and
+// generic family names, so its lengths are checked like everyone else's.
+TEST(DefinitionLoading, WithoutOwnTypesTheBuiltInTypesApply)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Plain.def"));
-    ASSERT_TRUE(
-        test::WriteAll(path, "[definition]\r\nversion=1.5\r\n\r\n[width]\r\nvalue1=<length>|auto\r\n"));
-    TqsStyleDefinition def;
-    ASSERT_TRUE(def.LoadFromFile(path));
-    EXPECT_FALSE(def.IsKnownType(QStringLiteral("<length>")));
-    EXPECT_TRUE(def.UnitNames.isEmpty());
-    EXPECT_TRUE(def.MatchesType(QStringLiteral("auto"), QStringLiteral("auto")));
+    struct Case
+    {
+        const char *name;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"NoSection", "[definition]\r\nversion=1.5\r\n\r\n[width]\r\nvalue1=<length>|auto\r\n"},
+        {"EmptySection", "[definition]\r\nversion=1.5\r\n\r\n[known types]\r\n\r\n"
+                         "[width]\r\nvalue1=<length>|auto\r\n"},
+        {"OnlyComments", "[known types]\r\n' nothing here\r\n\r\n[width]\r\nvalue1=<length>|auto\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Plain.def"));
+        ASSERT_TRUE(test::WriteAll(path, c.text));
+        TqsStyleDefinition def;
+        ASSERT_TRUE(def.LoadFromFile(path));
+        EXPECT_TRUE(def.LoadProblems().isEmpty()) << def.LoadProblems().join('\n').toStdString();
+        EXPECT_TRUE(def.IsKnownType(QStringLiteral("<length>")));
+        EXPECT_EQ(def.UnitNames, (QStringList{"pt", "in", "pc", "mm", "cm", "px", "em", "ex"}));
+        EXPECT_TRUE(def.IsGenericFamily(QStringLiteral("serif")));
+        EXPECT_TRUE(def.IsSystemFont(QStringLiteral("caption")));
+
+        QString message;
+        EXPECT_TRUE(def.ValidateValue(QStringLiteral("width"), QStringLiteral("12px"), message))
+            << message.toStdString();
+        EXPECT_TRUE(def.ValidateValue(QStringLiteral("width"), QStringLiteral("0"), message));
+        EXPECT_TRUE(def.ValidateValue(QStringLiteral("width"), QStringLiteral("auto"), message));
+        EXPECT_FALSE(def.ValidateValue(QStringLiteral("width"), QStringLiteral("12pz"), message));
+        EXPECT_EQ(message, deftext::sBadLengthUnit.arg(QStringLiteral("pz")));
+    }
 }
 
 TEST(DefinitionLoading, SectionHeadWithoutEmptyLineBelongsToThePreviousSection)
