@@ -1,5 +1,6 @@
-// Every shipped definition loads with no problem, and listing the values of
-// each property ends (a number-only property may list nothing).
+// Every shipped definition loads with no problem, listing the values of each
+// property ends (a number-only property may list nothing), and each initial
+// value is one the definition accepts.
 
 #include "common/TestSupport.h"
 #include "definitions/u_StyleDefCatalogue.h"
@@ -39,6 +40,29 @@ TEST(ShippedDefinitions, LoadCleanly)
         }
     }
     EXPECT_TRUE(prompt.messages.isEmpty()) << prompt.messages.join('\n').toStdString();
+}
+
+// The inspector shows a property's initial value as text the user can put in
+// the sheet, so it must be a value the same definition accepts; a property
+// without a fixed initial value leaves it empty.
+TEST(ShippedDefinitions, InitialValuesValidate)
+{
+    TqsStyleDefCatalogue catalogue(AppPaths::DataFolder() + QStringLiteral("cssdefs/"));
+    QStringList names;
+    ASSERT_TRUE(catalogue.ListDefinitions(names)) << "no definitions in " << catalogue.Folder().toStdString();
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const TqsStyleDefinition *def = catalogue.GetDefinition(catalogue.DefinitionFileName(name));
+        ASSERT_NE(def, nullptr);
+        for (const TqsCssPropertyDef &property : def->Properties) {
+            if (property.Initial.isEmpty())
+                continue;
+            QString message;
+            EXPECT_TRUE(def->ValidateValue(property.Name, property.Initial, message))
+                << property.Name.toStdString() << ": " << property.Initial.toStdString() << " -> "
+                << message.toStdString();
+        }
+    }
 }
 
 } // namespace
