@@ -37,7 +37,7 @@ QString SweepBlock(QStringView block, const BlockContext &context)
 }
 
 // Every innermost block ("{" ... "}" with no brace between) is swept and
-// followed by a line break; the text between blocks is copied as it is.
+// followed by a line break; the text between blocks is otherwise kept.
 QString SweepBlocks(const QString &text, const BlockContext &context)
 {
     QString out;
@@ -62,7 +62,14 @@ QString SweepBlocks(const QString &text, const BlockContext &context)
             end = after + kPlaceholderLength;
         out += QStringView(text).mid(copied, open - copied);
         out += SweepBlock(QStringView(text).mid(open, end - open), context);
+        // The white space after a block becomes one line break, or an empty
+        // line when another rule follows, whatever it was before: so a
+        // second sweep finds exactly what the first one wrote.
+        while (end < n && IsWhite(text[end]))
+            ++end;
         out += QLatin1Char('\n');
+        if (end < n && text[end] != u'}')
+            out += QLatin1Char('\n');
         copied = end;
         i = end - 1;
         open = -1;
@@ -150,6 +157,7 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
                             : settings.RuleFormat == 2 ? RuleLayout::SingleLineIfShort
                                                        : RuleLayout::MultipleLines;
     context.layout.conditionalLineLength = settings.ConditionalLineLen;
+    context.layout.measureWithoutExtraSpaces = settings.RemoveExtraSpaces;
     context.layout.indent = options.useTabs ? QStringLiteral("\t") : QString(qMax(0, options.tabWidth), QChar(u' '));
     context.layout.realLength = [&source](QStringView protectedText) {
         qsizetype length = 0;

@@ -136,9 +136,10 @@ QString BreakAfterSeparators(const QString &flat, const QString &after)
         const QChar c = flat[i];
         if (IsPlaceholderMark(c) && i + kPlaceholderLength <= n) {
             out += QStringView(flat).mid(i, kPlaceholderLength);
-            if (c.unicode() == kCommentMark)
-                out += after;
             i += kPlaceholderLength;
+            // A ";" right after a comment stays on the comment's line.
+            if (c.unicode() == kCommentMark && !(i < n && flat[i] == u';'))
+                out += after;
             continue;
         }
         out += c;
@@ -172,7 +173,8 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options)
         return SingleLine(flat);
     case RuleLayout::SingleLineIfShort: {
         const QString single = SingleLine(flat);
-        const qsizetype length = options.realLength ? options.realLength(single) : single.size();
+        const QString measured = options.measureWithoutExtraSpaces ? RemoveExtraSpaces(single) : single;
+        const qsizetype length = options.realLength ? options.realLength(measured) : measured.size();
         if (length < options.conditionalLineLength)
             return single;
         return MultipleLines(flat, options.indent);
@@ -286,8 +288,15 @@ QString RemoveOptionalSemicolons(const QString &text)
             else
                 break;
         }
-        if (j < n && text[j] == u'}')
-            continue; // the ";" goes, what followed it stays
+        if (j < n && text[j] == u'}') {
+            // The ";" goes; when a blank stood before it, the blanks after it
+            // go too, so "*/ ; }" does not leave two blanks behind.
+            if (!out.isEmpty() && IsBlank(out.back())) {
+                while (i + 1 < n && IsBlank(text[i + 1]))
+                    ++i;
+            }
+            continue;
+        }
         out += text[i];
     }
     return out;

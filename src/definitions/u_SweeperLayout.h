@@ -29,6 +29,9 @@ struct LayoutOptions
     RuleLayout layout = RuleLayout::MultipleLines;
     int conditionalLineLength = 60; // for SingleLineIfShort, in characters of the real text
     QString indent = QStringLiteral("\t");
+    // Measure the single line as it will be written once extra spaces are
+    // removed, so that a second sweep makes the same choice.
+    bool measureWithoutExtraSpaces = false;
     // The length in the real text of a piece of protected text (placeholders
     // count as the pieces they stand for).
     std::function<qsizetype(QStringView)> realLength;

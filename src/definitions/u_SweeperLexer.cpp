@@ -94,11 +94,9 @@ qsizetype EscapeEnd(const QString &s, qsizetype start)
     const qsizetype limit = qMin(n, j + 6);
     while (j < limit && IsHexDigit(s[j]))
         ++j;
-    // One white-space character after a hex escape belongs to it.
-    if (j < n && (s[j] == u' ' || s[j] == u'\t' || s[j] == u'\n'))
-        return j + 1;
-    if (j < n && s[j] == u'\r')
-        return (j + 1 < n && s[j + 1] == u'\n') ? j + 2 : j + 1;
+    // The white space that may end a hex escape stays outside the piece: the
+    // layout steps keep at least one blank between two words, and remove
+    // blanks only beside punctuation, which a hex escape can never run into.
     return j;
 }
 

@@ -23,22 +23,34 @@ struct Entry
     QString sortKey;
 };
 
-// The selector as the user reads it: pieces restored, comments left out.
+// The selector as the user reads it: pieces restored, comments left out,
+// lower-cased, white space made one blank and dropped beside "," and after
+// ":" (so that removing extra spaces never changes where a rule sorts).
 QString KeyOf(QStringView selector, const SweepSource &source)
 {
     QString key;
     key.reserve(selector.size());
+    bool pendingBlank = false;
     for (qsizetype i = 0; i < selector.size(); ++i) {
         const QChar c = selector[i];
-        if (IsPlaceholderMark(c)) {
-            if (c.unicode() == kLiteralMark)
-                key += source.PieceAt(selector, i);
+        if (c.unicode() == kCommentMark || IsWhite(c)) {
+            pendingBlank = true;
+            if (c.unicode() == kCommentMark)
+                i += kPlaceholderLength - 1;
+            continue;
+        }
+        if (pendingBlank && !key.isEmpty() && c != u',' && !key.endsWith(QLatin1Char(',')) &&
+            !key.endsWith(QLatin1Char(':')))
+            key += QLatin1Char(' ');
+        pendingBlank = false;
+        if (c.unicode() == kLiteralMark) {
+            key += source.PieceAt(selector, i);
             i += kPlaceholderLength - 1;
         } else {
-            key += IsWhite(c) ? QChar(u' ') : c;
+            key += c;
         }
     }
-    return key.trimmed().toLower();
+    return key.toLower();
 }
 
 // "a:" rules stay before "a." rules: anchors' pseudo-classes first.

@@ -35,7 +35,7 @@ qsizetype FindTopLevel(QStringView text, QChar wanted, qsizetype from, qsizetype
 // after it holds none outside placeholders).
 qsizetype ClosingBrace(QStringView block) { return block.lastIndexOf(u'}'); }
 
-void AppendSegmentItems(QStringView segment, bool terminated, std::vector<BlockItem> &items)
+void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
 {
     QStringView rest = TrimWhite(segment);
     // Comments before a declaration are items of their own.
@@ -54,13 +54,26 @@ void AppendSegmentItems(QStringView segment, bool terminated, std::vector<BlockI
         // Not a declaration: kept with its ";" so that it never runs into the
         // declaration placed after it.
         item.text = rest.toString() + QLatin1Char(';');
-    } else {
-        item.isDeclaration = true;
-        item.decl.name = name.toString();
-        item.decl.value = TrimWhite(rest.mid(colon + 1)).toString();
+        items.push_back(std::move(item));
+        return;
     }
-    Q_UNUSED(terminated);
+    // Comments at the end of a value are not part of it; they follow the
+    // declaration, wherever it is moved.
+    QStringView value = TrimWhite(rest.mid(colon + 1));
+    QStringList trailing;
+    while (value.size() >= kPlaceholderLength && IsCommentPlaceholder(value, value.size() - kPlaceholderLength)) {
+        trailing.prepend(value.right(kPlaceholderLength).toString());
+        value = TrimWhite(value.chopped(kPlaceholderLength));
+    }
+    item.isDeclaration = true;
+    item.decl.name = name.toString();
+    item.decl.value = value.toString();
     items.push_back(std::move(item));
+    for (QString &comment : trailing) {
+        BlockItem after;
+        after.text = std::move(comment);
+        items.push_back(std::move(after));
+    }
 }
 
 } // namespace
@@ -72,10 +85,9 @@ std::vector<BlockItem> SplitBlockContent(QStringView content)
     const qsizetype n = content.size();
     while (start <= n) {
         qsizetype semi = FindTopLevel(content, u';', start, n);
-        const bool terminated = semi >= 0;
-        if (!terminated)
+        if (semi < 0)
             semi = n;
-        AppendSegmentItems(content.mid(start, semi - start), terminated, items);
+        AppendSegmentItems(content.mid(start, semi - start), items);
         start = semi + 1;
     }
     return items;
@@ -201,12 +213,14 @@ QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &op
         return block.toString();
     std::vector<BlockItem> items = SplitBlockContent(block.mid(open + 1, close - open - 1));
     std::vector<SweepDecl> decls;
-    QStringList others;
+    QStringList leading;
     for (BlockItem &item : items) {
         if (item.isDeclaration)
             decls.push_back(std::move(item.decl));
+        else if (decls.empty())
+            leading << item.text;
         else
-            others << item.text;
+            decls.back().trailing << item.text;
     }
     if (decls.empty())
         return block.toString();
@@ -223,10 +237,13 @@ QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &op
     OrderDeclarations(decls, options);
 
     QString out = block.left(open + 1).toString();
-    for (const QString &other : std::as_const(others))
+    for (const QString &other : std::as_const(leading))
         out += QLatin1Char(' ') + other;
-    for (const SweepDecl &decl : decls)
+    for (const SweepDecl &decl : decls) {
         out += QLatin1Char(' ') + decl.name + options.colonStr + decl.value + QLatin1Char(';');
+        for (const QString &other : decl.trailing)
+            out += QLatin1Char(' ') + other;
+    }
     out += QLatin1Char(' ');
     out += block.mid(close);
     return out;

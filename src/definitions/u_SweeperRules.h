@@ -5,6 +5,7 @@
 // declarations. Works on protected text (see u_SweeperLexer.h).
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace skelmar::sweeper {
 struct SweepDecl
 {
     QString name;
-    QString value; // trimmed; "!important" stays part of it
+    QString value;       // trimmed; "!important" stays part of it
+    QStringList trailing; // comments and stray text that followed it in the block; they move with it
 };
 
 // One part of a block's content, in document order: a declaration, or text
@@ -48,16 +50,18 @@ struct DeclarationOptions
     std::function<QString(const QString &property)> propertyGroup;
 };
 
-// Shorthands, case and order; the block is rebuilt with the declarations after
-// the other items, each written as name + colonStr + value + ";". A block
-// without declarations comes back unchanged.
+// Shorthands, case and order; the block is rebuilt with each declaration
+// written as name + colonStr + value + ";". Comments and stray text before
+// the first declaration stay first; the others follow the declaration they
+// followed. A block without declarations comes back unchanged.
 QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &options);
 
 // Shorthand creation on a declaration list (exposed for tests). Each merges
 // only when the result means the same as the longhands: no longhand repeated,
 // no shorthand of the family present, no other property of the family before
 // the last merged longhand, "!important" on all merged longhands or on none,
-// no CSS-wide keyword. The shorthand takes the place of the first longhand.
+// no CSS-wide keyword. The shorthand takes the place of the first longhand
+// and keeps the comments that followed every merged longhand.
 bool MergeFontShorthand(std::vector<SweepDecl> &decls);
 bool MergeBackgroundShorthand(std::vector<SweepDecl> &decls);
 bool MergeBoxShorthand(std::vector<SweepDecl> &decls, const QString &shorthand);

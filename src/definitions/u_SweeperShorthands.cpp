@@ -121,18 +121,23 @@ void ReplaceLonghands(std::vector<SweepDecl> &decls, const std::vector<Longhand>
     }
     if (important)
         value += QStringLiteral(" !important");
-    std::vector<SweepDecl> merged;
-    merged.reserve(decls.size());
+    SweepDecl merged{shorthand, value, {}};
+    for (const Longhand &longhand : found) {
+        if (longhand.index >= 0)
+            merged.trailing << decls[size_t(longhand.index)].trailing;
+    }
+    std::vector<SweepDecl> result;
+    result.reserve(decls.size());
     for (int i = 0; i < int(decls.size()); ++i) {
         bool isLonghand = false;
         for (const Longhand &longhand : found)
             isLonghand = isLonghand || longhand.index == i;
         if (i == first)
-            merged.push_back({shorthand, value});
+            result.push_back(merged);
         else if (!isLonghand)
-            merged.push_back(std::move(decls[size_t(i)]));
+            result.push_back(std::move(decls[size_t(i)]));
     }
-    decls = std::move(merged);
+    decls = std::move(result);
 }
 
 QString JoinPresent(const std::vector<Longhand> &found, size_t from, size_t to)

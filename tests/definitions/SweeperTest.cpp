@@ -108,9 +108,9 @@ TEST(SweeperLayout, KeepsTheSheetsLineBreakStyle)
 {
     SweepOptions options; // no line break given: the text's own
     EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}\r\nd {e:f}\r\n"), options).text,
-              QStringLiteral("a { b:c }\r\n\r\nd { e:f }\r\n\r\n"));
+              QStringLiteral("a { b:c }\r\n\r\nd { e:f }\r\n"));
     EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}\nd {e:f}\n"), options).text,
-              QStringLiteral("a { b:c }\n\nd { e:f }\n\n"));
+              QStringLiteral("a { b:c }\n\nd { e:f }\n"));
     // Without any line break, CR LF.
     EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}"), options).text, QStringLiteral("a { b:c }\r\n"));
 }
@@ -151,7 +151,7 @@ TEST(SweeperMeaning, AttributeStringsAndEscapesInSelectorsKeepTheirCase)
     EXPECT_EQ(Swept(settings, QStringLiteral("a[href$=\".pdf\"] { color: red }")),
               QStringLiteral("A[HREF$=\".pdf\"] { color: red }\n"));
     EXPECT_EQ(Swept(settings, QStringLiteral("@keyframes fadeIn { from { opacity: 0 } }")),
-              QStringLiteral("@keyframes fadeIn { FROM { opacity: 0 }\n }"));
+              QStringLiteral("@keyframes fadeIn { FROM { opacity: 0 }\n}"));
 }
 
 TEST(SweeperRefusals, BracesAndQuotes)
