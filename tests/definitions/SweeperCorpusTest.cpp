@@ -35,7 +35,7 @@ QString ReadSheet(const QString &path)
 struct Token
 {
     enum Kind { Text, Comment, Literal } kind = Text;
-    QString text;
+    QStringView text; // into the tokenized sheet
 };
 
 // Comments, strings (with escapes), url(...) and backslash escapes are single
@@ -59,7 +59,7 @@ std::vector<Token> Tokenize(const QString &s)
             }
             end = qMin(n, end + 1);
             kind = Token::Literal;
-        } else if (s.mid(i, 4).compare(QLatin1String("url("), Qt::CaseInsensitive) == 0 &&
+        } else if (QStringView(s).mid(i, 4).compare(QLatin1String("url("), Qt::CaseInsensitive) == 0 &&
                    (i == 0 || !(s[i - 1].isLetterOrNumber() || s[i - 1] == u'-'))) {
             QChar quote;
             while (end < n && (s[end] != u')' || !quote.isNull())) {
@@ -73,7 +73,7 @@ std::vector<Token> Tokenize(const QString &s)
             end = i + 2;
             kind = Token::Literal;
         }
-        tokens.push_back({kind, s.mid(i, end - i)});
+        tokens.push_back({kind, QStringView(s).mid(i, end - i)});
         i = end;
     }
     return tokens;
@@ -140,7 +140,7 @@ QStringList Pieces(const QString &sheet, Token::Kind kind)
     QStringList pieces;
     for (const Token &token : Tokenize(sheet)) {
         if (token.kind == kind)
-            pieces << token.text;
+            pieces << token.text.toString();
     }
     return pieces;
 }

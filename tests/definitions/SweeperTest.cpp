@@ -196,3 +196,33 @@ TEST(SweeperRefusals, MediaWarning)
     SweepStyleSheet(SingleLine(), sheet, options);
     EXPECT_TRUE(prompt.questions.isEmpty());
 }
+
+TEST(SweeperColors, OnlyTheColourTokenChanges)
+{
+    struct Case
+    {
+        int format;
+        const char *before;
+        const char *after;
+    };
+    const Case cases[] = {
+        {1, "border: 1px solid red", "border: 1px solid #FF0000"},
+        {1, "box-shadow: 0 0 2px red, inset 0 1px #fff", "box-shadow: 0 0 2px #FF0000, inset 0 1px #FFFFFF"},
+        {1, "background: url(a,red.png) no-repeat , blue", "background: url(a,red.png) no-repeat , #0000FF"},
+        {1, "font: 12px/1.5 Arial, serif; color: rgb(51, 102, 153)", "font: 12px/1.5 Arial, serif; color: #336699"},
+        {2, "color: #336699 !important", "color: rgb(51, 102, 153) !important"},
+        {3, "border-color: #336699 black", "border-color: rgb(20%, 40%, 60%) rgb(0%, 0%, 0%)"},
+        {4, "color: #ff0000", "color: Red"},
+        {4, "color: #123456", "color: #123456"},
+        // System colours and non-colour words stay.
+        {1, "color: ButtonFace; content: \"red\"", "color: ButtonFace; content: \"red\""},
+        {1, "background: linear-gradient(red, blue)", "background: linear-gradient(red, blue)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.before);
+        TqsSweeperSettings settings = SingleLine();
+        settings.ColorFormat = quint8(c.format);
+        EXPECT_EQ(Swept(settings, QStringLiteral("p { %1 }").arg(QLatin1String(c.before))),
+                  QStringLiteral("p { %1 }\n").arg(QLatin1String(c.after)));
+    }
+}
