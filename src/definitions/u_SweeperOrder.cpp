@@ -172,7 +172,7 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
 {
     auto fail = [&](QStringView message, const std::vector<Entry> &entries) {
         if (errorMessage) {
-            const QString near = entries.empty() ? QString() : entries.back().key;
+            const QString near = entries.empty() ? QString() : KeyOf(entries.back().selector, source);
             *errorMessage = message.toString().arg(near);
         }
         return false;
