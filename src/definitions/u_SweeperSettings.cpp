@@ -236,8 +236,10 @@ bool SweeperReadOnly(const SweeperFolders &folders, const QString &name)
 {
     if (!IsValidSweeperName(name))
         return false;
+    // The read-only attribute is the owner's write permission: it holds even
+    // for a user whose privileges would let a write through.
     const QFileInfo user(UserPath(folders, name));
-    return user.exists() && !user.isWritable();
+    return user.exists() && !user.permission(QFile::WriteOwner);
 }
 
 bool DeleteSweeper(const SweeperFolders &folders, const QString &name)
