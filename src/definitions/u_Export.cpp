@@ -168,6 +168,11 @@ private:
     void Wrapper(const QString &t, qsizetype p, qsizetype open, qsizetype close)
     {
         const QString prelude = Plain(QStringView(t).mid(p, open - p));
+        // A style rule holding nested rules is checked like any rule.
+        if (!prelude.startsWith(QLatin1Char('@')) && !SelectorProblems(prelude).isEmpty()) {
+            Rule(QStringView(t).mid(p, open - p), QStringView(t).mid(open, close + 1 - open));
+            return;
+        }
         if (AtRuleUnsupported(prelude.toLower())) {
             Unsupported(exporttexts::sUnsupportedAtRule.toString(),
                         prelude + QStringLiteral(" ") + Plain(QStringView(t).mid(open, close + 1 - open)),
@@ -179,9 +184,8 @@ private:
         m_out += QLatin1Char('}') + m_eol + m_eol;
     }
 
-    void Rule(QStringView selectorText, QStringView block)
+    QStringList SelectorProblems(const QString &selector) const
     {
-        const QString selector = Plain(selectorText);
         QStringList kinds;
         if (m_options.checkSelectors) {
             kinds = UnsupportedSelectorKinds(selector, m_target.SelectorKinds);
@@ -190,6 +194,13 @@ private:
             if (AtRuleUnsupported(selector.toLower()))
                 kinds << selector.section(QLatin1Char(' '), 0, 0);
         }
+        return kinds;
+    }
+
+    void Rule(QStringView selectorText, QStringView block)
+    {
+        const QString selector = Plain(selectorText);
+        const QStringList kinds = SelectorProblems(selector);
         const QString plainBlock = Plain(block);
         if (!kinds.isEmpty()) {
             if (m_options.commentErrors) {
