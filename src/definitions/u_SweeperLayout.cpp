@@ -17,27 +17,24 @@ QStringView TrimWhite(QStringView text)
 
 namespace {
 
-// Runs of two or more blanks directly before "{" become one blank.
+// Runs of two or more blanks directly before "{" become one blank. Copies
+// untouched stretches whole: only the places that change are visited.
 QString CollapseBlanksBeforeBrace(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (text[i] != u' ') {
-            out += text[i++];
+    qsizetype copied = 0;
+    for (qsizetype brace = text.indexOf(QLatin1Char('{')); brace >= 0;
+         brace = text.indexOf(QLatin1Char('{'), brace + 1)) {
+        qsizetype first = brace;
+        while (first > copied && text[first - 1] == u' ')
+            --first;
+        if (brace - first < 2)
             continue;
-        }
-        qsizetype j = i;
-        while (j < n && text[j] == u' ')
-            ++j;
-        if (j - i >= 2 && j < n && text[j] == u'{')
-            out += QLatin1Char(' ');
-        else
-            out += QStringView(text).mid(i, j - i);
-        i = j;
+        out += QStringView(text).mid(copied, first + 1 - copied);
+        copied = brace;
     }
+    out += QStringView(text).mid(copied);
     return out;
 }
 
@@ -49,12 +46,9 @@ QString NormaliseBreaks(const QString &text)
     QString out;
     out.reserve(collapsed.size());
     const qsizetype n = collapsed.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = collapsed[i];
-        if (c != u'\n') {
-            out += c;
-            continue;
-        }
+    qsizetype copied = 0;
+    for (qsizetype i = collapsed.indexOf(QLatin1Char('\n')); i >= 0 && i < n;
+         i = collapsed.indexOf(QLatin1Char('\n'), i + 1)) {
         // A run of line breaks is one line break (empty lines go) ...
         qsizetype j = i;
         while (j + 1 < n && collapsed[j + 1] == u'\n')
@@ -64,14 +58,22 @@ QString NormaliseBreaks(const QString &text)
         qsizetype k = j + 1;
         if (k < n && collapsed[k] == u' ')
             ++k;
-        if (k < n && collapsed[k] == u'{') {
+        const bool joins = k < n && collapsed[k] == u'{';
+        if (!joins && j == i) {
+            continue; // a single line break that stays
+        }
+        out += QStringView(collapsed).mid(copied, i - copied);
+        if (joins) {
             out += QLatin1Char(' ');
+            copied = k;
             i = k - 1;
         } else {
             out += QLatin1Char('\n');
+            copied = j + 1;
             i = j;
         }
     }
+    out += QStringView(collapsed).mid(copied);
     // Joining may leave "  {" again ("p \n{"); collapse once more so that a
     // second sweep finds nothing left to do.
     return CollapseBlanksBeforeBrace(out);

@@ -138,12 +138,27 @@ SweepSource::SweepSource(const QString &original) : m_original(original)
             m_protected += QLatin1Char('\n');
             i += (i + 1 < n && s[i + 1] == u'\n') ? 2 : 1;
         } else {
-            if (u == u'{')
-                ++m_openBraces;
-            else if (u == u'}')
-                ++m_closeBraces;
-            m_protected += c;
-            ++i;
+            // A run of ordinary characters is copied at once.
+            qsizetype j = i;
+            while (j < n) {
+                const char16_t v = s[j].unicode();
+                if (v == u'{')
+                    ++m_openBraces;
+                else if (v == u'}')
+                    ++m_closeBraces;
+                else if (v == u'/' || v == u'"' || v == u'\'' || v == u'u' || v == u'U' || v == u'\\' ||
+                         v == u'\r' || (v >= 0xE000 && v <= 0xF8FF))
+                    break;
+                ++j;
+            }
+            if (j == i) {
+                // A special character that starts nothing ("/" alone, "u" of a word).
+                m_protected += c;
+                ++j;
+            } else {
+                m_protected += QStringView(s).mid(i, j - i);
+            }
+            i = j;
         }
     }
 }
@@ -188,22 +203,27 @@ QString SweepSource::Restore(QStringView text, const QString &lineBreak) const
     out.reserve(text.size() + text.size() / 8);
     const qsizetype n = text.size();
     qsizetype i = 0;
+    qsizetype run = 0; // start of the ordinary characters not yet copied
     while (i < n) {
         const QChar c = text[i];
         if (IsPlaceholderMark(c)) {
             const QStringView piece = PieceAt(text, i);
             if (!piece.isNull()) {
+                out += text.mid(run, i - run);
                 out += piece;
                 i += kPlaceholderLength;
+                run = i;
                 continue;
             }
         }
-        if (c == u'\n')
+        if (c == u'\n') {
+            out += text.mid(run, i - run);
             out += lineBreak;
-        else
-            out += c;
+            run = i + 1;
+        }
         ++i;
     }
+    out += text.mid(run, n - run);
     return out;
 }
 
