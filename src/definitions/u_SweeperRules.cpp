@@ -95,7 +95,8 @@ std::vector<BlockItem> SplitBlockContent(QStringView content)
 
 namespace {
 
-bool IsValueSeparator(QChar c) { return IsWhite(c) || c == u',' || c == u'/'; }
+// "!" starts "!important", which may stand right after a colour ("#fff!important").
+bool IsValueSeparator(QChar c) { return IsWhite(c) || c == u',' || c == u'/' || c == u'!'; }
 
 // Rewrites the colour words of one value range [from, to) of `text` into `out`.
 void RewriteValueColors(QStringView text, qsizetype from, qsizetype to, const ColorRewriter &rewrite,
@@ -107,6 +108,12 @@ void RewriteValueColors(QStringView text, qsizetype from, qsizetype to, const Co
             out += text[i++];
             continue;
         }
+        // A comment separates words as a blank does.
+        if (IsCommentPlaceholder(text, i)) {
+            out += text.mid(i, kPlaceholderLength);
+            i += kPlaceholderLength;
+            continue;
+        }
         // A word runs to the next separator outside parentheses, so that
         // rgb(1, 2, 3) is one word.
         const qsizetype start = i;
@@ -114,6 +121,8 @@ void RewriteValueColors(QStringView text, qsizetype from, qsizetype to, const Co
         int depth = 0;
         while (i < to) {
             const QChar c = text[i];
+            if (c.unicode() == kCommentMark && depth == 0)
+                break;
             if (IsPlaceholderMark(c)) {
                 hasPiece = true;
                 i += kPlaceholderLength;

@@ -211,12 +211,14 @@ TEST(SweeperColors, OnlyTheColourTokenChanges)
         {1, "background: url(a,red.png) no-repeat , blue", "background: url(a,red.png) no-repeat , #0000FF"},
         {1, "font: 12px/1.5 Arial, serif; color: rgb(51, 102, 153)", "font: 12px/1.5 Arial, serif; color: #336699"},
         {2, "color: #336699 !important", "color: rgb(51, 102, 153) !important"},
+        {2, "color: #336699!important", "color: rgb(51, 102, 153)!important"},
         {3, "border-color: #336699 black", "border-color: rgb(20%, 40%, 60%) rgb(0%, 0%, 0%)"},
         {4, "color: #ff0000", "color: Red"},
         {4, "color: #123456", "color: #123456"},
         // System colours and non-colour words stay.
         {1, "color: ButtonFace; content: \"red\"", "color: ButtonFace; content: \"red\""},
         {1, "background: linear-gradient(red, blue)", "background: linear-gradient(red, blue)"},
+        {1, "background: #fff/* face */ url(a.png)", "background: #FFFFFF/* face */ url(a.png)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.before);

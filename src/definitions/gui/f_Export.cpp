@@ -79,9 +79,12 @@ TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QW
         lstDefinitions->findItems(GetSettingString(setting::ExportTargetStyleDef), Qt::MatchExactly);
     if (!stored.isEmpty())
         lstDefinitions->setCurrentItem(stored.first());
-    connect(lstDefinitions, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
-            SetSetting(setting::ExportTargetStyleDef, item->text());
+    // Selection, not the current item: a list that merely has the focus has a
+    // current item without the user having chosen one.
+    connect(lstDefinitions, &QListWidget::itemSelectionChanged, this, [this] {
+        const QString chosen = TargetDefinition();
+        if (!chosen.isEmpty())
+            SetSetting(setting::ExportTargetStyleDef, chosen);
         UpdateOk();
     });
     connect(lstDefinitions, &QListWidget::itemDoubleClicked, this, &TfExportDlg::accept);
@@ -92,18 +95,18 @@ TfExportDlg::~TfExportDlg() = default;
 
 QString TfExportDlg::TargetDefinition() const
 {
-    const QListWidgetItem *item = lstDefinitions->currentItem();
-    return item ? item->text() : QString();
+    const QList<QListWidgetItem *> selected = lstDefinitions->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
 void TfExportDlg::UpdateOk()
 {
-    btnOK->setEnabled(lstDefinitions->currentItem() != nullptr);
+    btnOK->setEnabled(!TargetDefinition().isEmpty());
 }
 
 void TfExportDlg::accept()
 {
-    if (!lstDefinitions->currentItem())
+    if (TargetDefinition().isEmpty())
         return;
     if (!chkProperties->isChecked() && !chkValues->isChecked() && !chkSelectors->isChecked()) {
         m_prompt->ShowMessage(MessageKind::Warning, et::sNoCheckBox.toString());
