@@ -15,19 +15,19 @@ namespace skelmar::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Usage: skelmar-cli export --target NAME [--comment | --remove]\n"
-    "                          [--check selectors,properties,values] [--defs-dir DIR]\n"
-    "                          [--no-user-settings] FILE [-o OUT]\n\n"
-    "Writes a copy of the style sheet FILE (\"-\" reads standard input) that keeps only the\n"
-    "selectors, properties and values the style definition NAME supports; the rest is\n"
-    "commented out with the reason (--comment) or removed (--remove). --check names what is\n"
-    "checked. Without these options the user's settings decide (by default: properties and\n"
-    "values, commented out). @media blocks, @import and comments are carried over; what is\n"
-    "left out is listed on standard error. The copy goes to standard output or to OUT\n"
-    "(written whole or not at all, in FILE's encoding and line-break style).\n"
-    "Exit status: 0 everything was supported, 1 something was commented out or removed,\n"
-    "2 bad usage, unknown definition, unreadable input or a file that could not be written.");
+const QString kUsage =
+    QStringLiteral("Usage: skelmar-cli export --target NAME [--comment | --remove]\n"
+                   "                          [--check selectors,properties,values] [--defs-dir DIR]\n"
+                   "                          [--no-user-settings] FILE [-o OUT]\n\n"
+                   "Writes a copy of the style sheet FILE (\"-\" reads standard input) that keeps only the\n"
+                   "selectors, properties and values the style definition NAME supports; the rest is\n"
+                   "commented out with the reason (--comment) or removed (--remove). --check names what is\n"
+                   "checked. Without these options the user's settings decide (by default: properties and\n"
+                   "values, commented out). @media blocks, @import and comments are carried over; what is\n"
+                   "left out is listed on standard error. The copy goes to standard output or to OUT\n"
+                   "(written whole or not at all, in FILE's encoding and line-break style).\n"
+                   "Exit status: 0 everything was supported, 1 something was commented out or removed,\n"
+                   "2 bad usage, unknown definition, unreadable input or a file that could not be written.");
 
 struct Args
 {
@@ -130,14 +130,14 @@ int Run(const QStringList &argList, CliIo &io)
     }
 
     const QString folder = !args.defsDir.isEmpty() ? args.defsDir
-                           : args.userSettings    ? DefinitionFolderFromStore()
-                                                  : ShippedDefinitionFolder();
+                           : args.userSettings     ? DefinitionFolderFromStore()
+                                                   : ShippedDefinitionFolder();
     TqsStyleDefCatalogue catalogue(folder);
     const QString definitionFile = catalogue.DefinitionFileName(args.target);
     const TqsStyleDefinition *target = catalogue.GetDefinition(definitionFile);
     if (!target) {
-        io.err << "skelmar-cli export: cannot load the style definition \"" << args.target << "\" from " << folder
-               << '\n';
+        io.err << "skelmar-cli export: cannot load the style definition \"" << args.target << "\" from "
+               << folder << '\n';
         return kExitUsage;
     }
 
@@ -148,8 +148,8 @@ int Run(const QStringList &argList, CliIo &io)
         return kExitUsage;
     }
     options.lineBreak = LineBreakText(decoded.format.lineBreak);
-    const QString source =
-        input == QLatin1String("-") ? QStringLiteral("(standard input)") : QFileInfo(input).absoluteFilePath();
+    const QString source = input == QLatin1String("-") ? QStringLiteral("(standard input)")
+                                                       : QFileInfo(input).absoluteFilePath();
     ExportReport report;
     const QString exported = ExportStyleSheetText(*target, source, decoded.text, options, &report);
     for (const QString &removed : std::as_const(report.removed))

@@ -107,8 +107,7 @@ bool LoadSettings(const Args &args, TqsSweeperSettings &settings, CliIo &io)
         }
         return true;
     }
-    const SweeperFolders folders =
-        args.userSettings ? SweeperFoldersFromStore() : SweeperFolders::Default();
+    const SweeperFolders folders = args.userSettings ? SweeperFoldersFromStore() : SweeperFolders::Default();
     QString name = args.sweeper;
     if (name.isEmpty())
         name = args.userSettings ? GetSettingString(setting::ActiveSweeper)
@@ -157,8 +156,8 @@ int Run(const QStringList &argList, CliIo &io)
         io.err << "skelmar-cli sweep: " << input << ": " << result.message << '\n';
         return kExitFindings;
     case SweepOutcome::GroupDefinitionMissing:
-        io.err << "skelmar-cli sweep: cannot load the style definition \"" << settings.GroupDefName << "\" from "
-               << options.cssDefDir << '\n';
+        io.err << "skelmar-cli sweep: cannot load the style definition \"" << settings.GroupDefName
+               << "\" from " << options.cssDefDir << '\n';
         return kExitUsage;
     default:
         break;
@@ -185,7 +184,8 @@ int Run(const QStringList &argList, CliIo &io)
 }
 
 const CliRegistration registration({QStringLiteral("sweep"),
-                                    QStringLiteral("reformat a sheet with a saved Style Sweeper"), kUsage, Run});
+                                    QStringLiteral("reformat a sheet with a saved Style Sweeper"), kUsage,
+                                    Run});
 
 } // namespace
 

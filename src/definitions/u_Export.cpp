@@ -29,8 +29,7 @@ public:
              ExportReport &report)
         : m_target(target), m_source(text), m_options(options), m_report(report),
           m_eol(options.lineBreak.isEmpty() ? m_source.LineBreak(QStringLiteral("\r\n")) : options.lineBreak)
-    {
-    }
+    {}
 
     QString Run(const QString &sourceFileName)
     {
@@ -38,9 +37,10 @@ public:
         m_out += QStringLiteral("/* ") + rule + m_eol;
         m_out += QLatin1Char('\t') + exporttexts::sHeaderTitle.toString() + m_eol;
         // A path may hold "*/"; it must not end the header comment.
-        m_out += QLatin1Char('\t') + exporttexts::sHeaderSource.toString() + CommentSafe(sourceFileName) + m_eol;
-        m_out += QLatin1Char('\t') + exporttexts::sHeaderTarget.toString() + CommentSafe(m_target.DisplayName) +
-                 m_eol;
+        m_out +=
+            QLatin1Char('\t') + exporttexts::sHeaderSource.toString() + CommentSafe(sourceFileName) + m_eol;
+        m_out += QLatin1Char('\t') + exporttexts::sHeaderTarget.toString() +
+                 CommentSafe(m_target.DisplayName) + m_eol;
         m_out += rule + QStringLiteral(" */") + m_eol + m_eol;
         const QString &t = m_source.Protected();
         ExportLevel(t, 0, t.size());
@@ -80,8 +80,8 @@ private:
     void Unsupported(const QString &reason, const QString &item, QStringView removedMessage)
     {
         if (m_options.commentErrors) {
-            m_out += QStringLiteral("/* ") + reason + QLatin1Char(' ') + CommentSafe(item) + QStringLiteral(" */") +
-                     m_eol + m_eol;
+            m_out += QStringLiteral("/* ") + reason + QLatin1Char(' ') + CommentSafe(item) +
+                     QStringLiteral(" */") + m_eol + m_eol;
             ++m_report.commentedOut;
         } else {
             m_report.removed << removedMessage.toString().arg(item);
@@ -118,7 +118,8 @@ private:
             }
             const qsizetype close = MatchingBrace(t, k, to);
             if (close < 0) {
-                m_report.removed << exporttexts::sReportDroppedText.toString().arg(Plain(QStringView(t).mid(p, to - p)));
+                m_report.removed << exporttexts::sReportDroppedText.toString().arg(
+                    Plain(QStringView(t).mid(p, to - p)));
                 return;
             }
             const bool innermost = QStringView(t).mid(k + 1, close - k - 1).indexOf(u'{') < 0;
@@ -204,9 +205,9 @@ private:
         const QString plainBlock = Plain(block);
         if (!kinds.isEmpty()) {
             if (m_options.commentErrors) {
-                m_out += QStringLiteral("/* ") + exporttexts::sUnsupportedSelector.toString() + QLatin1Char(' ') +
-                         kinds.join(QStringLiteral(", ")) + m_eol + CommentSafe(selector) + m_eol +
-                         CommentSafe(plainBlock) + m_eol + QStringLiteral("*/") + m_eol + m_eol;
+                m_out += QStringLiteral("/* ") + exporttexts::sUnsupportedSelector.toString() +
+                         QLatin1Char(' ') + kinds.join(QStringLiteral(", ")) + m_eol + CommentSafe(selector) +
+                         m_eol + CommentSafe(plainBlock) + m_eol + QStringLiteral("*/") + m_eol + m_eol;
                 ++m_report.commentedOut;
             } else {
                 m_report.removed << exporttexts::sReportRemovedSelector.toString().arg(selector);
@@ -239,7 +240,8 @@ private:
         const QString value = Plain(item.decl.value);
         const QString declaration = property + m_options.colonStr + value + QLatin1Char(';');
         if (m_options.checkProperties && !m_target.PropertyExists(property)) {
-            DeclarationProblem(exporttexts::sUnsupportedProperty, declaration, exporttexts::sReportRemovedProperty);
+            DeclarationProblem(exporttexts::sUnsupportedProperty, declaration,
+                               exporttexts::sReportRemovedProperty);
             return;
         }
         QString message;
@@ -253,8 +255,8 @@ private:
     void DeclarationProblem(QStringView reason, const QString &declaration, QStringView removedMessage)
     {
         if (m_options.commentErrors) {
-            m_out += QStringLiteral("\t/* ") + reason.toString() + QLatin1Char(' ') + CommentSafe(declaration) +
-                     QStringLiteral(" */") + m_eol;
+            m_out += QStringLiteral("\t/* ") + reason.toString() + QLatin1Char(' ') +
+                     CommentSafe(declaration) + QStringLiteral(" */") + m_eol;
             ++m_report.commentedOut;
         } else {
             m_report.removed << removedMessage.toString().arg(declaration);
@@ -271,8 +273,8 @@ private:
 
 } // namespace
 
-QString ExportStyleSheetText(const TqsStyleDefinition &target, const QString &sourceFileName, const QString &text,
-                             const ExportOptions &options, ExportReport *report)
+QString ExportStyleSheetText(const TqsStyleDefinition &target, const QString &sourceFileName,
+                             const QString &text, const ExportOptions &options, ExportReport *report)
 {
     if (text.isEmpty())
         return QString();

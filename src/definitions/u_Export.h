@@ -30,14 +30,15 @@ struct ExportOptions
 
 struct ExportReport
 {
-    int commentedOut = 0;  // items written as comments with their reason
-    QStringList removed;   // items left out, one message each (see u_ExportTexts.h)
+    int commentedOut = 0; // items written as comments with their reason
+    QStringList removed;  // items left out, one message each (see u_ExportTexts.h)
 };
 
 // The exported text (trimmed, starting with the header comment). An empty
 // text exports nothing and gives an empty result.
 QString ExportStyleSheetText(const TqsStyleDefinition &target, const QString &sourceFileName,
-                             const QString &text, const ExportOptions &options, ExportReport *report = nullptr);
+                             const QString &text, const ExportOptions &options,
+                             ExportReport *report = nullptr);
 
 // A text made safe to stand inside a comment: "*/" cannot end it early.
 QString CommentSafe(const QString &text);

@@ -7,8 +7,8 @@ namespace skelmar {
 QStringList UnsupportedSelectorKinds(const QString &selector, std::uint16_t supportedKinds)
 {
     // Export names the kinds in this order, Grouping last.
-    static const TqsSelectorKind order[] = {skClass, skId, skChild, skContextual, skSibling,
-                                            skAttribute, skUniversal, skGrouping};
+    static const TqsSelectorKind order[] = {skClass,   skId,        skChild,     skContextual,
+                                            skSibling, skAttribute, skUniversal, skGrouping};
     int count = 0;
     const SelectorKindName *names = SelectorKindNames(&count);
     const TqsSelectorKinds present = ClassifySelector(selector);

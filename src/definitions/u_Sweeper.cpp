@@ -94,7 +94,8 @@ SweepResult Refuse(SweepResult result, SweepOutcome outcome, QStringView message
 
 } // namespace
 
-SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &text, const SweepOptions &options)
+SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &text,
+                            const SweepOptions &options)
 {
     SweepResult result;
     result.text = text;
@@ -142,9 +143,9 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
     work = ChangeSelectorCase(work, settings.SelectorCase);
 
     context.colors = MakeColorRewriter(settings.ColorFormat, options.lowerCaseHex, options.lowerCaseNames);
-    context.declarations = settings.PropertyOrder != 0 || settings.PropertyCase != 0 || settings.GroupFontProps ||
-                           settings.GroupBackgroundProps || settings.GroupMarginProps ||
-                           settings.GroupPaddingProps;
+    context.declarations = settings.PropertyOrder != 0 || settings.PropertyCase != 0 ||
+                           settings.GroupFontProps || settings.GroupBackgroundProps ||
+                           settings.GroupMarginProps || settings.GroupPaddingProps;
     DeclarationOptions &decl = context.declarationOptions;
     decl.propertyCase = settings.PropertyCase;
     decl.propertyOrder = settings.PropertyOrder;
@@ -158,7 +159,8 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
                                                        : RuleLayout::MultipleLines;
     context.layout.conditionalLineLength = settings.ConditionalLineLen;
     context.layout.measureWithoutExtraSpaces = settings.RemoveExtraSpaces;
-    context.layout.indent = options.useTabs ? QStringLiteral("\t") : QString(qMax(0, options.tabWidth), QChar(u' '));
+    context.layout.indent =
+        options.useTabs ? QStringLiteral("\t") : QString(qMax(0, options.tabWidth), QChar(u' '));
     context.layout.realLength = [&source](QStringView protectedText) {
         qsizetype length = 0;
         for (qsizetype i = 0; i < protectedText.size(); ++i) {
@@ -194,7 +196,8 @@ bool SweepText(const TqsSweeperSettings &settings, QString &text, const SweepOpt
     return true;
 }
 
-bool RunSweeper(const SweeperFolders &folders, const QString &name, QString &text, const SweepOptions &options)
+bool RunSweeper(const SweeperFolders &folders, const QString &name, QString &text,
+                const SweepOptions &options)
 {
     TqsSweeperSettings settings;
     if (!LoadSweeper(folders, name, settings))

@@ -21,13 +21,13 @@ class IUserPrompt;
 // from the settings store (defaults as documented there).
 struct SweepOptions
 {
-    bool warnMedia = true;                      // WarnMedia
-    bool useTabs = true;                        // UseTabs
-    int tabWidth = 4;                           // TabWidth
-    QString colonStr = QStringLiteral(" : ");   // ColonStr
-    bool lowerCaseHex = false;                  // LCaseColorHex
-    bool lowerCaseNames = false;                // LCaseColorNames
-    QString cssDefDir;                          // CSSDefDir: where GroupDefName is read from
+    bool warnMedia = true;                    // WarnMedia
+    bool useTabs = true;                      // UseTabs
+    int tabWidth = 4;                         // TabWidth
+    QString colonStr = QStringLiteral(" : "); // ColonStr
+    bool lowerCaseHex = false;                // LCaseColorHex
+    bool lowerCaseNames = false;              // LCaseColorNames
+    QString cssDefDir;                        // CSSDefDir: where GroupDefName is read from
     // Line break of the result; empty means the text's own (its first line
     // break), or CR LF for a text without any.
     QString lineBreak;
@@ -35,7 +35,8 @@ struct SweepOptions
     IUserPrompt *prompt = nullptr;
 };
 
-enum class SweepOutcome {
+enum class SweepOutcome
+{
     Changed,
     Unchanged,
     Declined,              // the user answered No to the @media warning

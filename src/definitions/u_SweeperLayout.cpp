@@ -189,7 +189,10 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options)
 
 namespace {
 
-bool IsSpaceEater(QChar c) { return c == u':' || c == u';' || c == u',' || c == u'{' || c == u'}'; }
+bool IsSpaceEater(QChar c)
+{
+    return c == u':' || c == u';' || c == u',' || c == u'{' || c == u'}';
+}
 
 // For every position, whether it lies in a selector or at-rule prelude (text
 // that runs up to a "{" rather than to a ";" or "}").

@@ -12,8 +12,14 @@
 
 namespace skelmar::sweeper {
 
-inline bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-inline bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+inline bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+inline bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 // Trims blanks, tabs and line breaks at both ends.
 QStringView TrimWhite(QStringView text);
@@ -22,7 +28,12 @@ QStringView TrimWhite(QStringView text);
 // line, runs of blanks before "{" become one blank, empty lines go.
 QString NormaliseBreaks(const QString &text);
 
-enum class RuleLayout { MultipleLines = 0, SingleLine = 1, SingleLineIfShort = 2 };
+enum class RuleLayout
+{
+    MultipleLines = 0,
+    SingleLine = 1,
+    SingleLineIfShort = 2
+};
 
 struct LayoutOptions
 {

@@ -16,7 +16,10 @@ bool IsIdentChar(QChar c)
     return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() >= 0x80;
 }
 
-bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+bool IsLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
 
 // Index just past a quoted string that starts at `start` (the quote). An
 // unclosed string ends before the line break, as browsers read it.
@@ -179,7 +182,7 @@ QString SweepSource::LineBreak(const QString &fallback) const
     const qsizetype cr = m_original.indexOf(QLatin1Char('\r'));
     if (cr >= 0 && (at < 0 || cr < at))
         return (cr + 1 < m_original.size() && m_original[cr + 1] == u'\n') ? QStringLiteral("\r\n")
-                                                                          : QStringLiteral("\r");
+                                                                           : QStringLiteral("\r");
     if (at >= 0)
         return QStringLiteral("\n");
     return fallback;

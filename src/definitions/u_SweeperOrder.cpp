@@ -13,7 +13,15 @@ namespace skelmar::sweeper {
 
 namespace {
 
-enum Group { Imports, Elements, Classes, Ids, AtRules, GroupCount };
+enum Group
+{
+    Imports,
+    Elements,
+    Classes,
+    Ids,
+    AtRules,
+    GroupCount
+};
 
 struct Entry
 {
@@ -95,7 +103,8 @@ void SortGroup(std::vector<Entry> &entries, bool linkOrder)
     // An empty key never moves, and nothing moves past it.
     auto segmentStart = entries.begin();
     while (segmentStart != entries.end()) {
-        auto segmentEnd = std::find_if(segmentStart, entries.end(), [](const Entry &e) { return e.key.isEmpty(); });
+        auto segmentEnd =
+            std::find_if(segmentStart, entries.end(), [](const Entry &e) { return e.key.isEmpty(); });
         std::stable_sort(segmentStart, segmentEnd,
                          [](const Entry &a, const Entry &b) { return a.sortKey < b.sortKey; });
         segmentStart = segmentEnd == entries.end() ? segmentEnd : segmentEnd + 1;

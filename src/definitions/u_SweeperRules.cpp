@@ -33,7 +33,10 @@ qsizetype FindTopLevel(QStringView text, QChar wanted, qsizetype from, qsizetype
 
 // Where the block's own "}" is: the last one (a comment taken into the block
 // after it holds none outside placeholders).
-qsizetype ClosingBrace(QStringView block) { return block.lastIndexOf(u'}'); }
+qsizetype ClosingBrace(QStringView block)
+{
+    return block.lastIndexOf(u'}');
+}
 
 void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
 {
@@ -61,7 +64,8 @@ void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
     // declaration, wherever it is moved.
     QStringView value = TrimWhite(rest.mid(colon + 1));
     QStringList trailing;
-    while (value.size() >= kPlaceholderLength && IsCommentPlaceholder(value, value.size() - kPlaceholderLength)) {
+    while (value.size() >= kPlaceholderLength &&
+           IsCommentPlaceholder(value, value.size() - kPlaceholderLength)) {
         trailing.prepend(value.right(kPlaceholderLength).toString());
         value = TrimWhite(value.chopped(kPlaceholderLength));
     }
@@ -96,7 +100,10 @@ std::vector<BlockItem> SplitBlockContent(QStringView content)
 namespace {
 
 // "!" starts "!important", which may stand right after a colour ("#fff!important").
-bool IsValueSeparator(QChar c) { return IsWhite(c) || c == u',' || c == u'/' || c == u'!'; }
+bool IsValueSeparator(QChar c)
+{
+    return IsWhite(c) || c == u',' || c == u'/' || c == u'!';
+}
 
 // Rewrites the colour words of one value range [from, to) of `text` into `out`.
 void RewriteValueColors(QStringView text, qsizetype from, qsizetype to, const ColorRewriter &rewrite,

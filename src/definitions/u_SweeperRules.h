@@ -16,7 +16,7 @@ namespace skelmar::sweeper {
 struct SweepDecl
 {
     QString name;
-    QString value;       // trimmed; "!important" stays part of it
+    QString value;        // trimmed; "!important" stays part of it
     QStringList trailing; // comments and stray text that followed it in the block; they move with it
 };
 

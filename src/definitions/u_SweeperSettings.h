@@ -15,16 +15,16 @@ namespace skelmar {
 
 struct TqsSweeperSettings
 {
-    quint8 PropertyCase = 0;     // 0 unchanged, 1 upper, 2 lower
-    quint8 PropertyOrder = 0;    // 0 unchanged, 1 ascending, 2 by group of GroupDefName
-    QString GroupDefName;        // display name of the definition used for order 2
-    qint32 RuleFormat = 0;       // 0 multiple lines, 1 single line, 2 single line if short
+    quint8 PropertyCase = 0;  // 0 unchanged, 1 upper, 2 lower
+    quint8 PropertyOrder = 0; // 0 unchanged, 1 ascending, 2 by group of GroupDefName
+    QString GroupDefName;     // display name of the definition used for order 2
+    qint32 RuleFormat = 0;    // 0 multiple lines, 1 single line, 2 single line if short
     qint32 ConditionalLineLen = 60;
     bool RemoveExtraSpaces = false;
     bool RemoveOptSemiColons = false;
-    quint8 SelectorOrder = 0;    // 0 unchanged, 1 logical
-    quint8 SelectorCase = 0;     // 0 unchanged, 1 upper, 2 lower
-    quint8 ColorFormat = 0;      // 0 and 5 unchanged, 1 hex, 2 rgb numbers, 3 rgb %, 4 names
+    quint8 SelectorOrder = 0; // 0 unchanged, 1 logical
+    quint8 SelectorCase = 0;  // 0 unchanged, 1 upper, 2 lower
+    quint8 ColorFormat = 0;   // 0 and 5 unchanged, 1 hex, 2 rgb numbers, 3 rgb %, 4 names
     bool GroupFontProps = false;
     bool GroupMarginProps = false;
     bool GroupBackgroundProps = false;

@@ -57,7 +57,8 @@ bool InFamily(const QString &name, const QString &shorthand)
         return true;
     if (name.startsWith(shorthand + QLatin1Char('-'), Qt::CaseInsensitive))
         return true;
-    return shorthand == QLatin1String("font") && name.compare(QLatin1String("line-height"), Qt::CaseInsensitive) == 0;
+    return shorthand == QLatin1String("font") &&
+           name.compare(QLatin1String("line-height"), Qt::CaseInsensitive) == 0;
 }
 
 // Collects the longhands `names` (absent ones keep index -1). False when the
@@ -108,8 +109,8 @@ bool CollectLonghands(const std::vector<SweepDecl> &decls, const QStringList &na
 }
 
 // Puts the shorthand where the first longhand was and removes the others.
-void ReplaceLonghands(std::vector<SweepDecl> &decls, const std::vector<Longhand> &found, const QString &shorthand,
-                      QString value)
+void ReplaceLonghands(std::vector<SweepDecl> &decls, const std::vector<Longhand> &found,
+                      const QString &shorthand, QString value)
 {
     int first = int(decls.size());
     bool important = false;

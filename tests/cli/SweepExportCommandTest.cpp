@@ -42,7 +42,8 @@ protected:
 };
 
 const QByteArray kSheet = "p {COLOR:red;margin:0}\r\nh1 { content: \"a;b\" }\r\n";
-const QByteArray kSwept = "p {\r\n\tcolor : red;\r\n\tmargin : 0;\r\n}\r\n\r\nh1 {\r\n\tcontent : \"a;b\";\r\n}\r\n";
+const QByteArray kSwept =
+    "p {\r\n\tcolor : red;\r\n\tmargin : 0;\r\n}\r\n\r\nh1 {\r\n\tcontent : \"a;b\";\r\n}\r\n";
 
 } // namespace
 
@@ -66,20 +67,23 @@ TEST_F(SweepExportCli, SweepWritesWhereItIsTold)
     EXPECT_EQ(r.out, kSwept);
 
     // The input is overwritten only when asked to.
-    r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("-o"), input});
+    r = RunCli(
+        {QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("-o"), input});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(skelmar::test::ReadAll(input), kSheet);
-    r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("--in-place")});
+    r = RunCli(
+        {QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("--in-place")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(skelmar::test::ReadAll(input), kSwept);
 }
 
 TEST_F(SweepExportCli, SweepWithASettingsFile)
 {
-    const QString settings = Write(QStringLiteral("one line.sks"), "[settings]\nRuleFormat=1\nRemoveExtraSpaces=1\n");
+    const QString settings =
+        Write(QStringLiteral("one line.sks"), "[settings]\nRuleFormat=1\nRemoveExtraSpaces=1\n");
     const QString input = Write(QStringLiteral("in.css"), "a , b { color : red }\n");
-    const CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), QStringLiteral("--settings"),
-                                settings, input});
+    const CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"),
+                                QStringLiteral("--settings"), settings, input});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QByteArray("a,b{color:red}\n"));
 }
@@ -88,7 +92,8 @@ TEST_F(SweepExportCli, SweepRefusalsAndBadUsage)
 {
     const QByteArray broken = "p { color: red\n";
     const QString input = Write(QStringLiteral("broken.css"), broken);
-    CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("--in-place")});
+    CliResult r = RunCli(
+        {QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("--in-place")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("brace mismatch"))) << r.err.toStdString();
     EXPECT_EQ(skelmar::test::ReadAll(input), broken);
@@ -113,10 +118,12 @@ TEST_F(SweepExportCli, SweepRefusalsAndBadUsage)
 
 TEST_F(SweepExportCli, ExportForATarget)
 {
-    const QString input = Write(QStringLiteral("in.css"), "p { color: red; cursor: hand }\nul > li { margin: 0 }\n");
-    CliResult r = RunCli({QStringLiteral("export"), QStringLiteral("--no-user-settings"), QStringLiteral("--target"),
-                          QStringLiteral("CSS Level 1"), QStringLiteral("--check"),
-                          QStringLiteral("selectors,properties"), QStringLiteral("--remove"), input});
+    const QString input =
+        Write(QStringLiteral("in.css"), "p { color: red; cursor: hand }\nul > li { margin: 0 }\n");
+    CliResult r =
+        RunCli({QStringLiteral("export"), QStringLiteral("--no-user-settings"), QStringLiteral("--target"),
+                QStringLiteral("CSS Level 1"), QStringLiteral("--check"),
+                QStringLiteral("selectors,properties"), QStringLiteral("--remove"), input});
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     const QString out = QString::fromUtf8(r.out);
     EXPECT_TRUE(out.startsWith(QStringLiteral("/* ====")));
@@ -139,10 +146,10 @@ TEST_F(SweepExportCli, ExportBadUsage)
     const QStringList bad[] = {
         {QStringLiteral("export"), input},
         {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("No Such Browser"), input},
-        {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1"), QStringLiteral("--check"),
-         QStringLiteral("colours"), input},
-        {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1"), QStringLiteral("--check"),
-         QString(), input},
+        {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1"),
+         QStringLiteral("--check"), QStringLiteral("colours"), input},
+        {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1"),
+         QStringLiteral("--check"), QString(), input},
         {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1"), input,
          QStringLiteral("-o"), input},
     };

@@ -67,7 +67,8 @@ QList<Rule> ReadRules(const QString &text, QStringList *atRules)
         auto declaration = [&] {
             const qsizetype colon = segment.indexOf(QLatin1Char(':'));
             if (!segment.trimmed().isEmpty() && colon > 0)
-                current.declarations.append({segment.left(colon).trimmed(), segment.mid(colon + 1).trimmed()});
+                current.declarations.append(
+                    {segment.left(colon).trimmed(), segment.mid(colon + 1).trimmed()});
             segment.clear();
         };
         if (c == u'{') {
@@ -104,7 +105,8 @@ TEST(ExportCorpus, ExportedSheetsPassTheTargetsChecks)
     for (const char *name : targets) {
         SCOPED_TRACE(name);
         TqsStyleDefinition target;
-        ASSERT_TRUE(target.LoadFromFile(AppPaths::DataFolder() + QStringLiteral("cssdefs/%1.def").arg(QLatin1String(name))));
+        ASSERT_TRUE(target.LoadFromFile(AppPaths::DataFolder() +
+                                        QStringLiteral("cssdefs/%1.def").arg(QLatin1String(name))));
         ExportOptions options;
         options.checkSelectors = true;
         for (const QString &path : CorpusSheets()) {
@@ -121,7 +123,8 @@ TEST(ExportCorpus, ExportedSheetsPassTheTargetsChecks)
                     EXPECT_TRUE(target.PropertyExists(property)) << property.toStdString();
                     QString message;
                     EXPECT_TRUE(target.ValidateValue(property, value, message))
-                        << property.toStdString() << ": " << value.toStdString() << ": " << message.toStdString();
+                        << property.toStdString() << ": " << value.toStdString() << ": "
+                        << message.toStdString();
                 }
             }
             for (const QString &atRule : atRules) {

@@ -34,7 +34,12 @@ QString ReadSheet(const QString &path)
 
 struct Token
 {
-    enum Kind { Text, Comment, Literal } kind = Text;
+    enum Kind
+    {
+        Text,
+        Comment,
+        Literal
+    } kind = Text;
     QStringView text; // into the tokenized sheet
 };
 

@@ -38,14 +38,16 @@ TEST(SweeperSettingsFile, RoundTripAndDefaults)
     settings.ColorFormat = 3;
     settings.GroupPaddingProps = true;
     const QString text = SweeperSettingsToText(settings);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[settings]\r\nPropertyCase=2\r\nPropertyOrder=2\r\nGroupDefName=CSS "
-                                               "Level 2\r\nRuleFormat=2\r\n")));
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("[settings]\r\nPropertyCase=2\r\nPropertyOrder=2\r\nGroupDefName=CSS "
+                                       "Level 2\r\nRuleFormat=2\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nRemoveExtraSpaces=1\r\n")));
     EXPECT_EQ(SweeperSettingsFromText(text), settings);
 
     // Missing keys read as 0, except the line length, which reads as 60.
-    const TqsSweeperSettings sparse = SweeperSettingsFromText(QStringLiteral("[Settings]\nremoveoptsemicolons = 1\n"
-                                                                             "ConditionalLineLen=abc\n[other]\nPropertyCase=1"));
+    const TqsSweeperSettings sparse =
+        SweeperSettingsFromText(QStringLiteral("[Settings]\nremoveoptsemicolons = 1\n"
+                                               "ConditionalLineLen=abc\n[other]\nPropertyCase=1"));
     TqsSweeperSettings expected;
     expected.RemoveOptSemiColons = true;
     EXPECT_EQ(sparse, expected);

@@ -40,7 +40,8 @@ TqsSweeperSettings AllShorthands()
 TEST(SweeperShorthands, MergesOnlyWhenTheMeaningStays)
 {
     const ShorthandCase cases[] = {
-        {"two values", "margin-top: 0; margin-right: 5px; margin-bottom: 0; margin-left: 5px", "margin: 0 5px;"},
+        {"two values", "margin-top: 0; margin-right: 5px; margin-bottom: 0; margin-left: 5px",
+         "margin: 0 5px;"},
         {"one value", "padding-top: 1px; padding-right: 1PX; padding-bottom: 1px; padding-left: 1px",
          "padding: 1px;"},
         {"three values", "margin-top: 1px; margin-right: 2px; margin-bottom: 3px; margin-left: 2px",
@@ -49,7 +50,8 @@ TEST(SweeperShorthands, MergesOnlyWhenTheMeaningStays)
          "margin: 1px 2px 3px 4px;"},
         {"three sides only", "margin-top: 0; margin-right: 5px; margin-bottom: 0",
          "margin-top: 0; margin-right: 5px; margin-bottom: 0;"},
-        {"font without size", "font-family: Arial; font-weight: bold", "font-family: Arial; font-weight: bold;"},
+        {"font without size", "font-family: Arial; font-weight: bold",
+         "font-family: Arial; font-weight: bold;"},
         {"font", "font-family: Arial; font-weight: bold; font-size: 12px; line-height: 14px",
          "font: bold 12px/14px Arial;"},
         {"background", "background-color: red", "background: red;"},
@@ -73,10 +75,12 @@ TEST(SweeperShorthands, MergesOnlyWhenTheMeaningStays)
          "background-size: cover; background-color: red;"},
         {"other family member after", "background-color: red; background-size: cover",
          "background: red; background-size: cover;"},
-        {"css-wide keyword", "font-size: inherit; font-family: Arial", "font-size: inherit; font-family: Arial;"},
+        {"css-wide keyword", "font-size: inherit; font-family: Arial",
+         "font-size: inherit; font-family: Arial;"},
         {"layers", "background-image: url(a.png), url(b.png); background-color: red",
          "background-image: url(a.png), url(b.png); background-color: red;"},
-        {"comments follow the shorthand", "margin-top: 0; /* top */ margin-right: 0; margin-bottom: 0; margin-left: 0",
+        {"comments follow the shorthand",
+         "margin-top: 0; /* top */ margin-right: 0; margin-bottom: 0; margin-left: 0",
          "margin: 0; /* top */"},
     };
     for (const ShorthandCase &c : cases) {
@@ -97,7 +101,8 @@ TEST(SweeperDeclarations, CaseAndOrder)
     // Same-named declarations (fallbacks) keep their order.
     EXPECT_EQ(SweptOneLine(settings, QStringLiteral("p { width: 1px; background: red; color: x; background: "
                                                     "linear-gradient(red, blue) }")),
-              QStringLiteral("p { BACKGROUND: red; BACKGROUND: linear-gradient(red, blue); COLOR: x; WIDTH: 1px; }"));
+              QStringLiteral(
+                  "p { BACKGROUND: red; BACKGROUND: linear-gradient(red, blue); COLOR: x; WIDTH: 1px; }"));
     // Comments stay where they were when nothing moves.
     settings.PropertyOrder = 0;
     EXPECT_EQ(SweptOneLine(settings, QStringLiteral("p { /* a */ color: red; /* b */ margin: 0 /* c */ }")),
@@ -136,15 +141,17 @@ TEST(SweeperSelectorOrder, LogicalOrderAndLinkOrder)
     settings.SelectorOrder = 1;
     const QString sheet = QStringLiteral("a:hover {}\nbody {}\na:link {}\n.x {}\n#y {}\n@import url(z.css);");
     EXPECT_EQ(SweptOneLine(settings, sheet),
-              QStringLiteral("@import url(z.css);\na:link {  }\n\na:hover {  }\n\nbody {  }\n\n.x {  }\n\n#y {  }"));
+              QStringLiteral(
+                  "@import url(z.css);\na:link {  }\n\na:hover {  }\n\nbody {  }\n\n.x {  }\n\n#y {  }"));
 }
 
 TEST(SweeperSelectorOrder, NestedBlocksMoveWholeAndCharsetStaysFirst)
 {
     TqsSweeperSettings settings;
     settings.SelectorOrder = 1;
-    const QString sheet = QStringLiteral("@charset \"utf-8\";\n/* head */\n@media print { .b { x: 1 } .a { y: 2 } }\n"
-                                         "p { z: 3 } /* about p */\n");
+    const QString sheet =
+        QStringLiteral("@charset \"utf-8\";\n/* head */\n@media print { .b { x: 1 } .a { y: 2 } }\n"
+                       "p { z: 3 } /* about p */\n");
     EXPECT_EQ(SweptOneLine(settings, sheet),
               QStringLiteral("@charset \"utf-8\";\n/* head */\n\np { z: 3 /* about p */ }\n\n"
                              "@media print { .b { x: 1 }\n\n.a { y: 2 }\n}"));
@@ -166,7 +173,8 @@ TEST(SweeperSelectorOrder, MisplacedBraceSkipsOnlyTheSorting)
     SweepOptions options;
     options.prompt = &prompt;
     options.lineBreak = QStringLiteral("\n");
-    const SweepResult result = SweepStyleSheet(settings, QStringLiteral("b { x: 1 }\n} a { y: 2 }\n{ z: 3"), options);
+    const SweepResult result =
+        SweepStyleSheet(settings, QStringLiteral("b { x: 1 }\n} a { y: 2 }\n{ z: 3"), options);
     EXPECT_EQ(result.text, QStringLiteral("B { x: 1 }\n} A { y: 2 }\n\n{ z: 3"));
     EXPECT_EQ(result.selectorWarning, sweepertexts::sSortBraceError.toString().arg(QStringLiteral("b")));
     EXPECT_EQ(prompt.messages, QStringList{result.selectorWarning});

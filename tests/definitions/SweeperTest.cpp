@@ -51,7 +51,8 @@ TqsSweeperSettings SingleLine()
 TEST(SweeperLayout, MultipleAndSingleLine)
 {
     const QString sheet = QStringLiteral("p {color:red;font-size:12px;}");
-    EXPECT_EQ(Swept(TqsSweeperSettings(), sheet), QStringLiteral("p {\n\tcolor:red;\n\tfont-size:12px;\n}\n"));
+    EXPECT_EQ(Swept(TqsSweeperSettings(), sheet),
+              QStringLiteral("p {\n\tcolor:red;\n\tfont-size:12px;\n}\n"));
     EXPECT_EQ(Swept(SingleLine(), sheet), QStringLiteral("p { color:red; font-size:12px; }\n"));
     SweepOptions spaces = LfOptions();
     spaces.useTabs = false;
@@ -101,7 +102,8 @@ TEST(SweeperLayout, RemoveExtraSpacesAndOptionalSemicolons)
 
 TEST(SweeperLayout, LineBreaksInsideABlockNeverJoinWords)
 {
-    EXPECT_EQ(Swept(SingleLine(), QStringLiteral("p { margin: 0\n5px; }")), QStringLiteral("p { margin: 0 5px; }\n"));
+    EXPECT_EQ(Swept(SingleLine(), QStringLiteral("p { margin: 0\n5px; }")),
+              QStringLiteral("p { margin: 0 5px; }\n"));
 }
 
 TEST(SweeperLayout, KeepsTheSheetsLineBreakStyle)
@@ -112,7 +114,8 @@ TEST(SweeperLayout, KeepsTheSheetsLineBreakStyle)
     EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}\nd {e:f}\n"), options).text,
               QStringLiteral("a { b:c }\n\nd { e:f }\n"));
     // Without any line break, CR LF.
-    EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}"), options).text, QStringLiteral("a { b:c }\r\n"));
+    EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("a {b:c}"), options).text,
+              QStringLiteral("a { b:c }\r\n"));
 }
 
 // Syntax characters inside strings, url() and comments are data.
@@ -173,8 +176,9 @@ TEST(SweeperRefusals, BracesAndQuotes)
     EXPECT_EQ(prompt.messages, QStringList{sweepertexts::sMissingQuote.toString()});
 
     // Braces and quotes inside comments and strings do not count.
-    EXPECT_EQ(SweepStyleSheet(SingleLine(), QStringLiteral("/* { \" */ p { content: \"}\" }"), options).outcome,
-              SweepOutcome::Changed);
+    EXPECT_EQ(
+        SweepStyleSheet(SingleLine(), QStringLiteral("/* { \" */ p { content: \"}\" }"), options).outcome,
+        SweepOutcome::Changed);
 }
 
 TEST(SweeperRefusals, MediaWarning)
@@ -209,7 +213,8 @@ TEST(SweeperColors, OnlyTheColourTokenChanges)
         {1, "border: 1px solid red", "border: 1px solid #FF0000"},
         {1, "box-shadow: 0 0 2px red, inset 0 1px #fff", "box-shadow: 0 0 2px #FF0000, inset 0 1px #FFFFFF"},
         {1, "background: url(a,red.png) no-repeat , blue", "background: url(a,red.png) no-repeat , #0000FF"},
-        {1, "font: 12px/1.5 Arial, serif; color: rgb(51, 102, 153)", "font: 12px/1.5 Arial, serif; color: #336699"},
+        {1, "font: 12px/1.5 Arial, serif; color: rgb(51, 102, 153)",
+         "font: 12px/1.5 Arial, serif; color: #336699"},
         {2, "color: #336699 !important", "color: rgb(51, 102, 153) !important"},
         {2, "color: #336699!important", "color: rgb(51, 102, 153)!important"},
         {3, "border-color: #336699 black", "border-color: rgb(20%, 40%, 60%) rgb(0%, 0%, 0%)"},

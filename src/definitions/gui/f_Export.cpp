@@ -115,8 +115,8 @@ void TfExportDlg::accept()
     QDialog::accept();
 }
 
-bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text, QString &targetFile,
-                      IUserPrompt *prompt)
+bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text,
+                      QString &targetFile, IUserPrompt *prompt)
 {
     if (text.isEmpty())
         return false;
@@ -135,8 +135,9 @@ bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QStr
         QString folder = GetSettingString(setting::StyleSheetExportDir);
         if (folder.isEmpty())
             folder = sourceFileName.isEmpty() ? QString() : source.absolutePath();
-        const QString proposal = sourceFileName.isEmpty() ? et::sDefaultExportName.toString()
-                                                          : et::sExportOfPrefix.toString() + source.fileName();
+        const QString proposal = sourceFileName.isEmpty()
+                                     ? et::sDefaultExportName.toString()
+                                     : et::sExportOfPrefix.toString() + source.fileName();
         const QString filter = et::sCssDocuments.toString() + QStringLiteral(" (*.css);;All Files (*)");
         targetFile = QFileDialog::getSaveFileName(parent, et::sExportFileTitle.toString(),
                                                   QDir(folder).filePath(proposal), filter);

@@ -22,7 +22,8 @@ class TfExportDlg : public QDialog
 public:
     // `definitions`: the display names to choose from. Each check box and
     // the choice write their setting as soon as they are clicked.
-    explicit TfExportDlg(const QStringList &definitions, IUserPrompt *prompt = nullptr, QWidget *parent = nullptr);
+    explicit TfExportDlg(const QStringList &definitions, IUserPrompt *prompt = nullptr,
+                         QWidget *parent = nullptr);
     ~TfExportDlg() override;
 
     QString TargetDefinition() const;
@@ -45,7 +46,7 @@ private:
 // Shows the dialog, asks for the target file when `targetFile` is empty,
 // exports and writes the file. True when the file was written (`targetFile`
 // then names it). What export left out is shown in a message.
-bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text, QString &targetFile,
-                      IUserPrompt *prompt = nullptr);
+bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text,
+                      QString &targetFile, IUserPrompt *prompt = nullptr);
 
 } // namespace skelmar

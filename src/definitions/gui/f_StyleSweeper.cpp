@@ -33,8 +33,7 @@ class ClickLabel : public QLabel
 public:
     ClickLabel(const QString &text, std::function<void()> onClick, QWidget *parent)
         : QLabel(text, parent), m_onClick(std::move(onClick))
-    {
-    }
+    {}
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -99,8 +98,8 @@ void TfStyleSweeperDlg::Build()
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     // Only characters a file name may hold.
-    txtName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/\\\\:*?\"<>|\\x00-\\x1f]*")), txtName));
+    txtName->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^/\\\\:*?\"<>|\\x00-\\x1f]*")), txtName));
     nameRow->addWidget(new QLabel(tr("&Name:"), this));
     nameRow->addWidget(txtName);
     layout->addLayout(nameRow);
@@ -140,8 +139,8 @@ QWidget *TfStyleSweeperDlg::BuildGeneralPage()
     connect(txtRuleLength, &QLineEdit::textEdited, this, [conditional] { conditional->setChecked(true); });
     row->addSpacing(24);
     row->addWidget(txtRuleLength);
-    row->addWidget(new ClickLabel(st::sCharactersAfterCollapsing.toString(),
-                                  [conditional] { conditional->setChecked(true); }, page));
+    row->addWidget(new ClickLabel(
+        st::sCharactersAfterCollapsing.toString(), [conditional] { conditional->setChecked(true); }, page));
     row->addStretch();
     layout->addLayout(row);
 

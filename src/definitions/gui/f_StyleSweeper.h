@@ -25,8 +25,8 @@ class TfStyleSweeperDlg : public QDialog
 public:
     // `definitions`: display names offered for the group order. `prompt`
     // shows the dialog's messages (not owned; null: message boxes).
-    TfStyleSweeperDlg(const SweeperFolders &folders, const QStringList &definitions, IUserPrompt *prompt = nullptr,
-                      QWidget *parent = nullptr);
+    TfStyleSweeperDlg(const SweeperFolders &folders, const QStringList &definitions,
+                      IUserPrompt *prompt = nullptr, QWidget *parent = nullptr);
     ~TfStyleSweeperDlg() override;
 
     // Fills the controls. An existing sweeper's name cannot be changed.

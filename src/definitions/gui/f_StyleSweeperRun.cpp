@@ -10,8 +10,7 @@ namespace skelmar {
 
 TqsStyleSweeperRunner::TqsStyleSweeperRunner(IUserPrompt *prompt, QObject *parent)
     : QObject(parent), m_prompt(prompt)
-{
-}
+{}
 
 bool TqsStyleSweeperRunner::Run(const QString &text, bool readOnly, const QString &chosen)
 {
@@ -20,8 +19,8 @@ bool TqsStyleSweeperRunner::Run(const QString &text, bool readOnly, const QStrin
     const SweeperFolders folders = SweeperFoldersFromStore();
     QString name = chosen.isEmpty() ? GetSettingString(setting::ActiveSweeper) : chosen;
     if (name.isEmpty() || !SweeperExists(folders, name)) {
-        if (m_prompt->Ask(MessageKind::Confirmation, sweepertexts::sDefaultNotSet.toString(), PromptButtons::YesNo) !=
-            PromptAnswer::Yes)
+        if (m_prompt->Ask(MessageKind::Confirmation, sweepertexts::sDefaultNotSet.toString(),
+                          PromptButtons::YesNo) != PromptAnswer::Yes)
             return false;
         if (openSweeperOptions)
             openSweeperOptions();

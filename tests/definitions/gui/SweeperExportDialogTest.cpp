@@ -9,16 +9,16 @@
 #include "shell/UserPrompt.h"
 #include "shell/u_SKSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST(StyleSweeperDialog, SavesWhatTheControlsSay)
     SweeperFolders folders;
     folders.user = dir.filePath(QStringLiteral("sweepers/"));
     ScriptedPrompt prompt;
-    TfStyleSweeperDlg dialog(folders, {QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
+    TfStyleSweeperDlg dialog(folders, {QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")},
+                             &prompt);
     ShowAndSettle(dialog);
 
     // An empty name is refused.
