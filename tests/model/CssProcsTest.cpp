@@ -41,7 +41,7 @@ TEST(FindProperty, IgnoresNamesInsideStringsAndComments)
     EXPECT_TRUE(FindProperty(QStringLiteral("{ a.: 1 }"), QStringLiteral("a.")).found);
 }
 
-// The scan of the design: after each declaration whose value differs, blank it
+// The plain scan: after each declaration whose value differs, blank it
 // out and search the whole block again.
 TextExtent ReferenceFindDeclaration(const QString &block, const QString &property, const QString &value)
 {

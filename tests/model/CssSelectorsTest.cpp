@@ -24,7 +24,7 @@ TEST(ExtractSelectors, MediaBlocksCommentsAndAtRules)
     EXPECT_TRUE(list.isEmpty());
 }
 
-// The scan of the design, deleting what it has processed each time.
+// The plain scan, deleting what it has processed and starting again.
 QStringList ReferenceExtract(const QString &sheet)
 {
     QString text = sheet;
@@ -152,7 +152,7 @@ TEST(GetClassNames, SortedWithoutDuplicates)
     EXPECT_EQ(list, (QStringList{".x"}));
 }
 
-// The renaming of the design: replace in a lower-cased copy and in the text,
+// The plain renaming: replace in a lower-cased copy and in the text,
 // searching on after each occurrence.
 int ReferenceRename(QString from, QString to, QString &text)
 {
