@@ -22,7 +22,6 @@ namespace {
 QString CollapseBlanksBeforeBrace(const QString &text)
 {
     QString out;
-    out.reserve(text.size());
     qsizetype copied = 0;
     for (qsizetype brace = text.indexOf(QLatin1Char('{')); brace >= 0;
          brace = text.indexOf(QLatin1Char('{'), brace + 1)) {
@@ -31,9 +30,13 @@ QString CollapseBlanksBeforeBrace(const QString &text)
             --first;
         if (brace - first < 2)
             continue;
+        if (out.isEmpty())
+            out.reserve(text.size());
         out += QStringView(text).mid(copied, first + 1 - copied);
         copied = brace;
     }
+    if (copied == 0)
+        return text; // nothing changed: share the text instead of copying it
     out += QStringView(text).mid(copied);
     return out;
 }
@@ -44,7 +47,6 @@ QString NormaliseBreaks(const QString &text)
 {
     const QString collapsed = CollapseBlanksBeforeBrace(text);
     QString out;
-    out.reserve(collapsed.size());
     const qsizetype n = collapsed.size();
     qsizetype copied = 0;
     for (qsizetype i = collapsed.indexOf(QLatin1Char('\n')); i >= 0 && i < n;
@@ -62,6 +64,8 @@ QString NormaliseBreaks(const QString &text)
         if (!joins && j == i) {
             continue; // a single line break that stays
         }
+        if (out.isEmpty())
+            out.reserve(collapsed.size());
         out += QStringView(collapsed).mid(copied, i - copied);
         if (joins) {
             out += QLatin1Char(' ');
@@ -73,6 +77,8 @@ QString NormaliseBreaks(const QString &text)
             i = j;
         }
     }
+    if (copied == 0)
+        return collapsed; // nothing joined or removed
     out += QStringView(collapsed).mid(copied);
     // Joining may leave "  {" again ("p \n{"); collapse once more so that a
     // second sweep finds nothing left to do.
