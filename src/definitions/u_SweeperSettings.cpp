@@ -1,11 +1,11 @@
 #include "definitions/u_SweeperSettings.h"
 
 #include "shell/AppPaths.h"
+#include "shell/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace skelmar {
@@ -174,19 +174,8 @@ bool SaveSweeperFile(const QString &path, const TqsSweeperSettings &settings, QS
             *errorMessage = QStringLiteral("%1: cannot create the folder").arg(info.absolutePath());
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    file.write(SweeperSettingsToText(settings).toUtf8());
-    if (!file.commit()) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
+    // Whole or not at all: a failed write leaves the old sweeper intact.
+    return WriteFileAtomically(path, SweeperSettingsToText(settings).toUtf8(), std::nullopt, errorMessage);
 }
 
 bool IsValidSweeperName(const QString &name)
