@@ -72,10 +72,18 @@ TqsEditorSettings EditorSettingsFromStore()
 
 } // namespace
 
+void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs)
+{
+    m_prompt = std::move(prompt);
+    m_fileDialogs = std::move(dialogs);
+}
+
 void TfSKEditMain::CreateEditorPanes()
 {
-    m_prompt = std::make_unique<QtUserPrompt>(this);
-    m_fileDialogs = std::make_unique<TqsQtFileDialogs>(this);
+    if (!m_prompt)
+        m_prompt = std::make_unique<QtUserPrompt>(this);
+    if (!m_fileDialogs)
+        m_fileDialogs = std::make_unique<TqsQtFileDialogs>(this);
     auto *editArea = m_views->widget(ViewEdit);
     m_documents = new DocumentCommands(*m_prompt, *m_fileDialogs, editArea);
     m_documents->Settings = DocumentSettingsFromStore();

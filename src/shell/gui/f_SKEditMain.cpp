@@ -33,7 +33,6 @@ TfSKEditMain::TfSKEditMain(StartupSettings &settings, const QStringList &argumen
     CreateViews();
     CreateDockPanels();
     ConnectCommands();
-    CreateEditorPanes();
     statusBar()->setObjectName(QStringLiteral("sbMain"));
     resize(1000, 700);
 }
@@ -55,6 +54,7 @@ TfSKEditMain::~TfSKEditMain()
 
 void TfSKEditMain::Create()
 {
+    CreateEditorPanes();
     // 1. The Start sound plays here once event sounds exist (TODO). The
     // stored EnableSounds is never changed by start-up: restored documents
     // open under a run-time mute instead.

@@ -57,6 +57,10 @@ public:
     // check; not owned. Without one (tests) both steps are skipped.
     void SetFileAssociations(const FileAssociations *associations) { m_associations = associations; }
 
+    // Replaces the message boxes and file dialogs the documents use (tests
+    // answer them); call before Create(). Takes ownership.
+    void SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs);
+
     // The start-up sequence; shows the window.
     void Create();
     bool IsCreated() const { return m_created; }

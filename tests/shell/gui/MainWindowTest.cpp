@@ -5,6 +5,8 @@
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"
 #include "shell/gui/StartupSettings.h"
+#include "editor/gui/DocumentCommands.h"
+#include "shell/UserPrompt.h"
 #include "shell/gui/f_SKEditMain.h"
 
 #include <QAction>
@@ -54,6 +56,25 @@ struct Requests
     int checks = 0;
 };
 
+// Answers every question with Cancel and every file dialog as cancelled, so
+// no test ever waits on a modal dialog.
+class CancellingPrompt : public IUserPrompt
+{
+public:
+    void ShowMessage(MessageKind, const QString &) override {}
+    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
+};
+
+class CancellingFileDialogs : public IFileDialogs
+{
+public:
+    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override { return {}; }
+    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+};
+
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -66,6 +87,7 @@ protected:
     TfSKEditMain &Make(const QStringList &arguments = {})
     {
         m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
+        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(), std::make_unique<CancellingFileDialogs>());
         m_requests = std::make_unique<Requests>(*m_window);
         return *m_window;
     }
@@ -110,8 +132,11 @@ TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
     EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro"));
     // Commands whose work does not exist yet are disabled, never faked.
-    EXPECT_FALSE(window.Action("actFileSave")->isEnabled());
-    EXPECT_FALSE(window.Action("actToolsStyleCheck")->isEnabled());
+    EXPECT_FALSE(window.Action("actToolsBoxEditor")->isEnabled());
+    EXPECT_FALSE(window.Action("actFileNew")->isEnabled());
+    // The file commands work once the editor panes exist.
+    EXPECT_TRUE(window.Action("actFileSave")->isEnabled());
+    EXPECT_TRUE(window.Action("actFileOpen")->isEnabled());
     EXPECT_TRUE(window.Action("actFileExit")->isEnabled());
     EXPECT_TRUE(window.Action("actViewOutput")->isEnabled());
 }
