@@ -158,6 +158,7 @@ void TfSKEditMain::ConnectDocumentCommands()
         m_available.insert(QString::fromLatin1(name).toLower(), true);
     }
     CreateRecentFilesMenu();
+    ConnectToolCommands();
     UpdateViewCommands();
 }
 

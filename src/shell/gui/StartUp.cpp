@@ -78,7 +78,8 @@ int RunEditor(int argc, char **argv)
                      &TfSKEditMain::ActivateFromHandOver);
     QObject::connect(&instance, &SingleInstance::CommandLineReceived, &window,
                      &TfSKEditMain::CommandLineFromHandOver);
-    window.Create();
+    if (!window.Create())
+        return 1;
     // A damaged settings file found while starting is reported once, over
     // the window.
     QTimer::singleShot(0, &window, [&window] {

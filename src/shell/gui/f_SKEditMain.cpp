@@ -2,6 +2,8 @@
 
 #include "editor/gui/DocumentCommands.h"
 #include "shell/UserPrompt.h"
+#include "definitions/u_ActiveDefinition.h"
+#include "definitions/u_StyleDefCatalogue.h"
 
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"
@@ -52,7 +54,7 @@ TfSKEditMain::~TfSKEditMain()
     // inspector editors are released here as their parts arrive.
 }
 
-void TfSKEditMain::Create()
+bool TfSKEditMain::Create()
 {
     CreateEditorPanes();
     // 1. The Start sound plays here once event sounds exist (TODO). The
@@ -60,8 +62,9 @@ void TfSKEditMain::Create()
     // open under a run-time mute instead.
     // 2. Window state and dock sites (CreateDockPanels follows DockingStyle).
     Action(u"actFileCloseAllActiveTab")->setText(texts::sCloseAllActiveTab.toString());
-    // 3. TODO(issue 5): end the program with its error message when CSSDefDir
-    //    holds no style definition file.
+    // 3. Without a style definition the program cannot run.
+    if (!LoadStyleDefinitions())
+        return false;
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.Bool(setting::FirstRun);
@@ -122,6 +125,7 @@ void TfSKEditMain::Create()
     RunStartupAction(m_startupAction);
     // 25. TODO: F1 context help and the exception handler.
     // 26. TODO: the Beginner layout hint comes with the layout part.
+    return true;
 }
 
 void TfSKEditMain::RestoreDocuments()

@@ -32,6 +32,9 @@ class DocumentCommands;
 class FileAssociations;
 class IFileDialogs;
 class IUserPrompt;
+class TqsActiveDefinition;
+class TqsStyleDefCatalogue;
+class TqsStyleSweeperRunner;
 
 class TfSKEditMain : public QMainWindow
 {
@@ -61,8 +64,13 @@ public:
     // answer them); call before Create(). Takes ownership.
     void SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs);
 
-    // The start-up sequence; shows the window.
-    void Create();
+    // The start-up sequence; shows the window. False when the program cannot
+    // run (no style definitions): the caller ends it.
+    bool Create();
+
+    // The style definitions (null before Create()).
+    TqsStyleDefCatalogue *Catalogue() const { return m_catalogue.get(); }
+    TqsActiveDefinition *ActiveDefinition() const { return m_activeDefinition.get(); }
     bool IsCreated() const { return m_created; }
     bool IsClosing() const { return m_closing; }
 
@@ -142,11 +150,19 @@ private:
     void CreateRecentFilesMenu();
     void PrintCurrentDocument(bool selectionOnly);
 
+    // Definitions and the tools that rewrite or export (MainWindowTools.cpp).
+    bool LoadStyleDefinitions();
+    void ConnectToolCommands();
+    void ReplaceCurrentText(const QString &newText);
+
     StartupSettings &m_settings;
     // The prompt and file dialogs outlive the document commands that use them.
     std::unique_ptr<IUserPrompt> m_prompt;
     std::unique_ptr<IFileDialogs> m_fileDialogs;
     DocumentCommands *m_documents = nullptr; // child of the edit view
+    std::unique_ptr<TqsStyleDefCatalogue> m_catalogue;
+    std::unique_ptr<TqsActiveDefinition> m_activeDefinition; // refers to m_catalogue: declared after it
+    TqsStyleSweeperRunner *m_sweeperRunner = nullptr;          // child of this
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;
