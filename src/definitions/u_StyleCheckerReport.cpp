@@ -47,13 +47,13 @@ qsizetype WriteHead(QString &out, const TqsCheckerReportOptions &options)
     } else {
         out += QLatin1String("\t<style type=\"text/css\">") + kCrLf + QLatin1String("\t<!--") + kCrLf;
         for (QStringView rule : sReportStyleRules)
-            out += QLatin1String("\t\t") + rule + kCrLf;
+            out += QLatin1String("\t\t") + rule.toString() + kCrLf;
         out += QLatin1String("\t-->") + kCrLf + QLatin1String("\t</style>") + kCrLf;
     }
     out += QLatin1String("</head>") + kCrLf + kCrLf + QLatin1String("<body bgcolor=\"#ffffff\">") + kCrLf +
            QLatin1String("<div class=\"title\">") + title + QLatin1String("</div>") + kCrLf;
     const qsizetype placeholder = out.size();
-    out += sReportCssFilePlaceholder + kCrLf + sReportKeyTable + kCrLf + QLatin1String("<br><br><hr noshade>") +
+    out += sReportCssFilePlaceholder.toString() + kCrLf + sReportKeyTable.toString() + kCrLf + QLatin1String("<br><br><hr noshade>") +
            kCrLf;
     return placeholder;
 }
@@ -61,7 +61,7 @@ qsizetype WriteHead(QString &out, const TqsCheckerReportOptions &options)
 void WriteGroup(QString &out, const TqsCheckerResultNode &group)
 {
     if (group.Kind == TqsCheckerNodeKind::NoErrors) {
-        out += QLatin1String("<div class=\"styledef\">") + sNoErrorsFound + QLatin1String("</div>") + kCrLf;
+        out += QLatin1String("<div class=\"styledef\">") + sNoErrorsFound.toString() + QLatin1String("</div>") + kCrLf;
         return;
     }
     QString name = group.Text;

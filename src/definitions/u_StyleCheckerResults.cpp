@@ -1,6 +1,7 @@
 #include "definitions/u_StyleCheckerResults.h"
 
 #include "definitions/CheckerTexts.h"
+#include "definitions/DefinitionTexts.h"
 
 #include <QFileInfo>
 
@@ -149,19 +150,21 @@ QString RedirectLink(int id, const QString &callerName)
 
 bool IsInvalidUnitMessage(const QString &message)
 {
-    // ""%1" is not a valid length unit"
-    static const QString tail = QStringLiteral("\" is not a valid length unit");
-    return message.startsWith(QLatin1Char('"')) && message.endsWith(tail) && message.size() > tail.size() + 1;
+    // The definition's message has the unit between quotes at its front.
+    const QStringView pattern = deftext::sBadLengthUnit;
+    const qsizetype hole = pattern.indexOf(u"%1");
+    const QStringView head = pattern.left(hole);
+    const QStringView tail = pattern.mid(hole + 2);
+    return message.size() > head.size() + tail.size() && message.startsWith(head) && message.endsWith(tail);
 }
 
 QString ExplainInvalidValue(const QString &message)
 {
-    if (message == QLatin1String("Only the standard 16 named colors are supported by this definition"))
+    if (message == deftext::sOnlyStandardColors)
         return sExplainNamedColors.toString();
-    if (message == QLatin1String("The font property requires a font size.") ||
-        message == QLatin1String("The font property requires a font family."))
+    if (message == deftext::sFontNeedsSize || message == deftext::sFontNeedsFamily)
         return sExplainFont.toString();
-    if (message == QLatin1String("Length values other than zero require a unit."))
+    if (message == deftext::sLengthNeedsUnit)
         return sExplainUnitsRequired.toString();
     if (IsInvalidUnitMessage(message))
         return sExplainInvalidUnit.toString();
