@@ -5,6 +5,7 @@
 #include "definitions/u_StyleCheckerScan.h"
 #include "definitions/u_StyleDefCatalogue.h"
 #include "definitions/u_StyleDefinition.h"
+#include "model/u_CssRule.h"
 #include "shell/UserPrompt.h"
 
 namespace skelmar {
@@ -30,59 +31,25 @@ bool LooksLikeHtml(const QString &text)
     return ContainsNoCase(text, QLatin1StringView("<style")) && ContainsNoCase(text, QLatin1StringView("</style"));
 }
 
-// The declaration splitter of a rule model: ":" or "=" ends a name, ";" ends a
-// value outside quotes and parentheses, and the last declaration needs no ";".
-// `block` holds the block with its braces.
+// The declarations of a block (with its braces), with lower-cased copies for
+// the many case-insensitive tests.
 template <typename Declaration>
 bool ParseBlock(const QString &block, QList<Declaration> &declarations)
 {
     declarations.clear();
-    QString text = block;
-    if (const qsizetype open = text.indexOf(QLatin1Char('{')); open >= 0)
-        text.remove(open, 1);
-    if (const qsizetype close = text.lastIndexOf(QLatin1Char('}')); close >= 0)
-        text.remove(close, 1);
-    text = text.trimmed();
-    if (text.isEmpty())
+    TqsCssRule rule;
+    if (!rule.Parse(block))
         return false;
-    bool inName = true, inValue = false, inQuote = false, inParens = false;
-    QString name, value;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        const bool last = i == n - 1;
-        if (c == u'"' || c == u'\'')
-            inQuote = !inQuote;
-        if (inValue && c == u'(')
-            inParens = true;
-        else if (inParens && c == u')')
-            inParens = false;
-        if (inName && (c == u':' || c == u'=') && !inQuote && !inParens) {
-            inName = false;
-            inValue = true;
-            continue;
-        }
-        if ((inValue && c == u';' && !inQuote && !inParens) || last) {
-            if (last && c != u';')
-                value += c;
-            Declaration declaration;
-            declaration.Property = name.trimmed();
-            declaration.Value = value.trimmed();
-            declaration.LowerProperty = declaration.Property.toLower();
-            declaration.LowerValue = declaration.Value.toLower();
-            declarations.append(std::move(declaration));
-            name.clear();
-            value.clear();
-            inName = true;
-            inValue = false;
-            continue;
-        }
-        if (inName)
-            name += c;
-        else if (inValue)
-            value += c;
+    declarations.reserve(rule.Count());
+    for (const TqsCssDeclarationRec &rec : rule.Items()) {
+        Declaration declaration;
+        declaration.Property = rec.property;
+        declaration.Value = rec.value;
+        declaration.LowerProperty = rec.property.toLower();
+        declaration.LowerValue = rec.value.toLower();
+        declarations.append(std::move(declaration));
     }
-    return !declarations.isEmpty();
+    return true;
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 #include "definitions/u_StyleCheckerUrls.h"
 #include "definitions/u_StyleDefinition.h"
 
-#include "definitions/DefinitionColors.h"
+#include "model/ModelTexts.h"
+#include "model/u_CssColors.h"
 
 #include <QFileInfo>
 
@@ -52,105 +53,16 @@ struct SelectorKindRec
 
 // In the order the checker reports them.
 const SelectorKindRec kSelectorKinds[] = {
-    {skClass, u"Class"},           {skID, u"ID"},           {skChild, u"Child"},
-    {skContextual, u"Contextual"}, {skSibling, u"Sibling"}, {skAttribute, u"Attribute"},
-    {skUniversal, u"Universal"},   {skGrouping, u"Grouping"},
+    {skClass, texts::sSelectorClass},           {skID, texts::sSelectorId},
+    {skChild, texts::sSelectorChild},           {skContextual, texts::sSelectorContextual},
+    {skSibling, texts::sSelectorSibling},       {skAttribute, texts::sSelectorAttribute},
+    {skUniversal, texts::sSelectorUniversal},   {skGrouping, texts::sSelectorGrouping},
 };
-
-// The kinds a selector text uses (class and ID selectors are not told apart).
-TqsSelectorKinds ClassifySelectorText(const QString &selector)
-{
-    const QString s = selector.trimmed();
-    TqsSelectorKinds kinds = 0;
-    if (s.contains(QLatin1Char(',')))
-        kinds |= skGrouping;
-    if (s.contains(QLatin1Char('>')))
-        kinds |= skChild;
-    if (s.contains(QLatin1Char(' ')))
-        kinds |= skContextual;
-    if (s.contains(QLatin1Char('+')))
-        kinds |= skSibling;
-    if (s.contains(QLatin1Char('[')) && s.contains(QLatin1Char(']')))
-        kinds |= skAttribute;
-    if (s.contains(QLatin1Char('*')))
-        kinds |= skUniversal;
-    return kinds;
-}
 
 bool IsHexDigits(const QString &lower)
 {
     for (QChar c : lower) {
         if (!(c.isDigit() && c.unicode() < 128) && !(c >= u'a' && c <= u'f'))
-            return false;
-    }
-    return true;
-}
-
-int HexPair(QStringView text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 16);
-    return ok ? value : 0;
-}
-
-// A colour text as a 0x00BBGGRR value: hex, rgb(...) or a colour name; any
-// other text is black. System colours carry their index above 0x80000000.
-std::uint32_t ColorValueOf(const QString &value)
-{
-    const QString t = value.trimmed().toLower();
-    if (t.startsWith(QLatin1Char('#'))) {
-        QString digits = t.mid(1);
-        if (digits.size() == 3)
-            digits = QString(digits[0]) + digits[0] + digits[1] + digits[1] + digits[2] + digits[2];
-        digits = digits.left(6).rightJustified(6, QLatin1Char('0'));
-        return std::uint32_t(HexPair(QStringView(digits).mid(0, 2))) |
-               std::uint32_t(HexPair(QStringView(digits).mid(2, 2))) << 8 |
-               std::uint32_t(HexPair(QStringView(digits).mid(4, 2))) << 16;
-    }
-    if (t.startsWith(QLatin1String("rgb"))) {
-        QString inside = t.mid(3);
-        inside.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        const QStringList parts = inside.split(QLatin1Char(','));
-        if (parts.size() < 3)
-            return 0;
-        std::uint32_t color = 0;
-        for (int i = 0; i < 3; ++i) {
-            // The third part runs to the end of the text.
-            QString part = (i < 2 ? parts.at(i) : parts.mid(2).join(QLatin1Char(','))).trimmed();
-            long component = 0;
-            bool ok = false;
-            if (part.contains(QLatin1Char('%'))) {
-                part.remove(QLatin1Char('%'));
-                const double percent = part.trimmed().toDouble(&ok);
-                component = ok ? std::lround(std::nearbyint(percent * 2.55)) : 0;
-            } else if (part.startsWith(QLatin1Char('#'))) {
-                component = part.mid(1).toLong(&ok, 16);
-            } else {
-                component = part.toLong(&ok);
-            }
-            if (!ok)
-                component = 0;
-            color |= std::uint32_t(((component % 256) + 256) % 256) << (8 * i);
-        }
-        return color;
-    }
-    for (const auto &rec : defcolors::NamedColors()) {
-        if (QStringView(t).compare(rec.name, Qt::CaseInsensitive) == 0)
-            return rec.color;
-    }
-    for (const auto &rec : defcolors::SystemColors()) {
-        if (QStringView(t).compare(rec.name, Qt::CaseInsensitive) == 0)
-            return rec.color;
-    }
-    return 0;
-}
-
-bool IsBrowserSafe(std::uint32_t color)
-{
-    if (color & 0xFF000000u)
-        return false;
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (((color >> shift) & 0xFF) % 0x33 != 0)
             return false;
     }
     return true;
@@ -352,7 +264,7 @@ void TqsStyleChecker::CheckDeclarationGeneral(const Rule &rule, const Declaratio
     if (valueChecks && p.contains(QLatin1String("color"))) {
         if (IsEnabled(18) && !t.contains(QLatin1Char('#')) && t.size() == 6 && IsHexDigits(t))
             AddFinding(sHexWithoutHash.toString().arg(d.Value), 18, selector, d.Value, d.Property);
-        if (IsEnabled(29) && !IsBrowserSafe(ColorValueOf(d.Value)))
+        if (IsEnabled(29) && !IsSafeColor(ColorFromText(d.Value)))
             AddFinding(sUnsafeColor.toString().arg(d.Value), 29, selector, d.Value, d.Property);
     }
     if (IsEnabled(20) && t.startsWith(QLatin1Char('"'))) {
@@ -420,7 +332,7 @@ void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
 void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition, const Rule &rule)
 {
     if (IsEnabled(22)) {
-        const TqsSelectorKinds kinds = ClassifySelectorText(rule.Selector);
+        const TqsSelectorKinds kinds = SelectorKindsOf(rule.Selector);
         for (const SelectorKindRec &kind : kSelectorKinds) {
             // Grouping is part of every definition.
             if ((kinds & kind.bit) && kind.bit != skGrouping && !(definition.SelectorKinds & kind.bit))

@@ -1,5 +1,8 @@
 #include "definitions/u_StyleCheckerScan.h"
 
+#include "model/u_CssFilters.h"
+#include "model/u_CssSelectors.h"
+
 #include <vector>
 
 namespace skelmar {
@@ -9,13 +12,6 @@ namespace {
 bool At(const QString &text, qsizetype i, char a, char b)
 {
     return i + 1 < text.size() && text.at(i) == QLatin1Char(a) && text.at(i + 1) == QLatin1Char(b);
-}
-
-void Blank(QString &text, qsizetype from, qsizetype to) // [from, to)
-{
-    QChar *data = text.data();
-    for (qsizetype i = from; i < to; ++i)
-        data[i] = QLatin1Char(' ');
 }
 
 qsizetype CountPair(const QString &text, char a, char b)
@@ -30,45 +26,12 @@ qsizetype CountPair(const QString &text, char a, char b)
     return count;
 }
 
-bool IsSeparator(QChar c)
-{
-    return c == u' ' || c == u'+' || c == u',';
-}
-
 } // namespace
 
 QString BlankComments(const QString &text)
 {
     QString out = text;
-    if (!out.contains(QLatin1Char('*')))
-        return out;
-    qsizetype open = out.indexOf(QLatin1String("/*"));
-    if (open < 0) {
-        const qsizetype close = out.indexOf(QLatin1String("*/"));
-        if (close >= 0)
-            Blank(out, 0, close + 2);
-        return out;
-    }
-    // Every "*/" before the first "/*" stops the blanking at once; after a
-    // comment is blanked, the next "/*" and the next "*/" both lie after it.
-    if (const qsizetype close = out.indexOf(QLatin1String("*/")); close >= 0 && close < open)
-        return out;
-    qsizetype from = open;
-    while (open >= 0) {
-        const qsizetype close = out.indexOf(QLatin1String("*/"), open);
-        if (close < 0) {
-            Blank(out, open, out.size());
-            break;
-        }
-        Blank(out, open, close + 2);
-        from = close + 2;
-        open = out.indexOf(QLatin1String("/*"), from);
-        if (open < 0)
-            break;
-        const qsizetype stray = out.indexOf(QLatin1String("*/"), from);
-        if (stray >= 0 && stray < open)
-            break;
-    }
+    StripComments(out, true);
     return out;
 }
 
@@ -191,50 +154,19 @@ QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
 
 bool SelectorNamesElement(const QString &selector, const QString &element)
 {
-    const QString s = selector.trimmed().toLower();
-    const QString e = element.trimmed().toLower();
-    if (e.isEmpty())
-        return false;
-    if (s == e)
-        return true;
-    for (qsizetype at = s.indexOf(e); at >= 0; at = s.indexOf(e, at + 1)) {
-        const qsizetype after = at + e.size();
-        const bool beforeOk = at == 0 || IsSeparator(s.at(at - 1));
-        const bool afterOk = after >= s.size() || IsSeparator(s.at(after));
-        if (beforeOk && afterOk)
-            return true;
-    }
-    return false;
+    return SelectorContainsName(selector, element);
 }
 
 QStringList SelectorPseudoClasses(const QString &selector)
 {
     QStringList pseudo;
-    if (!selector.contains(QLatin1Char(':')))
-        return pseudo;
-    QString s = selector;
-    s.remove(QLatin1String(":\\")).remove(QLatin1String(":/"));
-    qsizetype p = s.indexOf(QLatin1Char(':'));
-    while (p >= 0) {
-        if (p == s.size() - 1) {
-            pseudo.append(QStringLiteral(":"));
-            break;
-        }
-        qsizetype end = p + 1;
-        if (s.at(end) == u':')
-            ++end;
-        while (end < s.size()) {
-            const QChar c = s.at(end);
-            if (c == u' ' || c == u'(' || c == u',' || c == u':')
-                break;
-            ++end;
-        }
-        pseudo.append(s.mid(p, end - p));
-        // The name is taken out of the selector, so the search goes on from
-        // where it stood.
-        p = s.indexOf(QLatin1Char(':'), end);
-    }
+    GetPseudoClasses(selector, pseudo);
     return pseudo;
+}
+
+std::uint16_t SelectorKindsOf(const QString &selector)
+{
+    return ClassifySelector(selector);
 }
 
 } // namespace skelmar

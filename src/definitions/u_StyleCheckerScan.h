@@ -9,12 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace skelmar {
 
-// Overwrites every comment with blanks of the same length. A "/*" runs to the
-// first "*/" at or after it (to the end of the text when there is none); a
-// "*/" met before the next "/*" ends the blanking; a text with a "*/" but no
-// "/*" is blanked from its start through that "*/".
+// The text with every comment overwritten by blanks of the same length.
 QString BlankComments(const QString &text);
 
 // Counts of "/*" and "*/" (each counted left to right without overlap).
@@ -54,7 +53,10 @@ QList<TqsCheckedBlock> FindBlocks(const QString &blanked);
 bool SelectorNamesElement(const QString &selector, const QString &element);
 
 // The pseudo-classes and pseudo-elements of a selector, with their colons, in
-// order (":\" and ":/" are deleted first so addresses are not taken for them).
+// order.
 QStringList SelectorPseudoClasses(const QString &selector);
+
+// The selector kinds a selector text uses (the 16-bit set of the definitions).
+std::uint16_t SelectorKindsOf(const QString &selector);
 
 } // namespace skelmar
