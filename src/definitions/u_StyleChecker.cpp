@@ -112,8 +112,7 @@ void TqsStyleChecker::FinishPass(const QString &groupName)
     if (m_findings.isEmpty())
         return;
     m_anyFindings = true;
-    m_results->AddResults(m_fileName, groupName, m_findings);
-    m_findings.clear();
+    m_results->AddResults(m_fileName, groupName, std::exchange(m_findings, {}));
 }
 
 // Findings that stop the check of a document; true when one was made.
@@ -156,6 +155,7 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         rule.Len = block.Len;
         rule.Selector = block.Selector;
         rule.LowerSelector = block.Selector.toLower();
+        rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
         rule.Text = block.Text;
         rule.Blank = block.Blank;
         // A block that held only other blocks (an @media, @supports or @layer
@@ -171,7 +171,8 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
     }
 }
 
-TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QString &fileName)
+TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QString &fileName,
+                                               const QString &sheetPath)
 {
     if (!m_results || m_definitionFiles.isEmpty())
         return TqsCheckOutcome::NotRun;
@@ -182,6 +183,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     }
 
     m_fileName = fileName;
+    m_sheetPath = sheetPath.isEmpty() ? fileName : sheetPath;
     m_rules.clear();
     m_anySelectorNamesTd = false;
     m_bodyTipGiven = false;

@@ -62,7 +62,12 @@ public:
     // and with an empty text at the end of a document.
     std::function<void(const QString &status)> OnStatus;
 
-    TqsCheckOutcome CheckDocument(const QString &text, const QString &fileName);
+    // Checks one document and hands its findings to the results. fileName names
+    // it in the findings (a path, or a tab caption for an unsaved document);
+    // sheetPath, when given, is where it lies on disk for resolving relative
+    // URLs, otherwise fileName is used. A name that is not an absolute path is
+    // an unsaved document, whose relative URLs are not checked.
+    TqsCheckOutcome CheckDocument(const QString &text, const QString &fileName, const QString &sheetPath = {});
 
     bool IsEnabled(int code) const { return IsCodeEnabled(Options, code); }
 
@@ -83,6 +88,7 @@ private:
         QString Text; // the block with its braces, inner blocks taken out
         bool Blank = true;
         bool Wrapper = false; // only inner blocks: an @media or similar group, not a rule
+        bool FontFace = false; // the selector contains "@font-face"
         bool Parsed = false;
         QList<Declaration> Declarations;
         bool Contains(QStringView lowerProperty) const;
@@ -119,6 +125,7 @@ private:
 
     // State of one document.
     QString m_fileName;
+    QString m_sheetPath;
     QList<Rule> m_rules;
     bool m_hasImport = false;
     bool m_hasMedia = false;
@@ -136,6 +143,8 @@ private:
 
     // Answers for remote addresses during one run, so each is asked once.
     QHash<QString, TqsUrlStatus> m_urlAnswers;
+    // Browser tips of the current definition by property, asked once per pass.
+    QHash<QString, QStringList> m_tipsByProperty;
 };
 
 } // namespace skelmar

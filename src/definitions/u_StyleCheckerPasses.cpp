@@ -279,7 +279,7 @@ void TqsStyleChecker::CheckDeclarationGeneral(const Rule &rule, const Declaratio
 
 void TqsStyleChecker::CheckUrl(const Rule &rule, const Declaration &d, const QString &address)
 {
-    const TqsCheckedUrl url = ClassifyCheckedUrl(address, m_fileName);
+    const TqsCheckedUrl url = ClassifyCheckedUrl(address, m_sheetPath);
     if (url.Kind == TqsUrlKind::Local) {
         if (IsEnabled(10) && !QFileInfo::exists(url.Target))
             AddFinding(sLocalUrlNotFound.toString().arg(url.Target), 10, rule.Selector, d.Value, d.Property);
@@ -305,6 +305,7 @@ void TqsStyleChecker::CheckUrl(const Rule &rule, const Declaration &d, const QSt
 void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
 {
     StartPass();
+    m_tipsByProperty.clear();
     if (IsEnabled(19)) {
         const std::pair<bool, QLatin1StringView> atRules[] = {
             {m_hasImport && !definition.SupportsImport, QLatin1StringView("@import")},
@@ -347,7 +348,7 @@ void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition,
                 AddFinding(sPseudoUnsupported.toString().arg(pseudo), 17, rule.Selector);
         }
     }
-    if (IsEnabled(15) && !definition.SupportsFontFace && rule.LowerSelector.contains(QLatin1String("@font-face")))
+    if (IsEnabled(15) && !definition.SupportsFontFace && rule.FontFace)
         AddFinding(sNoWebFonts.toString(), 15, rule.Selector);
 }
 
@@ -361,7 +362,7 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
         AddFinding(sBackgroundPositionTip.toString().arg(sMsie4), 41, rule.Selector, position->Value,
                    position->Property);
     }
-    const bool fontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
+    const bool fontFace = rule.FontFace;
     for (const Declaration &d : rule.Declarations) {
         if (d.Property.isEmpty()) {
             if (IsEnabled(9)) {
@@ -429,10 +430,13 @@ void TqsStyleChecker::CheckBrowserTips(const TqsStyleDefinition &definition, con
     }
     if (!IsEnabled(33))
         return;
-    QStringList tips;
-    if (!definition.GetBrowserTips(d.Property, tips))
-        return;
-    for (QString tip : std::as_const(tips)) {
+    auto cached = m_tipsByProperty.constFind(d.Property);
+    if (cached == m_tipsByProperty.cend()) {
+        QStringList tips;
+        definition.GetBrowserTips(d.Property, tips);
+        cached = m_tipsByProperty.insert(d.Property, tips);
+    }
+    for (QString tip : *cached) {
         if (tip.contains(QLatin1Char('%')))
             tip.replace(QLatin1String("%property%"), d.Property);
         AddFinding(tip, 33, rule.Selector, d.Value, d.Property);

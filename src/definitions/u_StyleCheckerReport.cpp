@@ -72,14 +72,14 @@ void WriteGroup(QString &out, const TqsCheckerResultNode &group)
            kCrLf + QLatin1String("\t\t<th class=\"colerrlevel\">&nbsp;</th>") + kCrLf +
            QLatin1String("\t\t<th class=\"colselector\">Selector</th>") + kCrLf +
            QLatin1String("\t\t<th class=\"coldescription\">Description</th>") + kCrLf + QLatin1String("\t</tr>");
-    for (int i = 0; i < group.Children.size(); ++i) {
-        const TqsCheckerResultNode &node = group.Children.at(i);
+    for (int i = 0; i < group.Findings.size(); ++i) {
+        const TqsStyleCheckerErrorRec &finding = group.Findings.at(i);
         out += kCrLf + QLatin1Char('\t') +
                (i % 2 ? QLatin1String("<tr class=\"oddrow\">") : QLatin1String("<tr class=\"evenrow\">"));
-        out += kCrLf + QLatin1String("\t\t<td class=\"") + FindingReportClass(node.Finding) +
+        out += kCrLf + QLatin1String("\t\t<td class=\"") + FindingReportClass(finding) +
                QLatin1String("\">&nbsp;</td>");
-        out += kCrLf + QLatin1String("\t\t<td>") + HtmlEscaped(node.Text) + QLatin1String("</td>");
-        out += kCrLf + QLatin1String("\t\t<td>") + HtmlEscaped(node.Detail) + QLatin1String("</td>");
+        out += kCrLf + QLatin1String("\t\t<td>") + HtmlEscaped(finding.Selector) + QLatin1String("</td>");
+        out += kCrLf + QLatin1String("\t\t<td>") + HtmlEscaped(finding.Message) + QLatin1String("</td>");
         out += kCrLf + QLatin1String("\t</tr>");
     }
     out += kCrLf + QLatin1String("</table>") + kCrLf + QLatin1String("<br>");
@@ -134,8 +134,8 @@ QString BuildReport(const TqsStyleCheckerResults &results, const TqsCheckerRepor
             for (const TqsCheckerResultNode &group : root.Children)
                 WriteGroup(out, group);
         } else if (root.Kind == TqsCheckerNodeKind::Group) {
-            if (files.isEmpty() && !root.Children.isEmpty())
-                files.append(root.Children.first().Finding.FileName);
+            if (files.isEmpty() && !root.Findings.isEmpty())
+                files.append(root.Findings.first().FileName);
             WriteGroup(out, root);
         }
     }

@@ -12,35 +12,29 @@ using namespace checkertext;
 TqsStyleCheckerResults::TqsStyleCheckerResults(QObject *parent) : QObject(parent) {}
 
 TqsCheckerResultNode TqsStyleCheckerResults::MakeGroup(const QString &groupName,
-                                                        const QList<TqsStyleCheckerErrorRec> &findings)
+                                                        QList<TqsStyleCheckerErrorRec> findings)
 {
     TqsCheckerResultNode group;
     group.Kind = TqsCheckerNodeKind::Group;
     group.Text = groupName;
     group.Data = groupName;
-    group.Children.reserve(findings.size());
     for (const TqsStyleCheckerErrorRec &finding : findings) {
-        TqsCheckerResultNode node;
-        node.Kind = TqsCheckerNodeKind::Finding;
-        node.Text = finding.Selector;
-        node.Detail = finding.Message;
-        node.Finding = finding;
-        group.Children.append(std::move(node));
         if (finding.CheckLevel() == TqsCheckLevel::Error)
             ++group.Errors;
         else if (finding.CheckLevel() == TqsCheckLevel::Warning)
             ++group.Warnings;
     }
+    group.Findings = std::move(findings);
     group.Detail = sGroupCounts.toString().arg(QString::number(group.Errors), QString::number(group.Warnings));
     return group;
 }
 
 void TqsStyleCheckerResults::AddResults(const QString &fileName, const QString &groupName,
-                                        const QList<TqsStyleCheckerErrorRec> &findings)
+                                        QList<TqsStyleCheckerErrorRec> findings)
 {
     if (findings.isEmpty())
         return;
-    TqsCheckerResultNode group = MakeGroup(groupName, findings);
+    TqsCheckerResultNode group = MakeGroup(groupName, std::move(findings));
     m_totalErrors += group.Errors;
     m_totalWarnings += group.Warnings;
 

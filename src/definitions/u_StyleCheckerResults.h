@@ -17,16 +17,19 @@ namespace skelmar {
 
 enum class TqsCheckerNodeKind { File = 0, Group = 1, NoErrors = 2, Finding = 3 };
 
+// A file, group or "No errors found" node. The findings of a group are kept as
+// records (a finding node shows its selector and message), which keeps large
+// results small.
 struct TqsCheckerResultNode
 {
-    TqsCheckerNodeKind Kind = TqsCheckerNodeKind::Finding;
-    QString Text;   // first column: file name without folder, group name, "No errors found", selector
-    QString Detail; // second column: "%1 errors, %2 warnings" for a group, the message for a finding
+    TqsCheckerNodeKind Kind = TqsCheckerNodeKind::Group;
+    QString Text;   // first column: file name without folder, group name or "No errors found"
+    QString Detail; // second column of a group: "%1 errors, %2 warnings"
     QString Data;   // the full path of a file node, the group name of a group node
-    TqsStyleCheckerErrorRec Finding; // finding nodes only
     int Errors = 0;   // group nodes only
     int Warnings = 0; // group nodes only
-    QList<TqsCheckerResultNode> Children;
+    QList<TqsCheckerResultNode> Children;      // file nodes: their groups and "No errors found"
+    QList<TqsStyleCheckerErrorRec> Findings; // group nodes: one finding node each
 };
 
 // The model behind the results tree. A QObject so that the widget can follow it;
@@ -46,8 +49,7 @@ public:
     // Adds a group of findings; does nothing for an empty list. With file nodes,
     // the group goes under the last file node when it is for the same file,
     // otherwise under a new one.
-    void AddResults(const QString &fileName, const QString &groupName,
-                    const QList<TqsStyleCheckerErrorRec> &findings);
+    void AddResults(const QString &fileName, const QString &groupName, QList<TqsStyleCheckerErrorRec> findings);
     // A "No errors found" node: under a new file node with file nodes and a file
     // name, otherwise at the top.
     void AddNoErrors(const QString &fileName);
@@ -68,7 +70,7 @@ signals:
     void RootChanged(int index);
 
 private:
-    TqsCheckerResultNode MakeGroup(const QString &groupName, const QList<TqsStyleCheckerErrorRec> &findings);
+    static TqsCheckerResultNode MakeGroup(const QString &groupName, QList<TqsStyleCheckerErrorRec> findings);
 
     QList<TqsCheckerResultNode> m_roots;
     bool m_showFileNodes = false;
