@@ -112,42 +112,56 @@ QString SelectorBefore(const QString &blanked, qsizetype open)
 
 } // namespace
 
+bool IsBlankText(QStringView text)
+{
+    for (QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
 QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
 {
     QList<TqsCheckedBlock> blocks;
     std::vector<OpenBlock> stack;
-    // Start of the own-text run of the innermost open block that has not yet
-    // been copied into its text.
+    // Start of the text not yet given to the innermost open block.
     qsizetype runStart = 0;
     for (qsizetype i = 0; i < blanked.size(); ++i) {
         const QChar c = blanked.at(i);
-        if (c != u'{' && c != u'}') {
-            if (!stack.empty() && !c.isSpace())
-                stack.back().blank = false;
+        if (c != u'{' && c != u'}')
+            continue;
+        const QStringView run = QStringView(blanked).mid(runStart, i - runStart);
+        runStart = i + 1;
+        if (c == u'{') {
+            if (!stack.empty()) {
+                // The inner block's selector belongs to the inner block, not
+                // to the text of the block around it.
+                const QStringView own = run.left(run.lastIndexOf(u';') + 1);
+                stack.back().text += own;
+                stack.back().blank = stack.back().blank && IsBlankText(own);
+            }
+            stack.push_back({i, QStringLiteral("{"), false, true});
             continue;
         }
-        if (!stack.empty())
-            stack.back().text += QStringView(blanked).mid(runStart, i - runStart);
-        if (c == u'{') {
-            stack.push_back({i, QStringLiteral("{"), false, true});
-        } else if (!stack.empty()) {
-            OpenBlock block = std::move(stack.back());
-            stack.pop_back();
-            block.text += QLatin1Char('}');
-            TqsCheckedBlock found;
-            found.Pos = int(block.open + 1);
-            found.Len = int(i - block.open + 1);
-            found.Selector = SelectorBefore(blanked, block.open);
-            found.Text = std::move(block.text);
-            found.HasInnerBlocks = block.hasInner;
-            found.Blank = block.blank;
-            blocks.append(std::move(found));
-            if (!stack.empty()) {
-                stack.back().text += QLatin1Char(' ');
-                stack.back().hasInner = true;
-            }
+        if (stack.empty())
+            continue; // a "}" without a "{" closes nothing
+        OpenBlock block = std::move(stack.back());
+        stack.pop_back();
+        block.text += run;
+        block.text += QLatin1Char('}');
+        TqsCheckedBlock found;
+        found.Pos = int(block.open + 1);
+        found.Len = int(i - block.open + 1);
+        found.Selector = SelectorBefore(blanked, block.open);
+        found.Text = std::move(block.text);
+        found.HasInnerBlocks = block.hasInner;
+        found.Blank = block.blank && IsBlankText(run);
+        blocks.append(std::move(found));
+        if (!stack.empty()) {
+            stack.back().text += QLatin1Char(' ');
+            stack.back().hasInner = true;
         }
-        runStart = i + 1;
     }
     return blocks;
 }

@@ -77,12 +77,12 @@ QString ExtractCheckedUrl(const QString &value)
 
 namespace {
 
-// A scheme as RFC 3986 writes it, followed by ':'; one letter would be a
-// Windows drive, which a sheet on this system cannot mean.
+// A scheme as RFC 3986 writes it, followed by ':'. One letter is a Windows
+// drive ("C:/img/a.gif"), which names no file on this system either.
 bool HasScheme(const QString &address)
 {
     const int colon = address.indexOf(QLatin1Char(':'));
-    if (colon < 2)
+    if (colon < 1)
         return false;
     for (int i = 0; i < colon; ++i) {
         const QChar c = address.at(i);
