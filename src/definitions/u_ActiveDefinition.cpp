@@ -7,15 +7,20 @@
 
 namespace skelmar {
 
-QString TqsActiveDefinition::ActiveDefinitionFile() const { return m_active ? m_active->FileName : QString(); }
+QString TqsActiveDefinition::ActiveDefinitionFile() const
+{
+    return m_active ? m_active->FileName : QString();
+}
 
 TqsStyleDefinition *TqsActiveDefinition::SetActiveDefinition(const QString &path, bool windowCreated,
-                                                             QString &activeStyleDef, const QString &dlgStyleDefFile)
+                                                             QString &activeStyleDef,
+                                                             const QString &dlgStyleDefFile)
 {
     if (m_active)
         m_active->OnCustomAction = nullptr;
     QString file = path;
-    if (!QFileInfo(m_catalogue.DefinitionFileName(DefinitionDisplayName(path))).isFile() && !QFileInfo(path).isFile()) {
+    if (!QFileInfo(m_catalogue.DefinitionFileName(DefinitionDisplayName(path))).isFile() &&
+        !QFileInfo(path).isFile()) {
         activeStyleDef = kDefaultActiveStyleDef.toString();
         file = m_catalogue.DefinitionFileName(activeStyleDef);
     }

@@ -1,11 +1,13 @@
 // The value lists a definition offers to completion, the inspector and the
 // value combo boxes of the editors.
 
-#include "definitions/DefinitionColors.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
+#include "model/u_CssColors.h"
 
 #include <QFile>
+
+#include <span>
 
 namespace skelmar {
 
@@ -27,10 +29,10 @@ void AddUnique(TqsCssDisplayValueArray &values, const QString &text, Kind kind)
     values << TqsCssDisplayValue{text, text, kind};
 }
 
-void AddColors(TqsCssDisplayValueArray &values, std::span<const defcolors::DefinitionColorRec> table)
+void AddColors(TqsCssDisplayValueArray &values, std::span<const TqsColorRec> table)
 {
-    for (const defcolors::DefinitionColorRec &rec : table)
-        values << TqsCssDisplayValue{rec.name.toString(), QString::number(rec.color), Kind::dvColor};
+    for (const TqsColorRec &rec : table)
+        values << TqsCssDisplayValue{rec.Name.toString(), QString::number(rec.Color), Kind::dvColor};
 }
 
 // Takes out the characters that are pattern syntax rather than words.
@@ -111,11 +113,11 @@ void TqsStyleDefinition::ListEntry(const QString &entry, int flags, TqsCssDispla
             return;
         if (actions)
             AddUnique(values, deftext::sActionColor.toString(), Kind::dvAction);
-        AddColors(values, defcolors::StandardColors());
+        AddColors(values, kStandardColors);
         if (SupportsNamedColors)
-            AddColors(values, defcolors::NamedColors());
+            AddColors(values, kNamedColors);
         if (SupportsSystemColors)
-            AddColors(values, defcolors::SystemColors());
+            AddColors(values, kSystemColors);
     } else if (ref == QLatin1String("<generic-family>")) {
         if (actions)
             AddUnique(values, deftext::sActionFont.toString(), Kind::dvAction);
@@ -129,28 +131,46 @@ void TqsStyleDefinition::ListEntry(const QString &entry, int flags, TqsCssDispla
     } else if (ref == QLatin1String("<url>") || ref == QLatin1String("<uri>")) {
         if (actions)
             AddUnique(values, deftext::sActionUrl.toString(), Kind::dvAction);
-    } else if (!chain.contains(ref)) {
-        chain << ref;
-        if (const TqsCssPropertyDef *def = PropertyDef(entry.mid(1, entry.size() - 2))) {
-            ListValueText(def->ValueText, flags, values, chain);
-        } else if (ref != QLatin1String("<>") && IsKnownType(ref)) {
-            QStringList alternatives;
-            GetTypeAlternatives(ref, alternatives);
-            for (QString alternative : std::as_const(alternatives)) {
-                // Cut out each reference inside the alternative and list it too.
-                for (qsizetype lt; (lt = alternative.indexOf(QLatin1Char('<'))) >= 0;) {
-                    const qsizetype gt = alternative.indexOf(QLatin1Char('>'), lt);
-                    if (gt < 0)
-                        break;
-                    ListEntry(alternative.mid(lt, gt - lt + 1), flags, values, chain);
-                    alternative.remove(lt, gt - lt + 1);
-                }
-                if (!alternative.isEmpty())
-                    AddUnique(values, alternative, Kind::dvPlain);
-            }
-        }
-        chain.removeLast();
+    } else {
+        ListReference(entry, flags, values, chain);
     }
+}
+
+// A reference names a property (its values are listed) or else a type (its
+// literal alternatives are listed). A property may share its name with a
+// type, and either may refer back to itself: `chain` holds what is being
+// listed, so a reference met again falls through to the type or ends.
+void TqsStyleDefinition::ListReference(const QString &entry, int flags, TqsCssDisplayValueArray &values,
+                                       QStringList &chain) const
+{
+    const QString ref = entry.toLower();
+    const QString asProperty = QStringLiteral("property ") + ref;
+    const QString asType = QStringLiteral("type ") + ref;
+    const TqsCssPropertyDef *def = PropertyDef(entry.mid(1, entry.size() - 2));
+    if (def && !chain.contains(asProperty)) {
+        chain << asProperty;
+        ListValueText(def->ValueText, flags, values, chain);
+        chain.removeLast();
+        return;
+    }
+    if (ref == QLatin1String("<>") || !IsKnownType(ref) || chain.contains(asType))
+        return;
+    chain << asType;
+    QStringList alternatives;
+    GetTypeAlternatives(ref, alternatives);
+    for (QString alternative : std::as_const(alternatives)) {
+        // Cut out each reference inside the alternative and list it too.
+        for (qsizetype lt; (lt = alternative.indexOf(QLatin1Char('<'))) >= 0;) {
+            const qsizetype gt = alternative.indexOf(QLatin1Char('>'), lt);
+            if (gt < 0)
+                break;
+            ListEntry(alternative.mid(lt, gt - lt + 1), flags, values, chain);
+            alternative.remove(lt, gt - lt + 1);
+        }
+        if (!alternative.isEmpty())
+            AddUnique(values, alternative, Kind::dvPlain);
+    }
+    chain.removeLast();
 }
 
 void TqsStyleDefinition::AppendFontEntries(TqsCssDisplayValueArray &values) const

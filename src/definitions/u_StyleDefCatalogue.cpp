@@ -46,7 +46,8 @@ QString ReadIconKey(const QString &path)
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (inDefinition && eq > 0 && line.left(eq).trimmed().compare(QLatin1String("icon"), Qt::CaseInsensitive) == 0)
+        if (inDefinition && eq > 0 &&
+            line.left(eq).trimmed().compare(QLatin1String("icon"), Qt::CaseInsensitive) == 0)
             return line.mid(eq + 1).trimmed().toLower();
     }
     return {};
@@ -56,8 +57,9 @@ void SortWithoutDuplicates(QStringList &list)
 {
     std::sort(list.begin(), list.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    list.erase(std::unique(list.begin(), list.end(),
-                           [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+    list.erase(std::unique(
+                   list.begin(), list.end(),
+                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
                list.end());
 }
 
@@ -65,8 +67,7 @@ void SortWithoutDuplicates(QStringList &list)
 
 TqsStyleDefCatalogue::TqsStyleDefCatalogue(const QString &cssDefDir, IUserPrompt *prompt)
     : m_folder(WithTrailingSeparator(cssDefDir)), m_prompt(prompt)
-{
-}
+{}
 
 TqsStyleDefCatalogue::~TqsStyleDefCatalogue() = default;
 
@@ -108,7 +109,10 @@ bool TqsStyleDefCatalogue::ListDefinitions(QStringList &list)
     return !list.isEmpty();
 }
 
-bool TqsStyleDefCatalogue::AnyDefinitions() const { return !DefinitionFiles(m_folder).isEmpty(); }
+bool TqsStyleDefCatalogue::AnyDefinitions() const
+{
+    return !DefinitionFiles(m_folder).isEmpty();
+}
 
 const TqsStyleDefCatalogue::TqsStyleDefRec *TqsStyleDefCatalogue::FindLoaded(const QString &displayName) const
 {
@@ -147,7 +151,10 @@ bool TqsStyleDefCatalogue::DefinitionFailed(const QString &path) const
     return rec && !rec->loaded;
 }
 
-void TqsStyleDefCatalogue::FreeDefinitions() { m_definitions.clear(); }
+void TqsStyleDefCatalogue::FreeDefinitions()
+{
+    m_definitions.clear();
+}
 
 std::optional<QString> TqsStyleDefCatalogue::DefinitionIconKey(const QString &path)
 {
@@ -191,7 +198,8 @@ void TqsStyleDefCatalogue::SaveCheckDefinitions(IDefinitionListStore &store, con
     for (const QString &path : paths) {
         if (!QFileInfo(path).isFile())
             continue;
-        store.WriteValue(kCheckDefinitionValuePrefix.toString() + QString::number(n++), DefinitionDisplayName(path));
+        store.WriteValue(kCheckDefinitionValuePrefix.toString() + QString::number(n++),
+                         DefinitionDisplayName(path));
     }
 }
 

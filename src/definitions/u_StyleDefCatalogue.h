@@ -31,8 +31,8 @@ inline constexpr QStringView kCheckDefinitionValuePrefix = u"StyleDefName";
 inline constexpr QStringView kDefaultActiveStyleDef = u"CSS Level 1";
 
 // The definitions checked by default, in order.
-inline constexpr QStringView kDefaultCheckDefinitions[] = {u"CSS Level 1", u"CSS Level 2",  u"Internet Explorer 4",
-                                                           u"Netscape 4",  u"Netscape 6.1", u"Opera 5"};
+inline constexpr QStringView kDefaultCheckDefinitions[] = {
+    u"CSS Level 1", u"CSS Level 2", u"Internet Explorer 4", u"Netscape 4", u"Netscape 6.1", u"Opera 5"};
 
 // The key of the checker list in the settings store; the front end supplies
 // it so the catalogue does not depend on the store.

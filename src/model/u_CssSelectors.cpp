@@ -23,7 +23,10 @@ constexpr std::array<SelectorKindName, 8> kKindNames = {{
     {skUniversal, texts::sSelectorUniversal},
 }};
 
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // The 0-based spans of the selector texts, untrimmed: each runs from the
 // previous "{" or "}" (or where the scan resumed) to the "{" of its block.
@@ -91,24 +94,29 @@ bool ExtractSelectors(const QString &styleSheet, QStringList &list)
 
 QList<SelectorPos> ExtractSelectorPositions(const QString &styleSheet)
 {
-    QList<SelectorPos> result;
+    // Positions come from a copy with the filtered parts blanked, the texts
+    // from one with them deleted (as ExtractSelectors gives them); both have
+    // the same blocks, so their selector spans pair up one to one.
     QString blanked = styleSheet;
     PrepareForSelectors(blanked, true);
-    for (const auto &[start, end] : SelectorSpans(MaskCss(blanked))) {
-        // The selector reads as if comments had been deleted: characters the
-        // filters blanked are left out.
-        QString selector;
-        qsizetype first = -1;
-        for (qsizetype i = start; i < end; ++i) {
-            if (blanked.at(i) != styleSheet.at(i))
-                continue;
-            if (first < 0 && !styleSheet.at(i).isSpace())
-                first = i;
-            selector += styleSheet.at(i);
-        }
-        selector = selector.trimmed();
-        if (!selector.isEmpty())
-            result.append({selector, int(first) + 1});
+    QString deleted = styleSheet;
+    PrepareForSelectors(deleted, false);
+    const auto blankSpans = SelectorSpans(MaskCss(blanked));
+    const auto deletedSpans = SelectorSpans(MaskCss(deleted));
+    const bool paired = blankSpans.size() == deletedSpans.size();
+    QList<SelectorPos> result;
+    for (qsizetype k = 0; k < blankSpans.size(); ++k) {
+        const auto [start, end] = blankSpans.at(k);
+        qsizetype first = start;
+        while (first < end && blanked.at(first).isSpace())
+            ++first;
+        if (first == end)
+            continue;
+        const QString selector = paired ? deleted.mid(deletedSpans.at(k).first,
+                                                      deletedSpans.at(k).second - deletedSpans.at(k).first)
+                                        : blanked.mid(start, end - start);
+        if (!selector.trimmed().isEmpty())
+            result.append({selector.trimmed(), int(first) + 1});
     }
     return result;
 }
@@ -149,7 +157,8 @@ bool GetPseudoClasses(const QString &selector, QStringList &list)
         qsizetype end = p + 1;
         if (s.at(end) == u':')
             ++end;
-        while (end < s.size() && s.at(end) != u' ' && s.at(end) != u'(' && s.at(end) != u',' && s.at(end) != u':')
+        while (end < s.size() && s.at(end) != u' ' && s.at(end) != u'(' && s.at(end) != u',' &&
+               s.at(end) != u':')
             ++end;
         list << s.mid(p, end - p);
         p = s.indexOf(u':', end);
@@ -199,7 +208,9 @@ bool SplitList(const QString &text, QStringList &list, QChar separator)
 
 void AddSortedUnique(QStringList &list, const QString &name)
 {
-    const auto less = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto less = [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     const auto it = std::lower_bound(list.begin(), list.end(), name, less);
     if (it != list.end() && it->compare(name, Qt::CaseInsensitive) == 0)
         return;

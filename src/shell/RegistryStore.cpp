@@ -1,6 +1,7 @@
 #include "shell/RegistryStore.h"
 
 #include "shell/AppPaths.h"
+#include "shell/AtomicFile.h"
 #include "shell/ShellTexts.h"
 #include "shell/UserPrompt.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -189,16 +189,12 @@ bool RegistryStore::Changed(RegRoot root)
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QSaveFile file(path);
-    // The permissions are set on the temporary file before anything is
-    // written, so the settings are never readable by others, not even briefly.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        qCWarning(lcStore) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    file.write(SerializeRegistryTree(*state->tree));
-    if (!file.commit()) {
-        qCWarning(lcStore) << "cannot save" << path << file.errorString();
+    // Owner-only from the first byte: the settings are never readable by
+    // others, not even briefly.
+    QString error;
+    if (!WriteFileAtomically(path, SerializeRegistryTree(*state->tree), QFile::ReadOwner | QFile::WriteOwner,
+                             &error)) {
+        qCWarning(lcStore).noquote() << "cannot save" << path << ":" << error;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "shell/SecretStore.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/RegistryStore.h"
 #include "shell/RegistryTree.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 namespace skelmar {
 
@@ -83,14 +83,10 @@ std::unique_ptr<RegKeyNode> LoadSecrets(const QString &path, bool *ok)
 bool SaveSecrets(const QString &path, const RegKeyNode &tree)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        qCWarning(lcSecrets) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    file.write(SerializeRegistryTree(tree));
-    if (!file.commit()) {
-        qCWarning(lcSecrets) << "cannot save" << path << file.errorString();
+    QString error;
+    if (!WriteFileAtomically(path, SerializeRegistryTree(tree), QFile::ReadOwner | QFile::WriteOwner,
+                             &error)) {
+        qCWarning(lcSecrets).noquote() << "cannot save" << path << ":" << error;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "shell/u_SKSettings.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/RegistryStore.h"
 #include "shell/SecretStore.h"
 #include "shell/SettingsTable.h"
@@ -7,7 +8,6 @@
 #include "shell/UserPrompt.h"
 
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include <array>
 #include <bitset>
@@ -167,9 +167,14 @@ std::optional<QVariant> ReadStored(const SettingDef &def)
     return typed;
 }
 
+const QVariant &CachedValue(int n);
+
 template <typename T> T Typed(int n, SettingKind kind)
 {
-    const QVariant value = GetSetting(n);
+    const QVariant &value = CachedValue(n);
+    // The common case: the cache already holds the kind asked for.
+    if (value.typeId() == QMetaType::fromType<T>().id())
+        return *static_cast<const T *>(value.constData());
     if (const auto converted = ConvertToKind(value, kind))
         return converted->value<T>();
     qCWarning(lcSettings) << "setting" << n << "holds" << value.toString()
@@ -185,25 +190,36 @@ QString SettingsRootKey()
     return QStringLiteral("Software\\Halvern\\Skelmar\\2.5");
 }
 
-QVariant GetSetting(int n)
+namespace {
+
+// Loads the slot on first use and returns it; the reference stays valid until
+// the slot is next written or reset.
+const QVariant &CachedValue(int n)
 {
+    static const QVariant outOfRange = QString();
     Cache &cache = TheCache();
     if (!InRange(n))
-        return QString();
+        return outOfRange;
     if (cache.loaded[size_t(n)])
         return cache.values[size_t(n)];
 
     QVariant value;
     if (const SettingDef *def = settings_table::Find(n)) {
         const auto stored = ReadStored(*def);
-        value = stored ? *stored : DefaultOf(*def);
-        value = Normalized(n, value);
+        value = Normalized(n, stored ? *stored : DefaultOf(*def));
     } else {
         value = QString();
     }
     cache.values[size_t(n)] = value;
     cache.loaded[size_t(n)] = true;
-    return value;
+    return cache.values[size_t(n)];
+}
+
+} // namespace
+
+QVariant GetSetting(int n)
+{
+    return CachedValue(n);
 }
 
 bool SetSetting(int n, const QVariant &value)
@@ -234,8 +250,8 @@ bool SetSetting(int n, const QVariant &value)
                                                      RegValue::String(StoredText(*typed, def->kind)));
     }
     // The cache holds the new value even when it could not be saved, so the
-    // rest of this run sees what the user chose.
-    cache.values[size_t(n)] = *typed;
+    // rest of this run sees what the user chose (a folder with its separator).
+    cache.values[size_t(n)] = Normalized(n, *typed);
     cache.loaded[size_t(n)] = true;
     return saved;
 }
@@ -289,16 +305,13 @@ QString GetSettingString(int n)
 
 bool ExportSettings(const QString &fileName, IUserPrompt *prompt, QString *errorMessage)
 {
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        file.write(RegistryStore::Instance().ExportKey(RegRoot::CurrentUser, SettingsRootKey()));
-        ok = file.commit();
-    }
-    if (!ok) {
-        qCWarning(lcSettings) << "cannot export settings to" << fileName << file.errorString();
+    QString error;
+    if (!WriteFileAtomically(fileName,
+                             RegistryStore::Instance().ExportKey(RegRoot::CurrentUser, SettingsRootKey()),
+                             std::nullopt, &error)) {
+        qCWarning(lcSettings).noquote() << "cannot export settings to" << fileName << ":" << error;
         if (errorMessage)
-            *errorMessage = file.errorString();
+            *errorMessage = error;
         if (prompt)
             prompt->ShowMessage(MessageKind::Error, texts::sExportSettingsFailed.toString());
         return false;

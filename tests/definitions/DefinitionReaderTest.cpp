@@ -13,7 +13,10 @@ using namespace skelmar;
 
 namespace {
 
-QString Fixture(const QString &name) { return test::FixturePath(QStringLiteral("definitions/fixtures/") + name); }
+QString Fixture(const QString &name)
+{
+    return test::FixturePath(QStringLiteral("definitions/fixtures/") + name);
+}
 
 class FixtureDefinition : public ::testing::Test
 {
@@ -21,7 +24,8 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(def.LoadFromFile(Fixture(QStringLiteral("Test Level.def")), &error)) << error.toStdString();
+        ASSERT_TRUE(def.LoadFromFile(Fixture(QStringLiteral("Test Level.def")), &error))
+            << error.toStdString();
     }
     TqsStyleDefinition def;
 };
@@ -131,7 +135,8 @@ TEST(DefinitionLoading, FailuresSayWhy)
         QString message;
     };
     const Case cases[] = {
-        {"Bad Version.def", deftext::sVersionMismatch.arg(QStringLiteral("Bad Version"), QStringLiteral("3.0"))},
+        {"Bad Version.def",
+         deftext::sVersionMismatch.arg(QStringLiteral("Bad Version"), QStringLiteral("3.0"))},
         {"Too Short.def", deftext::sDefinitionUnreadable.arg(QStringLiteral("Too Short"),
                                                              deftext::sReasonTooShort.toString())},
         {"No Properties.def", deftext::sDefinitionUnreadable.arg(QStringLiteral("No Properties"),
@@ -151,7 +156,8 @@ TEST(DefinitionLoading, WithoutKnownTypesThereAreNoTypes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Plain.def"));
-    ASSERT_TRUE(test::WriteAll(path, "[definition]\r\nversion=1.5\r\n\r\n[width]\r\nvalue1=<length>|auto\r\n"));
+    ASSERT_TRUE(
+        test::WriteAll(path, "[definition]\r\nversion=1.5\r\n\r\n[width]\r\nvalue1=<length>|auto\r\n"));
     TqsStyleDefinition def;
     ASSERT_TRUE(def.LoadFromFile(path));
     EXPECT_FALSE(def.IsKnownType(QStringLiteral("<length>")));
@@ -178,10 +184,12 @@ TEST(DefinitionLoading, SelfReferringTypesAreReportedAndMatchNothing)
     TqsStyleDefinition def;
     ASSERT_TRUE(def.LoadFromFile(Fixture(QStringLiteral("Recursive.def"))));
     const QStringList &problems = def.LoadProblems();
-    EXPECT_TRUE(problems.contains(deftext::sTypeRecursive.arg(QStringLiteral("<loop>"), QStringLiteral("Recursive"))));
-    EXPECT_TRUE(problems.contains(deftext::sTypeRecursive.arg(QStringLiteral("<self>"), QStringLiteral("Recursive"))));
-    EXPECT_TRUE(
-        problems.contains(deftext::sPropertyRecursive.arg(QStringLiteral("selfish"), QStringLiteral("Recursive"))));
+    EXPECT_TRUE(problems.contains(
+        deftext::sTypeRecursive.arg(QStringLiteral("<loop>"), QStringLiteral("Recursive"))));
+    EXPECT_TRUE(problems.contains(
+        deftext::sTypeRecursive.arg(QStringLiteral("<self>"), QStringLiteral("Recursive"))));
+    EXPECT_TRUE(problems.contains(
+        deftext::sPropertyRecursive.arg(QStringLiteral("selfish"), QStringLiteral("Recursive"))));
 
     bool overflow = false;
     EXPECT_TRUE(def.ExpandPattern(QStringLiteral("<loop>"), nullptr, &overflow).isEmpty());
@@ -191,7 +199,8 @@ TEST(DefinitionLoading, SelfReferringTypesAreReportedAndMatchNothing)
     EXPECT_EQ(message, deftext::sNotValidValue.arg(QStringLiteral("a"), QStringLiteral("looping")));
     EXPECT_FALSE(def.ValidateValue(QStringLiteral("selfish"), QStringLiteral("none"), message))
         << "the whole value text is one pattern, and it never ends";
-    EXPECT_TRUE(def.ValidateValue(QStringLiteral("fine"), QStringLiteral("12px"), message)) << message.toStdString();
+    EXPECT_TRUE(def.ValidateValue(QStringLiteral("fine"), QStringLiteral("12px"), message))
+        << message.toStdString();
 
     TqsCssDisplayValueArray values;
     def.GetDisplayValues(QStringLiteral("<selfish>"), 0, values);
