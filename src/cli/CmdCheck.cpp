@@ -40,8 +40,8 @@ const QString kUsage = QStringLiteral(
     "  --remote-urls      ask web servers about remote url(...) addresses (HEAD requests)\n"
     "  --defs-dir DIR     another folder of style definitions\n"
     "  --no-user-settings use the default checker switches, not the user's settings\n"
-    "LINE and COLUMN are 1-based; a column counts characters. Findings that concern a whole\n"
-    "rule point at its \"{\".\n"
+    "LINE and COLUMN are 1-based; a column counts characters. A finding points at its property\n"
+    "when it has one, otherwise at the \"{\" of its rule or at the text that caused it.\n"
     "Exit status: 0 nothing found, 1 errors or warnings found, 2 bad usage, unreadable input,\n"
     "unknown definition or output that could not be written.");
 
@@ -184,7 +184,10 @@ QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec
         return finding.FileName;
     }
     const TqsFindingLocation location = LocateFinding(checked->text, finding);
-    const int pos = location.Found ? location.CaretPos : (finding.HasRule() ? finding.RulePos : 1);
+    // The selected text (a property, a value) when there is one, else the caret.
+    const int pos = !location.Found        ? (finding.HasRule() ? finding.RulePos : 1)
+                    : location.SelStart > 0 ? location.SelStart
+                                            : location.CaretPos;
     *where = checked->lines.At(pos);
     return finding.FileName;
 }
