@@ -27,7 +27,8 @@ namespace {
 
 const QString kUsage = QStringLiteral(
     "Usage: skelmar-cli check [--def NAME]... [--format text|json|html] [-o OUT]\n"
-    "                         [--local-urls] [--remote-urls] [--defs-dir DIR] [--no-user-settings] FILE...\n\n"
+    "                         [--local-urls] [--remote-urls] [--defs-dir DIR] [--no-user-settings] "
+    "FILE...\n\n"
     "Checks style sheets against style definitions: first for problems no definition is needed for\n"
     "(\"(General)\"), then against each definition. \"-\" reads standard input.\n"
     "  --def NAME         a definition by display name (repeatable); without it, the checker's\n"
@@ -125,7 +126,10 @@ class ErrorStreamPrompt : public IUserPrompt
 {
 public:
     explicit ErrorStreamPrompt(QTextStream &err) : m_err(err) {}
-    void ShowMessage(MessageKind, const QString &text) override { m_err << "skelmar-cli check: " << text << '\n'; }
+    void ShowMessage(MessageKind, const QString &text) override
+    {
+        m_err << "skelmar-cli check: " << text << '\n';
+    }
     PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
     {
         ShowMessage(MessageKind::Warning, text);
@@ -176,7 +180,8 @@ struct CheckedText
 };
 using CheckedTexts = QHash<QString, std::shared_ptr<const CheckedText>>;
 
-QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec &finding, TqsLineColumn *where)
+QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec &finding,
+                        TqsLineColumn *where)
 {
     const auto checked = texts.value(finding.FileName);
     if (!checked) {
@@ -185,15 +190,14 @@ QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec
     }
     const TqsFindingLocation location = LocateFinding(checked->text, finding);
     // The selected text (a property, a value) when there is one, else the caret.
-    const int pos = !location.Found        ? (finding.HasRule() ? finding.RulePos : 1)
+    const int pos = !location.Found         ? (finding.HasRule() ? finding.RulePos : 1)
                     : location.SelStart > 0 ? location.SelStart
                                             : location.CaretPos;
     *where = checked->lines.At(pos);
     return finding.FileName;
 }
 
-template <typename Visit>
-void ForEachFinding(const TqsStyleCheckerResults &results, Visit visit)
+template <typename Visit> void ForEachFinding(const TqsStyleCheckerResults &results, Visit visit)
 {
     auto group = [&](const TqsCheckerResultNode &node) {
         if (node.Kind != TqsCheckerNodeKind::Group)
@@ -370,7 +374,8 @@ int Run(const QStringList &argList, CliIo &io)
             exitCode = kExitUsage;
             continue;
         }
-        texts.insert(file, std::make_shared<const CheckedText>(CheckedText{decoded.text, TqsLineIndex(decoded.text)}));
+        texts.insert(
+            file, std::make_shared<const CheckedText>(CheckedText{decoded.text, TqsLineIndex(decoded.text)}));
         const QString onDisk = file == QLatin1String("-") ? QString() : QFileInfo(file).absoluteFilePath();
         if (checker.CheckDocument(decoded.text, file, onDisk) == TqsCheckOutcome::LooksLikeHtml) {
             io.err << "skelmar-cli check: " << file << ": " << checkertext::sLooksLikeHtml << '\n';
@@ -382,7 +387,8 @@ int Run(const QStringList &argList, CliIo &io)
     if (args.format == QLatin1String("json")) {
         output = JsonOutput(results, texts);
     } else if (args.format == QLatin1String("html")) {
-        TqsCheckerReportOptions report = args.userSettings ? ReportOptionsFromSettings() : TqsCheckerReportOptions();
+        TqsCheckerReportOptions report =
+            args.userSettings ? ReportOptionsFromSettings() : TqsCheckerReportOptions();
         output = BuildReport(results, report).toUtf8();
     } else {
         output = TextOutput(results, texts);
@@ -395,7 +401,8 @@ int Run(const QStringList &argList, CliIo &io)
 }
 
 const CliRegistration registration({QStringLiteral("check"),
-                                    QStringLiteral("check style sheets against style definitions"), kUsage, Run});
+                                    QStringLiteral("check style sheets against style definitions"), kUsage,
+                                    Run});
 
 } // namespace
 

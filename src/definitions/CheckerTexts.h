@@ -19,32 +19,38 @@ inline constexpr QStringView sBracesUnbalanced =
 inline constexpr QStringView sQuotesUnbalanced =
     u"Missing quotation mark.  This is usually caused by failing to add a close quote to the end of a "
     u"font-family declaraction that contains an open quote."; // 5
-inline constexpr QStringView sBadValueStart = u"The character \"%1\" should not be at the front of this value."; // 6
+inline constexpr QStringView sBadValueStart =
+    u"The character \"%1\" should not be at the front of this value.";                            // 6
 inline constexpr QStringView sNoSuchProperty = u"Property %1 does not exist in this definition."; // 7
 inline constexpr QStringView sStrayBeforeProperty =
     u"Invalid property.  The character \"%1\" should not precede the property name."; // 8
-inline constexpr QStringView sMultipleSemicolons = u"Parsing error.  Multiple semi-colons found after value."; // 9
+inline constexpr QStringView sMultipleSemicolons =
+    u"Parsing error.  Multiple semi-colons found after value.";                                       // 9
 inline constexpr QStringView sColonMissing = u"Parsing error.  Colon missing after property \"%1\"."; // 9
-inline constexpr QStringView sInvalidCharacters = u"Parsing error.  Check for invalid characters in this rule."; // 9
+inline constexpr QStringView sInvalidCharacters =
+    u"Parsing error.  Check for invalid characters in this rule.";           // 9
 inline constexpr QStringView sLocalUrlNotFound = u"Local URL not found: %1"; // 10
 inline constexpr QStringView sHttpError = u"HTTP %1: %2 %3"; // 11: status, status text, address
-inline constexpr QStringView sAlphabeticStart = u"Selector names should begin with an alphabetic character."; // 12
-inline constexpr QStringView sClassLeadingDigit = u"Classes that begin with a number aren't supported by all browsers."; // 12
+inline constexpr QStringView sAlphabeticStart =
+    u"Selector names should begin with an alphabetic character."; // 12
+inline constexpr QStringView sClassLeadingDigit =
+    u"Classes that begin with a number aren't supported by all browsers."; // 12
 inline constexpr QStringView sSelectorUnderscore =
-    u"This selector contains an underscore, which will cause many browsers to ignore it."; // 12
+    u"This selector contains an underscore, which will cause many browsers to ignore it.";              // 12
 inline constexpr QStringView sInvalidSelectorChar = u"The invalid character %1 is used in selector %2"; // 12
-inline constexpr QStringView sBadSelectorEnd = u"Invalid character \"%1\" at end of selector."; // 13
+inline constexpr QStringView sBadSelectorEnd = u"Invalid character \"%1\" at end of selector.";         // 13
 inline constexpr QStringView sSpaceBeforeUnit =
-    u"There should not be a space between the number and the length unit in this value."; // 14
+    u"There should not be a space between the number and the length unit in this value.";          // 14
 inline constexpr QStringView sNoWebFonts = u"WebFonts aren't supported by this style definition."; // 15
 inline constexpr QStringView sShorthandRedefined =
     u"Property redefined.  The shorthand property \"%1\" already defines \"%2.\""; // 16
-inline constexpr QStringView sPseudoUnsupported = u"Pseudo-class %1 isn't supported by this style definition."; // 17
+inline constexpr QStringView sPseudoUnsupported =
+    u"Pseudo-class %1 isn't supported by this style definition."; // 17
 inline constexpr QStringView sCss3PseudoUnsupported =
     u"CSS3 pseudo-elements (which use '::' notation instead of ':') aren't supported by this style "
     u"definition."; // 17
 inline constexpr QStringView sHexWithoutHash =
-    u"Hex color values should start with #.  This value should be rewritten as #%1."; // 18
+    u"Hex color values should start with #.  This value should be rewritten as #%1.";           // 18
 inline constexpr QStringView sAtRuleUnsupported = u"This style definition doesn't support %1."; // 19
 inline constexpr QStringView sNeedlessQuotes =
     u"There should not be quotes around this value.  Quotes are only used around strings or certain font "
@@ -52,17 +58,20 @@ inline constexpr QStringView sNeedlessQuotes =
 inline constexpr QStringView sEqualsForColon =
     u"Missing colon from at least one declaration in this rule.  CSS does not allow the use of an equal "
     u"sign to separate a property from its value."; // 21
-inline constexpr QStringView sSelectorKindUnsupported = u"%1 selectors aren't supported by this style definition."; // 22
-inline constexpr QStringView sHtmlComments = u"HTML comments are invalid within style sheets"; // 23
-inline constexpr QStringView sSelectorRedeclared = u"Selector %1 redeclared"; // 24
+inline constexpr QStringView sSelectorKindUnsupported =
+    u"%1 selectors aren't supported by this style definition.";                                 // 22
+inline constexpr QStringView sHtmlComments = u"HTML comments are invalid within style sheets";  // 23
+inline constexpr QStringView sSelectorRedeclared = u"Selector %1 redeclared";                   // 24
 inline constexpr QStringView sPropertyTwice = u"%1 is defined multiple times in the same rule"; // 25
 inline constexpr QStringView sGenericFamilySuggest =
     u"A generic family name should be included here.  Consider adding %1 to the end of your font list."; // 26
-inline constexpr QStringView sGenericFamilyMissing = u"A generic family name should be included in your font list."; // 26
-inline constexpr QStringView sValueEmpty = u"Value for %1 is empty"; // 27
-inline constexpr QStringView sEmptyBlock = u"Empty declaration block for %1"; // 28
+inline constexpr QStringView sGenericFamilyMissing =
+    u"A generic family name should be included in your font list.";                 // 26
+inline constexpr QStringView sValueEmpty = u"Value for %1 is empty";                // 27
+inline constexpr QStringView sEmptyBlock = u"Empty declaration block for %1";       // 28
 inline constexpr QStringView sUnsafeColor = u"%1 is not a \"browser-safe\" color."; // 29
-inline constexpr QStringView sTinyFont = u"Font sizes below 9pt or 9px may be illegible in Mac browsers."; // 30
+inline constexpr QStringView sTinyFont =
+    u"Font sizes below 9pt or 9px may be illegible in Mac browsers."; // 30
 inline constexpr QStringView sHttpVerified = u"Verified HTTP %1: %2"; // 31
 inline constexpr QStringView sColorWithoutBackground =
     u"When using the color property, it is recommended to also define a background-color."; // 32
@@ -75,9 +84,9 @@ inline constexpr QStringView sAutoMarginTip =
     u"%1 doesn't center elements when using \"auto\" with margin-left/margin-right"; // 36
 inline constexpr QStringView sBodyWithoutTdTip =
     u"%1 ignores the BODY style inside tables, so consider adding TD to this selector."; // 37
-inline constexpr QStringView sBolderTip = u"%1 renders \"bolder\" as extra bold"; // 38
-inline constexpr QStringView sQuotedUrlTip = u"%1 doesn't support quoted URLs"; // 39
-inline constexpr QStringView sCursiveTip = u"%1 may render cursive fonts illegibly"; // 40
+inline constexpr QStringView sBolderTip = u"%1 renders \"bolder\" as extra bold";        // 38
+inline constexpr QStringView sQuotedUrlTip = u"%1 doesn't support quoted URLs";          // 39
+inline constexpr QStringView sCursiveTip = u"%1 may render cursive fonts illegibly";     // 40
 inline constexpr QStringView sBackgroundPositionTip =
     u"%1 may incorrectly display background images if a background-position is used without a "
     u"background-repeat"; // 41
@@ -168,7 +177,8 @@ inline constexpr QStringView sExplainShorthand =
     u"href=\"prop:font\">font</a> property is a shorthand for font-style, font-variant, font-weight, "
     u"font-size, line-height and font-family.  So, a rule that includes the font shorthand property "
     u"shouldn't also include any of these other properties, since this would be defining them twice.  "
-    u"Common mistakes are redefining background-color by using the <a href=\"prop:background\">background</a> "
+    u"Common mistakes are redefining background-color by using the <a "
+    u"href=\"prop:background\">background</a> "
     u"shorthand property, or redefining font-size or font-family by using the <a "
     u"href=\"prop:font\">font</a> shorthand property.";
 inline constexpr QStringView sExplainPseudo =
@@ -193,7 +203,8 @@ inline constexpr QStringView sExplainGenericFamily =
     u"aren't available.";
 // %1 and %2: links to the redirect page.
 inline constexpr QStringView sExplainBrowserSafe =
-    u"The browser-safe palette, as named by <IMG src=\"res://IDB_EXTERNAL_LINK\"><a href=\"%1\">Tavrenne</a>, "
+    u"The browser-safe palette, as named by <IMG src=\"res://IDB_EXTERNAL_LINK\"><a "
+    u"href=\"%1\">Tavrenne</a>, "
     u"contains 216 colors that are supposedly safe across different platforms and different browsers.  "
     u"Whether or not this is true is <IMG src=\"res://IDB_EXTERNAL_LINK\"> <a href=\"%2\">up for "
     u"debate</a>, but some web authors try to choose only colors that are in the browser-safe palette.  "
@@ -207,7 +218,8 @@ inline constexpr QStringView sExplainBackgroundColor =
 // %1: link to the redirect page.
 inline constexpr QStringView sExplainStandardsMode =
     u"In earlier versions of Internet Explorer, height and width included the border and padding around an "
-    u"element's content.  However, when <IMG src=\"res://IDB_EXTERNAL_LINK\"><a href=\"%1\">standards-compliant "
+    u"element's content.  However, when <IMG src=\"res://IDB_EXTERNAL_LINK\"><a "
+    u"href=\"%1\">standards-compliant "
     u"mode</a> is enabled in IE6, the height and width properties only include the element's content "
     u"(which is correct, according to the CSS1 box model).";
 inline constexpr QStringView sExplainRelativeUrl =
@@ -234,11 +246,13 @@ inline constexpr QStringView sReportTitle = u"Skelmar Pro 2.5 Style Checker Resu
 inline constexpr QStringView sReportCssFilePlaceholder = u"%%CSSFILE%%";
 inline constexpr QStringView sReportKeyTable =
     u"<table class=\"key\" cellpadding=4 align=\"right\"><tr><td class=\"error\" width=\"25%\">Error</td><td "
-    u"class=\"warning\" width=\"25%\">Warning</td><td class=\"hint\" width=\"25%\">Hint</td><td class=\"tip\" "
+    u"class=\"warning\" width=\"25%\">Warning</td><td class=\"hint\" width=\"25%\">Hint</td><td "
+    u"class=\"tip\" "
     u"width=\"25%\">Tip</td></tr></table>";
 inline constexpr QStringView sReportStyleRules[] = {
     u"body, div, th, td {font-family: Arial, sans-serif; font-size: small;}",
-    u"div.title {font-family: Verdana, Arial, sans-serif; font-weight: bold; font-size: medium; color: navy;}",
+    u"div.title {font-family: Verdana, Arial, sans-serif; font-weight: bold; font-size: medium; color: "
+    u"navy;}",
     u"div.filename {font-weight: bold; color: blue; font-size: small; margin-top: 10px;}",
     u"div.date {font-weight: bold; margin-top: 10px;}",
     u"div.styledef {font-weight: bold; margin-bottom: 10px; font-size: small;}",

@@ -25,16 +25,16 @@ bool LooksLikeHtml(const QString &text)
 {
     if (!text.contains(QLatin1Char('<')))
         return false;
-    if (ContainsNoCase(text, QLatin1StringView("<html")) && ContainsNoCase(text, QLatin1StringView("<head")) &&
-        ContainsNoCase(text, QLatin1StringView("<body")))
+    if (ContainsNoCase(text, QLatin1StringView("<html")) &&
+        ContainsNoCase(text, QLatin1StringView("<head")) && ContainsNoCase(text, QLatin1StringView("<body")))
         return true;
-    return ContainsNoCase(text, QLatin1StringView("<style")) && ContainsNoCase(text, QLatin1StringView("</style"));
+    return ContainsNoCase(text, QLatin1StringView("<style")) &&
+           ContainsNoCase(text, QLatin1StringView("</style"));
 }
 
 // The declarations of a block (with its braces), with lower-cased copies for
 // the many case-insensitive tests.
-template <typename Declaration>
-bool ParseBlock(const QString &block, QList<Declaration> &declarations)
+template <typename Declaration> bool ParseBlock(const QString &block, QList<Declaration> &declarations)
 {
     declarations.clear();
     TqsCssRule rule;
@@ -77,8 +77,8 @@ void TqsStyleChecker::SetDefinitions(const QStringList &paths)
     m_urlAnswers.clear();
 }
 
-void TqsStyleChecker::AddFinding(const QString &message, int code, const QString &selector, const QString &value,
-                                 const QString &property)
+void TqsStyleChecker::AddFinding(const QString &message, int code, const QString &selector,
+                                 const QString &value, const QString &property)
 {
     if (Options.SuppressDuplicateMessages) {
         const QString key = message.toLower();
@@ -102,6 +102,9 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
 void TqsStyleChecker::StartPass()
 {
     m_findings.clear();
+    // Real sheets give findings in the order of their rules; growing the list
+    // from nothing would copy it again and again.
+    m_findings.reserve(m_rules.size());
     m_reportedMessages.clear();
     m_rulePos = -1;
     m_ruleLen = 0;
@@ -144,6 +147,20 @@ bool TqsStyleChecker::CheckStructure(const QString &text, const QString &blanked
     return false;
 }
 
+// Which of "@import", "@media" and "@page" the text holds (any case), in one
+// pass over its "@" signs.
+void TqsStyleChecker::NoteAtRules(const QString &blanked)
+{
+    m_hasImport = m_hasMedia = m_hasPage = false;
+    const QStringView text(blanked);
+    for (qsizetype at = text.indexOf(u'@'); at >= 0; at = text.indexOf(u'@', at + 1)) {
+        const QStringView rest = text.mid(at + 1);
+        m_hasImport = m_hasImport || rest.startsWith(u"import", Qt::CaseInsensitive);
+        m_hasMedia = m_hasMedia || rest.startsWith(u"media", Qt::CaseInsensitive);
+        m_hasPage = m_hasPage || rest.startsWith(u"page", Qt::CaseInsensitive);
+    }
+}
+
 void TqsStyleChecker::PrepareRules(const QString &blanked)
 {
     m_rules.clear();
@@ -156,6 +173,10 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         rule.Selector = block.Selector;
         rule.LowerSelector = block.Selector.toLower();
         rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
+        // The selector is the same in every pass: classify it once.
+        rule.Kinds = SelectorKindsOf(rule.Selector);
+        if (rule.Selector.contains(QLatin1Char(':')))
+            rule.Pseudo = SelectorPseudoClasses(rule.Selector);
         rule.Text = block.Text;
         rule.Blank = block.Blank;
         // A block that held only other blocks (an @media, @supports or @layer
@@ -195,12 +216,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     if (CheckStructure(text, blanked)) {
         FinishPass(sGeneralGroup.toString());
     } else {
-        m_hasImport = m_hasMedia = m_hasPage = false;
-        if (blanked.contains(QLatin1Char('@'))) {
-            m_hasImport = blanked.contains(QLatin1String("@import"), Qt::CaseInsensitive);
-            m_hasMedia = blanked.contains(QLatin1String("@media"), Qt::CaseInsensitive);
-            m_hasPage = blanked.contains(QLatin1String("@page"), Qt::CaseInsensitive);
-        }
+        NoteAtRules(blanked);
         PrepareRules(blanked);
 
         RunGeneralPass();

@@ -28,9 +28,10 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleDefinition;
 
-enum class TqsCheckOutcome {
-    Checked,     // the document was checked (with or without findings)
-    NotRun,      // no results model or no definitions: nothing was done
+enum class TqsCheckOutcome
+{
+    Checked,       // the document was checked (with or without findings)
+    NotRun,        // no results model or no definitions: nothing was done
     LooksLikeHtml, // refused: the text looks like an HTML document
 };
 
@@ -67,7 +68,8 @@ public:
     // sheetPath, when given, is where it lies on disk for resolving relative
     // URLs, otherwise fileName is used. A name that is not an absolute path is
     // an unsaved document, whose relative URLs are not checked.
-    TqsCheckOutcome CheckDocument(const QString &text, const QString &fileName, const QString &sheetPath = {});
+    TqsCheckOutcome CheckDocument(const QString &text, const QString &fileName,
+                                  const QString &sheetPath = {});
 
     bool IsEnabled(int code) const { return IsCodeEnabled(Options, code); }
 
@@ -87,8 +89,10 @@ private:
         QString LowerSelector;
         QString Text; // the block with its braces, inner blocks taken out
         bool Blank = true;
-        bool Wrapper = false; // only inner blocks: an @media or similar group, not a rule
-        bool FontFace = false; // the selector contains "@font-face"
+        bool Wrapper = false;    // only inner blocks: an @media or similar group, not a rule
+        bool FontFace = false;   // the selector contains "@font-face"
+        std::uint16_t Kinds = 0; // selector kinds used by the selector
+        QStringList Pseudo;      // its pseudo-classes, in order
         bool Parsed = false;
         QList<Declaration> Declarations;
         bool Contains(QStringView lowerProperty) const;
@@ -100,6 +104,7 @@ private:
     void StartPass();
     void FinishPass(const QString &groupName);
     bool CheckStructure(const QString &text, const QString &blanked);
+    void NoteAtRules(const QString &blanked);
     void PrepareRules(const QString &blanked);
 
     // General pass.
@@ -113,7 +118,8 @@ private:
     void RunDefinitionPass(TqsStyleDefinition &definition);
     void CheckSelectorSupport(const TqsStyleDefinition &definition, const Rule &rule);
     void CheckDeclarationsAgainst(const TqsStyleDefinition &definition, const Rule &rule);
-    void CheckBrowserTips(const TqsStyleDefinition &definition, const Rule &rule, const Declaration &declaration);
+    void CheckBrowserTips(const TqsStyleDefinition &definition, const Rule &rule,
+                          const Declaration &declaration);
     void CheckGenericFamily(const TqsStyleDefinition &definition, const Rule &rule,
                             const Declaration &declaration);
 

@@ -119,15 +119,41 @@ qsizetype FindPropertyName(const QString &text, const QString &name, qsizetype f
     return plain >= 0 ? from + plain : -1;
 }
 
-enum class Selection { None, Property, PropertyAndValue };
+enum class Selection
+{
+    None,
+    Property,
+    PropertyAndValue
+};
 
 Selection SelectionOf(const TqsStyleCheckerErrorRec &finding)
 {
     switch (finding.Code) {
-    case 6: case 10: case 11: case 14: case 18: case 20: case 29: case 30: case 31: case 35: case 36: case 38:
-    case 39: case 40:
+    case 6:
+    case 10:
+    case 11:
+    case 14:
+    case 18:
+    case 20:
+    case 29:
+    case 30:
+    case 31:
+    case 35:
+    case 36:
+    case 38:
+    case 39:
+    case 40:
         return Selection::PropertyAndValue;
-    case 7: case 8: case 16: case 25: case 26: case 27: case 32: case 33: case 34: case 41:
+    case 7:
+    case 8:
+    case 16:
+    case 25:
+    case 26:
+    case 27:
+    case 32:
+    case 33:
+    case 34:
+    case 41:
         return Selection::Property;
     case 2:
         return finding.PropertyName.isEmpty() ? Selection::None : Selection::Property;
@@ -167,16 +193,22 @@ TqsFindingLocation InRule(const QString &text, const TqsStyleCheckerErrorRec &fi
 TqsFindingLocation LocateFinding(const QString &text, const TqsStyleCheckerErrorRec &finding)
 {
     switch (finding.Code) {
-    case 3: return UnpairedComment(text);
-    case 4: return UnpairedBrace(text);
-    case 5: return LoneQuoteLine(text);
+    case 3:
+        return UnpairedComment(text);
+    case 4:
+        return UnpairedBrace(text);
+    case 5:
+        return LoneQuoteLine(text);
     case 9:
         if (finding.Message == checkertext::sMultipleSemicolons)
             return SelectFirst(text, QStringLiteral(";;"), Qt::CaseSensitive);
         break;
-    case 19: return SelectFirst(text, finding.Selector, Qt::CaseInsensitive);
-    case 23: return SelectFirst(text, QStringLiteral("<!--"), Qt::CaseSensitive);
-    default: break;
+    case 19:
+        return SelectFirst(text, finding.Selector, Qt::CaseInsensitive);
+    case 23:
+        return SelectFirst(text, QStringLiteral("<!--"), Qt::CaseSensitive);
+    default:
+        break;
     }
     return InRule(text, finding);
 }

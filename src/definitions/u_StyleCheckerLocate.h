@@ -16,10 +16,10 @@ namespace skelmar {
 struct TqsFindingLocation
 {
     bool Found = false;
-    int CaretPos = 0;  // where the caret goes
-    int SelStart = 0;  // start of the text to select; 0 when nothing is selected
+    int CaretPos = 0; // where the caret goes
+    int SelStart = 0; // start of the text to select; 0 when nothing is selected
     int SelLength = 0;
-    int RulePos = 0;   // the rule to mark; 0 when none
+    int RulePos = 0; // the rule to mark; 0 when none
     int RuleLen = 0;
 };
 

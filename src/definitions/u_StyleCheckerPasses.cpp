@@ -41,9 +41,9 @@ const ShorthandRec kShorthands[] = {
 };
 
 // Properties whose values are never quoted.
-const QStringView kUnquotedProperties[] = {u"color",       u"background",  u"background-color",
-                                           u"font-size",   u"font-weight", u"font-style",
-                                           u"text-align",  u"text-decoration"};
+const QStringView kUnquotedProperties[] = {u"color",      u"background",     u"background-color",
+                                           u"font-size",  u"font-weight",    u"font-style",
+                                           u"text-align", u"text-decoration"};
 
 struct SelectorKindRec
 {
@@ -53,10 +53,10 @@ struct SelectorKindRec
 
 // In the order the checker reports them.
 const SelectorKindRec kSelectorKinds[] = {
-    {skClass, texts::sSelectorClass},           {skID, texts::sSelectorId},
-    {skChild, texts::sSelectorChild},           {skContextual, texts::sSelectorContextual},
-    {skSibling, texts::sSelectorSibling},       {skAttribute, texts::sSelectorAttribute},
-    {skUniversal, texts::sSelectorUniversal},   {skGrouping, texts::sSelectorGrouping},
+    {skClass, texts::sSelectorClass},         {skID, texts::sSelectorId},
+    {skChild, texts::sSelectorChild},         {skContextual, texts::sSelectorContextual},
+    {skSibling, texts::sSelectorSibling},     {skAttribute, texts::sSelectorAttribute},
+    {skUniversal, texts::sSelectorUniversal}, {skGrouping, texts::sSelectorGrouping},
 };
 
 bool IsHexDigits(const QString &lower)
@@ -204,7 +204,8 @@ void TqsStyleChecker::CheckRuleGeneral(const Rule &rule)
     if (IsEnabled(32)) {
         const Declaration *color = rule.Find(u"color");
         if (color && !rule.Contains(u"background-color") && !rule.Contains(u"background"))
-            AddFinding(sColorWithoutBackground.toString(), 32, rule.Selector, color->Value, QStringLiteral("color"));
+            AddFinding(sColorWithoutBackground.toString(), 32, rule.Selector, color->Value,
+                       QStringLiteral("color"));
     }
     if (IsEnabled(25)) {
         QSet<QString> reported;
@@ -292,11 +293,11 @@ void TqsStyleChecker::CheckUrl(const Rule &rule, const Declaration &d, const QSt
         answer = m_urlAnswers.insert(url.Target, m_fetcher->CheckUrl(url.Target));
     const TqsUrlStatus &status = *answer;
     if (status.Status >= 200 && status.Status <= 299) {
-        AddFinding(sHttpVerified.toString().arg(QString::number(status.Status), url.Target), 31, rule.Selector,
-                   d.Value, d.Property);
-    } else {
-        AddFinding(sHttpError.toString().arg(QString::number(status.Status), status.StatusText, url.Target), 11,
+        AddFinding(sHttpVerified.toString().arg(QString::number(status.Status), url.Target), 31,
                    rule.Selector, d.Value, d.Property);
+    } else {
+        AddFinding(sHttpError.toString().arg(QString::number(status.Status), status.StatusText, url.Target),
+                   11, rule.Selector, d.Value, d.Property);
     }
 }
 
@@ -333,15 +334,15 @@ void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
 void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition, const Rule &rule)
 {
     if (IsEnabled(22)) {
-        const TqsSelectorKinds kinds = SelectorKindsOf(rule.Selector);
+        const TqsSelectorKinds kinds = rule.Kinds;
         for (const SelectorKindRec &kind : kSelectorKinds) {
             // Grouping is part of every definition.
             if ((kinds & kind.bit) && kind.bit != skGrouping && !(definition.SelectorKinds & kind.bit))
                 AddFinding(sSelectorKindUnsupported.toString().arg(kind.name), 22, rule.Selector);
         }
     }
-    if (IsEnabled(17) && rule.Selector.contains(QLatin1Char(':'))) {
-        for (const QString &pseudo : SelectorPseudoClasses(rule.Selector)) {
+    if (IsEnabled(17)) {
+        for (const QString &pseudo : rule.Pseudo) {
             if (!definition.SupportsCss3Pseudo && pseudo.startsWith(QLatin1String("::")))
                 AddFinding(sCss3PseudoUnsupported.toString(), 17, rule.Selector);
             else if (!definition.IsPseudoSupported(pseudo))
@@ -356,7 +357,8 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
 {
     if (!rule.Parsed)
         return;
-    if (Options.ShowBrowserTips && IsEnabled(41) && definition.DisplayName == QLatin1String("Internet Explorer 4") &&
+    if (Options.ShowBrowserTips && IsEnabled(41) &&
+        definition.DisplayName == QLatin1String("Internet Explorer 4") &&
         rule.Contains(u"background-position") && !rule.Contains(u"background-repeat")) {
         const Declaration *position = rule.Find(u"background-position");
         AddFinding(sBackgroundPositionTip.toString().arg(sMsie4), 41, rule.Selector, position->Value,
@@ -387,7 +389,8 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
             const QChar first = d.Property.front();
             if (first.isLetter()) {
                 if (IsEnabled(7))
-                    AddFinding(sNoSuchProperty.toString().arg(d.Property), 7, rule.Selector, d.Value, d.Property);
+                    AddFinding(sNoSuchProperty.toString().arg(d.Property), 7, rule.Selector, d.Value,
+                               d.Property);
             } else if (IsEnabled(8)) {
                 QString name = d.Property;
                 name.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -402,7 +405,8 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
     }
 }
 
-void TqsStyleChecker::CheckBrowserTips(const TqsStyleDefinition &definition, const Rule &rule, const Declaration &d)
+void TqsStyleChecker::CheckBrowserTips(const TqsStyleDefinition &definition, const Rule &rule,
+                                       const Declaration &d)
 {
     const QString &name = definition.DisplayName;
     const QString &p = d.LowerProperty;
@@ -414,12 +418,14 @@ void TqsStyleChecker::CheckBrowserTips(const TqsStyleDefinition &definition, con
         if (IsEnabled(38) && p == QLatin1String("font-weight") && v == QLatin1String("bolder"))
             AddFinding(sBolderTip.toString().arg(sMsie4), 38, rule.Selector, d.Value, d.Property);
         if (IsEnabled(40) && p.contains(QLatin1String("font")) && v.contains(QLatin1String("cursive")))
-            AddFinding(sCursiveTip.toString().arg(sMsie4), 40, rule.Selector, d.Value, QStringLiteral("font-family"));
+            AddFinding(sCursiveTip.toString().arg(sMsie4), 40, rule.Selector, d.Value,
+                       QStringLiteral("font-family"));
     } else if (name == QLatin1String("Internet Explorer 6")) {
         if (IsEnabled(34) && EqualsAny(p, {QLatin1StringView("height"), QLatin1StringView("width")}))
             AddFinding(sStandardsModeTip.toString().arg(sMsie6), 34, rule.Selector, d.Value, d.Property);
     } else if (name == QLatin1String("Netscape 4")) {
-        if (IsEnabled(36) && EqualsAny(p, {QLatin1StringView("margin-left"), QLatin1StringView("margin-right")}) &&
+        if (IsEnabled(36) &&
+            EqualsAny(p, {QLatin1StringView("margin-left"), QLatin1StringView("margin-right")}) &&
             v == QLatin1String("auto"))
             AddFinding(sAutoMarginTip.toString().arg(sNetscape4), 36, rule.Selector, d.Value, d.Property);
         // Absolute and root addresses are the work-around the tip itself
@@ -462,7 +468,8 @@ void TqsStyleChecker::CheckGenericFamily(const TqsStyleDefinition &definition, c
         return false;
     };
     if (has({QLatin1StringView("arial"), QLatin1StringView("verdana"), QLatin1StringView("geneva"),
-             QLatin1StringView("helvetica"), QLatin1StringView("sans-serif"), QLatin1StringView("sans serif")}))
+             QLatin1StringView("helvetica"), QLatin1StringView("sans-serif"),
+             QLatin1StringView("sans serif")}))
         suggestion = QStringLiteral("sans-serif");
     else if (has({QLatin1StringView("times"), QLatin1StringView("new york"), QLatin1StringView(" serif")}))
         suggestion = QStringLiteral("serif");

@@ -53,25 +53,27 @@ qsizetype WriteHead(QString &out, const TqsCheckerReportOptions &options)
     out += QLatin1String("</head>") + kCrLf + kCrLf + QLatin1String("<body bgcolor=\"#ffffff\">") + kCrLf +
            QLatin1String("<div class=\"title\">") + title + QLatin1String("</div>") + kCrLf;
     const qsizetype placeholder = out.size();
-    out += sReportCssFilePlaceholder.toString() + kCrLf + sReportKeyTable.toString() + kCrLf + QLatin1String("<br><br><hr noshade>") +
-           kCrLf;
+    out += sReportCssFilePlaceholder.toString() + kCrLf + sReportKeyTable.toString() + kCrLf +
+           QLatin1String("<br><br><hr noshade>") + kCrLf;
     return placeholder;
 }
 
 void WriteGroup(QString &out, const TqsCheckerResultNode &group)
 {
     if (group.Kind == TqsCheckerNodeKind::NoErrors) {
-        out += QLatin1String("<div class=\"styledef\">") + sNoErrorsFound.toString() + QLatin1String("</div>") + kCrLf;
+        out += QLatin1String("<div class=\"styledef\">") + sNoErrorsFound.toString() +
+               QLatin1String("</div>") + kCrLf;
         return;
     }
     QString name = group.Text;
     name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     out += QLatin1String("<div class=\"styledef\">") + HtmlEscaped(name) + QLatin1String(" (") +
            HtmlEscaped(group.Detail) + QLatin1String(")</div>") + kCrLf;
-    out += QLatin1String("<table width=\"100%\" cellpadding=4 cellspacing=2>") + kCrLf + QLatin1String("\t<tr>") +
-           kCrLf + QLatin1String("\t\t<th class=\"colerrlevel\">&nbsp;</th>") + kCrLf +
-           QLatin1String("\t\t<th class=\"colselector\">Selector</th>") + kCrLf +
-           QLatin1String("\t\t<th class=\"coldescription\">Description</th>") + kCrLf + QLatin1String("\t</tr>");
+    out += QLatin1String("<table width=\"100%\" cellpadding=4 cellspacing=2>") + kCrLf +
+           QLatin1String("\t<tr>") + kCrLf + QLatin1String("\t\t<th class=\"colerrlevel\">&nbsp;</th>") +
+           kCrLf + QLatin1String("\t\t<th class=\"colselector\">Selector</th>") + kCrLf +
+           QLatin1String("\t\t<th class=\"coldescription\">Description</th>") + kCrLf +
+           QLatin1String("\t</tr>");
     for (int i = 0; i < group.Findings.size(); ++i) {
         const TqsStyleCheckerErrorRec &finding = group.Findings.at(i);
         out += kCrLf + QLatin1Char('\t') +
@@ -99,7 +101,8 @@ QString FileList(const QStringList &files)
     if (files.isEmpty())
         return {};
     if (files.size() == 1)
-        return QLatin1String("<div class=\"filename\">") + HtmlEscaped(files.first()) + QLatin1String("</div>");
+        return QLatin1String("<div class=\"filename\">") + HtmlEscaped(files.first()) +
+               QLatin1String("</div>");
     QString list = kCrLf + QLatin1String("<ul class=\"filelist\">");
     for (int n = 0; n < files.size(); ++n)
         list += kCrLf + QLatin1String("\t<li><a href=\"#file") + QString::number(n) + QLatin1String("\">") +

@@ -12,7 +12,7 @@ using namespace checkertext;
 TqsStyleCheckerResults::TqsStyleCheckerResults(QObject *parent) : QObject(parent) {}
 
 TqsCheckerResultNode TqsStyleCheckerResults::MakeGroup(const QString &groupName,
-                                                        QList<TqsStyleCheckerErrorRec> findings)
+                                                       QList<TqsStyleCheckerErrorRec> findings)
 {
     TqsCheckerResultNode group;
     group.Kind = TqsCheckerNodeKind::Group;
@@ -25,7 +25,8 @@ TqsCheckerResultNode TqsStyleCheckerResults::MakeGroup(const QString &groupName,
             ++group.Warnings;
     }
     group.Findings = std::move(findings);
-    group.Detail = sGroupCounts.toString().arg(QString::number(group.Errors), QString::number(group.Warnings));
+    group.Detail =
+        sGroupCounts.toString().arg(QString::number(group.Errors), QString::number(group.Warnings));
     return group;
 }
 
@@ -97,23 +98,37 @@ bool TqsStyleCheckerResults::HasFindings() const
 int FindingImageIndex(const TqsStyleCheckerErrorRec &finding)
 {
     switch (finding.Code) {
-    case 2: return 21;
+    case 2:
+        return 21;
     case 10:
-    case 11: return 12;
-    case 15: return 18;
-    case 16: return 19;
-    case 17: return 17;
-    case 22: return 16;
-    case 24: return 9;
-    case 29: return 20;
-    case 31: return 13;
-    default: break;
+    case 11:
+        return 12;
+    case 15:
+        return 18;
+    case 16:
+        return 19;
+    case 17:
+        return 17;
+    case 22:
+        return 16;
+    case 24:
+        return 9;
+    case 29:
+        return 20;
+    case 31:
+        return 13;
+    default:
+        break;
     }
     switch (finding.CheckLevel()) {
-    case TqsCheckLevel::Error: return 10;
-    case TqsCheckLevel::Warning: return 14;
-    case TqsCheckLevel::Hint: return 11;
-    case TqsCheckLevel::Tip: return 8;
+    case TqsCheckLevel::Error:
+        return 10;
+    case TqsCheckLevel::Warning:
+        return 14;
+    case TqsCheckLevel::Hint:
+        return 11;
+    case TqsCheckLevel::Tip:
+        return 8;
     }
     return 10;
 }
@@ -121,17 +136,25 @@ int FindingImageIndex(const TqsStyleCheckerErrorRec &finding)
 QString FindingReportClass(const TqsStyleCheckerErrorRec &finding)
 {
     switch (FindingImageIndex(finding)) {
-    case 8: return QStringLiteral("tip");
+    case 8:
+        return QStringLiteral("tip");
     case 9:
-    case 14: return QStringLiteral("warning");
-    case 11: return QStringLiteral("hint");
-    case 12: return QStringLiteral("invalidurl");
-    case 13: return QStringLiteral("validurl");
-    case 15: return QStringLiteral("unknown");
+    case 14:
+        return QStringLiteral("warning");
+    case 11:
+        return QStringLiteral("hint");
+    case 12:
+        return QStringLiteral("invalidurl");
+    case 13:
+        return QStringLiteral("validurl");
+    case 15:
+        return QStringLiteral("unknown");
     // The pictures of the filter note (21) and of unsafe colours (20) have no
     // class of their own; their rows take the class of their level.
-    case 20: return QStringLiteral("warning");
-    default: return QStringLiteral("error");
+    case 20:
+        return QStringLiteral("warning");
+    default:
+        return QStringLiteral("error");
     }
 }
 
@@ -170,29 +193,48 @@ QString ExplainInvalidValue(const QString &message)
 QString FindingExplanation(const TqsStyleCheckerErrorRec &finding, const QString &callerName)
 {
     switch (finding.Code) {
-    case 3: return sExplainComments.toString();
-    case 4: return sExplainBraces.toString();
-    case 6: return ExplainInvalidValue(finding.Message);
-    case 8: return sExplainStrayCharacter.toString();
-    case 9: return sExplainParsing.toString();
+    case 3:
+        return sExplainComments.toString();
+    case 4:
+        return sExplainBraces.toString();
+    case 6:
+        return ExplainInvalidValue(finding.Message);
+    case 8:
+        return sExplainStrayCharacter.toString();
+    case 9:
+        return sExplainParsing.toString();
     case 12:
         return finding.Message == sClassLeadingDigit ? sExplainLeadingDigit.toString()
                                                      : sExplainSelectorName.toString();
-    case 13: return sExplainSelectorEnd.toString();
-    case 16: return sExplainShorthand.toString();
-    case 17: return sExplainPseudo.toString();
-    case 22: return sExplainSelectorSupport.toString();
-    case 23: return sExplainHtmlComment.toString();
-    case 24: return sExplainDuplicateSelector.toString();
-    case 25: return sExplainPropertyTwice.toString();
-    case 26: return sExplainGenericFamily.toString();
+    case 13:
+        return sExplainSelectorEnd.toString();
+    case 16:
+        return sExplainShorthand.toString();
+    case 17:
+        return sExplainPseudo.toString();
+    case 22:
+        return sExplainSelectorSupport.toString();
+    case 23:
+        return sExplainHtmlComment.toString();
+    case 24:
+        return sExplainDuplicateSelector.toString();
+    case 25:
+        return sExplainPropertyTwice.toString();
+    case 26:
+        return sExplainGenericFamily.toString();
     case 29:
-        return sExplainBrowserSafe.toString().arg(RedirectLink(301, callerName), RedirectLink(302, callerName));
-    case 32: return sExplainBackgroundColor.toString();
-    case 34: return sExplainStandardsMode.toString().arg(RedirectLink(304, callerName));
-    case 35: return sExplainRelativeUrl.toString();
-    case 37: return sExplainBodyWithoutTd.toString();
-    default: return {};
+        return sExplainBrowserSafe.toString().arg(RedirectLink(301, callerName),
+                                                  RedirectLink(302, callerName));
+    case 32:
+        return sExplainBackgroundColor.toString();
+    case 34:
+        return sExplainStandardsMode.toString().arg(RedirectLink(304, callerName));
+    case 35:
+        return sExplainRelativeUrl.toString();
+    case 37:
+        return sExplainBodyWithoutTd.toString();
+    default:
+        return {};
     }
 }
 

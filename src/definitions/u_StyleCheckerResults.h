@@ -15,7 +15,13 @@
 
 namespace skelmar {
 
-enum class TqsCheckerNodeKind { File = 0, Group = 1, NoErrors = 2, Finding = 3 };
+enum class TqsCheckerNodeKind
+{
+    File = 0,
+    Group = 1,
+    NoErrors = 2,
+    Finding = 3
+};
 
 // A file, group or "No errors found" node. The findings of a group are kept as
 // records (a finding node shows its selector and message), which keeps large
@@ -23,12 +29,12 @@ enum class TqsCheckerNodeKind { File = 0, Group = 1, NoErrors = 2, Finding = 3 }
 struct TqsCheckerResultNode
 {
     TqsCheckerNodeKind Kind = TqsCheckerNodeKind::Group;
-    QString Text;   // first column: file name without folder, group name or "No errors found"
-    QString Detail; // second column of a group: "%1 errors, %2 warnings"
-    QString Data;   // the full path of a file node, the group name of a group node
+    QString Text;     // first column: file name without folder, group name or "No errors found"
+    QString Detail;   // second column of a group: "%1 errors, %2 warnings"
+    QString Data;     // the full path of a file node, the group name of a group node
     int Errors = 0;   // group nodes only
     int Warnings = 0; // group nodes only
-    QList<TqsCheckerResultNode> Children;      // file nodes: their groups and "No errors found"
+    QList<TqsCheckerResultNode> Children;    // file nodes: their groups and "No errors found"
     QList<TqsStyleCheckerErrorRec> Findings; // group nodes: one finding node each
 };
 
@@ -49,7 +55,8 @@ public:
     // Adds a group of findings; does nothing for an empty list. With file nodes,
     // the group goes under the last file node when it is for the same file,
     // otherwise under a new one.
-    void AddResults(const QString &fileName, const QString &groupName, QList<TqsStyleCheckerErrorRec> findings);
+    void AddResults(const QString &fileName, const QString &groupName,
+                    QList<TqsStyleCheckerErrorRec> findings);
     // A "No errors found" node: under a new file node with file nodes and a file
     // name, otherwise at the top.
     void AddNoErrors(const QString &fileName);

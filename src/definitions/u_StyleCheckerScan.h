@@ -31,9 +31,10 @@ bool DoubleQuotesUnbalanced(const QString &text);
 // for the first block without inner braces and blanking it).
 struct TqsCheckedBlock
 {
-    int Pos = 0;      // 1-based position of "{"
-    int Len = 0;      // through the matching "}"
-    QString Selector; // the text before "{" back to the nearest ";", "{" or "}", trimmed, no tabs or line breaks
+    int Pos = 0; // 1-based position of "{"
+    int Len = 0; // through the matching "}"
+    QString
+        Selector; // the text before "{" back to the nearest ";", "{" or "}", trimmed, no tabs or line breaks
     // The block's own text with its braces: blocks inside it are each replaced
     // by one blank, so a wrapper such as "@media print { ... }" keeps only
     // what lies around its inner rules.

@@ -8,20 +8,32 @@ bool IsCodeEnabled(const TqsStyleCheckerOptions &options, int code)
         return false;
     const TqsCheckCodeRec &rec = kCheckCodes[code];
     switch (rec.gate) {
-    case TqsCheckGate::Always: return true;
-    case TqsCheckGate::LocalUrls: return options.CheckLocalURLs;
-    case TqsCheckGate::RemoteUrls: return options.CheckRemoteURLs;
-    case TqsCheckGate::UnsupportedPseudo: return options.ShowUnsupportedPseudo;
-    case TqsCheckGate::UnsupportedSelectors: return options.ShowUnsupportedSelectors;
-    case TqsCheckGate::DuplicateSelectors: return !options.AllowDuplicateSelectors;
-    case TqsCheckGate::UnsafeColors: return options.WarnUnsafeColors;
-    case TqsCheckGate::ByLevel: break;
+    case TqsCheckGate::Always:
+        return true;
+    case TqsCheckGate::LocalUrls:
+        return options.CheckLocalURLs;
+    case TqsCheckGate::RemoteUrls:
+        return options.CheckRemoteURLs;
+    case TqsCheckGate::UnsupportedPseudo:
+        return options.ShowUnsupportedPseudo;
+    case TqsCheckGate::UnsupportedSelectors:
+        return options.ShowUnsupportedSelectors;
+    case TqsCheckGate::DuplicateSelectors:
+        return !options.AllowDuplicateSelectors;
+    case TqsCheckGate::UnsafeColors:
+        return options.WarnUnsafeColors;
+    case TqsCheckGate::ByLevel:
+        break;
     }
     switch (rec.level) {
-    case TqsCheckLevel::Error: return options.ShowErrors;
-    case TqsCheckLevel::Warning: return options.ShowWarnings;
-    case TqsCheckLevel::Hint: return options.ShowHints;
-    case TqsCheckLevel::Tip: return options.ShowBrowserTips;
+    case TqsCheckLevel::Error:
+        return options.ShowErrors;
+    case TqsCheckLevel::Warning:
+        return options.ShowWarnings;
+    case TqsCheckLevel::Hint:
+        return options.ShowHints;
+    case TqsCheckLevel::Tip:
+        return options.ShowBrowserTips;
     }
     return false;
 }
@@ -29,10 +41,14 @@ bool IsCodeEnabled(const TqsStyleCheckerOptions &options, int code)
 QString LevelName(TqsCheckLevel level)
 {
     switch (level) {
-    case TqsCheckLevel::Error: return QStringLiteral("error");
-    case TqsCheckLevel::Warning: return QStringLiteral("warning");
-    case TqsCheckLevel::Hint: return QStringLiteral("hint");
-    case TqsCheckLevel::Tip: return QStringLiteral("tip");
+    case TqsCheckLevel::Error:
+        return QStringLiteral("error");
+    case TqsCheckLevel::Warning:
+        return QStringLiteral("warning");
+    case TqsCheckLevel::Hint:
+        return QStringLiteral("hint");
+    case TqsCheckLevel::Tip:
+        return QStringLiteral("tip");
     }
     return QStringLiteral("error");
 }

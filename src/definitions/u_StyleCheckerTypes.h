@@ -12,7 +12,13 @@
 namespace skelmar {
 
 // Levels in the order the finding record stores them.
-enum class TqsCheckLevel : std::uint8_t { Error = 0, Warning = 1, Hint = 2, Tip = 3 };
+enum class TqsCheckLevel : std::uint8_t
+{
+    Error = 0,
+    Warning = 1,
+    Hint = 2,
+    Tip = 3
+};
 
 // One finding of the checker.
 struct TqsStyleCheckerErrorRec
@@ -37,16 +43,24 @@ struct TqsStyleCheckerErrorRec
     friend bool operator==(const TqsStyleCheckerErrorRec &, const TqsStyleCheckerErrorRec &) = default;
 };
 
+} // namespace skelmar
+
+// Moved in memory as a whole when a list of findings grows.
+Q_DECLARE_TYPEINFO(skelmar::TqsStyleCheckerErrorRec, Q_RELOCATABLE_TYPE);
+
+namespace skelmar {
+
 // What decides whether a code is reported at all.
-enum class TqsCheckGate : std::uint8_t {
+enum class TqsCheckGate : std::uint8_t
+{
     Always,
-    ByLevel,            // the show-flag of the code's level
-    LocalUrls,          // CheckLocalURLs
-    RemoteUrls,         // CheckRemoteURLs
-    UnsupportedPseudo,  // ShowUnsupportedPseudo
+    ByLevel,              // the show-flag of the code's level
+    LocalUrls,            // CheckLocalURLs
+    RemoteUrls,           // CheckRemoteURLs
+    UnsupportedPseudo,    // ShowUnsupportedPseudo
     UnsupportedSelectors, // ShowUnsupportedSelectors
-    DuplicateSelectors, // AllowDuplicateSelectors being false
-    UnsafeColors,       // WarnUnsafeColors
+    DuplicateSelectors,   // AllowDuplicateSelectors being false
+    UnsafeColors,         // WarnUnsafeColors
 };
 
 struct TqsCheckCodeRec
@@ -72,14 +86,29 @@ inline constexpr std::array<TqsCheckCodeRec, kLastCheckCode + 1> kCheckCodes = [
         TqsCheckGate gate = TqsCheckGate::ByLevel;
         switch (code) {
         case 1:
-        case 2: gate = TqsCheckGate::Always; break;
-        case 10: gate = TqsCheckGate::LocalUrls; break;
-        case 11: gate = TqsCheckGate::RemoteUrls; break;
-        case 17: gate = TqsCheckGate::UnsupportedPseudo; break;
-        case 22: gate = TqsCheckGate::UnsupportedSelectors; break;
-        case 24: gate = TqsCheckGate::DuplicateSelectors; break;
-        case 29: gate = TqsCheckGate::UnsafeColors; break;
-        default: break;
+        case 2:
+            gate = TqsCheckGate::Always;
+            break;
+        case 10:
+            gate = TqsCheckGate::LocalUrls;
+            break;
+        case 11:
+            gate = TqsCheckGate::RemoteUrls;
+            break;
+        case 17:
+            gate = TqsCheckGate::UnsupportedPseudo;
+            break;
+        case 22:
+            gate = TqsCheckGate::UnsupportedSelectors;
+            break;
+        case 24:
+            gate = TqsCheckGate::DuplicateSelectors;
+            break;
+        case 29:
+            gate = TqsCheckGate::UnsafeColors;
+            break;
+        default:
+            break;
         }
         table[code] = {level, gate};
     }

@@ -14,8 +14,7 @@ namespace skelmar {
 
 TqsNetworkUrlFetcher::TqsNetworkUrlFetcher(int timeoutMs, QString userAgent)
     : m_timeoutMs(timeoutMs > 0 ? timeoutMs : 15000), m_userAgent(std::move(userAgent))
-{
-}
+{}
 
 TqsUrlStatus TqsNetworkUrlFetcher::CheckUrl(const QString &address)
 {
@@ -71,7 +70,10 @@ QString ExtractCheckedUrl(const QString &value)
     if (close < 0)
         return {};
     QString inside = value.mid(open + 4, close - open - 4);
-    inside.remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    inside.remove(QLatin1Char('"'))
+        .remove(QLatin1Char('\''))
+        .remove(QLatin1Char('('))
+        .remove(QLatin1Char(')'));
     return inside.trimmed();
 }
 

@@ -41,7 +41,12 @@ private:
 };
 
 // What a url(...) of a checked sheet points at.
-enum class TqsUrlKind { Skip, Local, Remote };
+enum class TqsUrlKind
+{
+    Skip,
+    Local,
+    Remote
+};
 
 struct TqsCheckedUrl
 {

@@ -46,7 +46,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString source = FixturePath(QStringLiteral("definitions/fixtures/checker/Test Level.def"));
         for (const char *name : {"Test Level", "Netscape 4"})
-            ASSERT_TRUE(QFile::copy(source, Path(QStringLiteral("defs/%1.def").arg(QLatin1String(name)), true)));
+            ASSERT_TRUE(
+                QFile::copy(source, Path(QStringLiteral("defs/%1.def").arg(QLatin1String(name)), true)));
     }
 
     QString Path(const QString &relative, bool makeFolder = false) const
@@ -78,8 +79,9 @@ TEST_F(CheckCommand, TextLinesPointAtTheFinding)
     const QString sheet = Sheet(QStringLiteral("a.css"), "h1 { margin: 0 }\r\np { colr: red }\r\n");
     const CliResult r = RunCli(Base() << QStringLiteral("--def") << QStringLiteral("Test Level") << sheet);
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
-    EXPECT_EQ(r.out, sheet + QStringLiteral(":2:5: error 7 [Test Level] p: Property colr does not exist in this "
-                                            "definition.\n"));
+    EXPECT_EQ(r.out,
+              sheet + QStringLiteral(":2:5: error 7 [Test Level] p: Property colr does not exist in this "
+                                     "definition.\n"));
 }
 
 TEST_F(CheckCommand, CleanSheetExitsZero)
@@ -94,9 +96,9 @@ TEST_F(CheckCommand, JsonHoldsEveryFieldAndTotals)
 {
     const QString a = Sheet(QStringLiteral("a.css"), "p { color: red }\n.x { colr: 1 }");
     const QString b = Sheet(QStringLiteral("b.css"), "q { margin: 0 }");
-    const CliResult r = RunCli(Base() << QStringLiteral("--format") << QStringLiteral("json") << QStringLiteral("--def")
-                                      << QStringLiteral("Netscape 4") << QStringLiteral("--def")
-                                      << QStringLiteral("Test Level") << a << b);
+    const CliResult r = RunCli(Base() << QStringLiteral("--format") << QStringLiteral("json")
+                                      << QStringLiteral("--def") << QStringLiteral("Netscape 4")
+                                      << QStringLiteral("--def") << QStringLiteral("Test Level") << a << b);
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
@@ -135,8 +137,8 @@ TEST_F(CheckCommand, HtmlReportShowsSheetTextAsText)
                                           "a[title=\"<b>\"] { colr: \"<img src=x onerror=alert(1)>\" }");
     const QString out = Path(QStringLiteral("report.html"));
     ASSERT_TRUE(WriteAll(out, "old"));
-    const CliResult r = RunCli(Base() << QStringLiteral("--format") << QStringLiteral("html") << QStringLiteral("-o")
-                                      << out << sheet);
+    const CliResult r = RunCli(Base() << QStringLiteral("--format") << QStringLiteral("html")
+                                      << QStringLiteral("-o") << out << sheet);
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     const QString html = QString::fromUtf8(ReadAll(out));

@@ -22,8 +22,14 @@ struct CodeCase
     std::function<void(TqsStyleCheckerOptions &)> tweak = {};
 };
 
-QString Arg(QStringView text, const QString &a) { return text.toString().arg(a); }
-QString Arg(QStringView text, const QString &a, const QString &b) { return text.toString().arg(a, b); }
+QString Arg(QStringView text, const QString &a)
+{
+    return text.toString().arg(a);
+}
+QString Arg(QStringView text, const QString &a, const QString &b)
+{
+    return text.toString().arg(a, b);
+}
 
 const QString kGeneral = sGeneralGroup.toString();
 const QString kTest = QStringLiteral("Test Level");
@@ -38,7 +44,8 @@ std::vector<CodeCase> Cases()
         {"unknown_property", "p { colr: red }", kTestOnly, 7, kTest, Arg(sNoSuchProperty, "colr")},
         {"stray_before_property", "p { -moz-box: 1 }", kTestOnly, 8, kTest, Arg(sStrayBeforeProperty, "-")},
         {"double_semicolon", "p { color: red;; }", kTestOnly, 9, kGeneral, sMultipleSemicolons.toString()},
-        {"colon_missing", "p { color red; background: white }", kTestOnly, 9, kGeneral, Arg(sColonMissing, "color")},
+        {"colon_missing", "p { color red; background: white }", kTestOnly, 9, kGeneral,
+         Arg(sColonMissing, "color")},
         {"empty_declaration", "p { color: red; ; }", kTestOnly, 9, kGeneral, sInvalidCharacters.toString()},
         {"value_without_property", "p { : red }", kTestOnly, 9, kTest, sInvalidCharacters.toString()},
         {"lone_dot", "p { color: red; . }", kTestOnly, 9, kTest, Arg(sStrayBeforeProperty, ".")},
@@ -46,7 +53,8 @@ std::vector<CodeCase> Cases()
         {"selector_not_alphabetic", "-x { margin: 0 }", kTestOnly, 12, kGeneral, sAlphabeticStart.toString()},
         {"class_not_alphabetic", ".-x { margin: 0 }", kTestOnly, 12, kGeneral, sAlphabeticStart.toString()},
         {"underscore", "p_x { margin: 0 }", kTestOnly, 12, kGeneral, sSelectorUnderscore.toString()},
-        {"bang_in_selector", "p!x { margin: 0 }", kTestOnly, 12, kGeneral, Arg(sInvalidSelectorChar, "!", "p!x")},
+        {"bang_in_selector", "p!x { margin: 0 }", kTestOnly, 12, kGeneral,
+         Arg(sInvalidSelectorChar, "!", "p!x")},
         {"comma_at_end", "p, { margin: 0 }", kTestOnly, 13, kGeneral, Arg(sBadSelectorEnd, ",")},
         {"space_before_unit", "p { width: 10 px }", kTestOnly, 14, kTest, sSpaceBeforeUnit.toString()},
         {"font_face", "@font-face { font-family: x }", kTestOnly, 15, kTest, sNoWebFonts.toString()},
@@ -56,7 +64,8 @@ std::vector<CodeCase> Cases()
         {"css3_pseudo_element", "p::first-line { margin: 0 }", kTestOnly, 17, kTest,
          sCss3PseudoUnsupported.toString()},
         {"hex_without_hash", "p { color: ffcc00 }", kTestOnly, 18, kGeneral, Arg(sHexWithoutHash, "ffcc00")},
-        {"at_rule", "@media print { p { margin: 0 } }", kTestOnly, 19, kTest, Arg(sAtRuleUnsupported, "@media")},
+        {"at_rule", "@media print { p { margin: 0 } }", kTestOnly, 19, kTest,
+         Arg(sAtRuleUnsupported, "@media")},
         {"quoted_value", "p { color: \"red\" }", kTestOnly, 20, kGeneral, sNeedlessQuotes.toString()},
         {"equals_sign", "p { color = red; }", kTestOnly, 21, kGeneral, sEqualsForColon.toString()},
         {"contextual_selector", "h1, h2 { margin: 0 }", kTestOnly, 22, kTest,
@@ -64,7 +73,8 @@ std::vector<CodeCase> Cases()
         {"html_comment", "<!-- p { margin: 0 } -->", kTestOnly, 23, kGeneral, sHtmlComments.toString()},
         {"duplicate_selector", "p { margin: 0 } P { margin: 1px }", kTestOnly, 24, kGeneral,
          Arg(sSelectorRedeclared, "P")},
-        {"property_twice", "p { margin: 0; Margin: 1px }", kTestOnly, 25, kGeneral, Arg(sPropertyTwice, "margin")},
+        {"property_twice", "p { margin: 0; Margin: 1px }", kTestOnly, 25, kGeneral,
+         Arg(sPropertyTwice, "margin")},
         {"generic_family_suggested", "p { font-family: Arial }", kTestOnly, 26, kTest,
          Arg(sGenericFamilySuggest, "sans-serif")},
         {"generic_family_missing", "p { font-family: Foo }", kTestOnly, 26, kTest,
@@ -78,21 +88,50 @@ std::vector<CodeCase> Cases()
          sColorWithoutBackground.toString()},
         {"definition_tip", "p { color: red; background: white }", kTestOnly, 33, kTest,
          QStringLiteral("A tip about color from the definition.")},
-        {"msie6_box", "p { width: 10px }", {"Internet Explorer 6"}, 34, "Internet Explorer 6",
+        {"msie6_box",
+         "p { width: 10px }",
+         {"Internet Explorer 6"},
+         34,
+         "Internet Explorer 6",
          Arg(sStandardsModeTip, "MSIE 6")},
-        {"netscape4_relative_url", "p { background: url(a.gif) }", {"Netscape 4"}, 35, "Netscape 4",
+        {"netscape4_relative_url",
+         "p { background: url(a.gif) }",
+         {"Netscape 4"},
+         35,
+         "Netscape 4",
          Arg(sRelativeUrlTip, "Netscape 4")},
-        {"netscape4_auto_margin", "p { margin-left: auto }", {"Netscape 4"}, 36, "Netscape 4",
+        {"netscape4_auto_margin",
+         "p { margin-left: auto }",
+         {"Netscape 4"},
+         36,
+         "Netscape 4",
          Arg(sAutoMarginTip, "Netscape 4")},
-        {"netscape4_body", "body { margin: 0 }", kTestOnly, 37, kGeneral, Arg(sBodyWithoutTdTip, "Netscape 4")},
-        {"msie4_bolder", "p { font-weight: bolder }", {"Internet Explorer 4"}, 38, "Internet Explorer 4",
+        {"netscape4_body", "body { margin: 0 }", kTestOnly, 37, kGeneral,
+         Arg(sBodyWithoutTdTip, "Netscape 4")},
+        {"msie4_bolder",
+         "p { font-weight: bolder }",
+         {"Internet Explorer 4"},
+         38,
+         "Internet Explorer 4",
          Arg(sBolderTip, "MSIE 4")},
-        {"msie3_quoted_url", "p { background: url('a.gif') }", {"Internet Explorer 3"}, 39,
-         "Internet Explorer 3", Arg(sQuotedUrlTip, "MSIE 3")},
-        {"msie4_cursive", "p { font-family: cursive }", {"Internet Explorer 4"}, 40, "Internet Explorer 4",
+        {"msie3_quoted_url",
+         "p { background: url('a.gif') }",
+         {"Internet Explorer 3"},
+         39,
+         "Internet Explorer 3",
+         Arg(sQuotedUrlTip, "MSIE 3")},
+        {"msie4_cursive",
+         "p { font-family: cursive }",
+         {"Internet Explorer 4"},
+         40,
+         "Internet Explorer 4",
          Arg(sCursiveTip, "MSIE 4")},
-        {"msie4_background_position", "p { background-position: top }", {"Internet Explorer 4"}, 41,
-         "Internet Explorer 4", Arg(sBackgroundPositionTip, "MSIE 4")},
+        {"msie4_background_position",
+         "p { background-position: top }",
+         {"Internet Explorer 4"},
+         41,
+         "Internet Explorer 4",
+         Arg(sBackgroundPositionTip, "MSIE 4")},
     };
 }
 

@@ -36,7 +36,8 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
     checker.SetDefinitions(paths);
 
     int sheets = 0;
-    QDirIterator it(CorpusPath(QString()), {QStringLiteral("*.css")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(CorpusPath(QString()), {QStringLiteral("*.css")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         SCOPED_TRACE(path.toStdString());

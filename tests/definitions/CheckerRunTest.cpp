@@ -29,8 +29,9 @@ TEST_F(CheckerRun, GeneralPassFirstThenDefinitionsInListOrder)
         groups << root.Text;
     EXPECT_EQ(groups, (QStringList{sGeneralGroup.toString(), QStringLiteral("Internet Explorer 6"),
                                    QStringLiteral("Test Level")}));
-    EXPECT_EQ(statuses, (QStringList{sCheckingAgainst.toString().arg(QStringLiteral("Internet Explorer 6")),
-                                     sCheckingAgainst.toString().arg(QStringLiteral("Test Level")), QString()}));
+    EXPECT_EQ(statuses,
+              (QStringList{sCheckingAgainst.toString().arg(QStringLiteral("Internet Explorer 6")),
+                           sCheckingAgainst.toString().arg(QStringLiteral("Test Level")), QString()}));
 }
 
 TEST_F(CheckerRun, ColorWithoutBackgroundOnlyInGeneralPass)
@@ -49,10 +50,8 @@ TEST_F(CheckerRun, UnbalancedTextStopsWithOneGeneralFinding)
         int code;
     };
     const Case cases[] = {
-        {QStringLiteral("p { colr: red } /* open"), 3},
-        {QStringLiteral("p { colr: red } }"), 4},
-        {QStringLiteral("p { font-family: \"Arial }"), 5},
-        {QStringLiteral("p { colr: red } <!-- -->"), 23},
+        {QStringLiteral("p { colr: red } /* open"), 3},    {QStringLiteral("p { colr: red } }"), 4},
+        {QStringLiteral("p { font-family: \"Arial }"), 5}, {QStringLiteral("p { colr: red } <!-- -->"), 23},
         {QStringLiteral("p { colr: red;; }"), 9},
     };
     for (const Case &c : cases) {
@@ -124,7 +123,8 @@ TEST_F(CheckerRun, GroupingIsAlwaysSupportedContextualIsNot)
 {
     const QList<FlatFinding> found = WithCode(Check(QStringLiteral("h1, h2 { margin: 0 }")), 22);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found.first().rec.Message, sSelectorKindUnsupported.toString().arg(QStringLiteral("Contextual")));
+    EXPECT_EQ(found.first().rec.Message,
+              sSelectorKindUnsupported.toString().arg(QStringLiteral("Contextual")));
 }
 
 TEST_F(CheckerRun, SpaceBeforeUnitSkipsValueValidation)
@@ -161,7 +161,8 @@ TEST_F(CheckerRun, MediaGroupIsNotReportedAsARule)
     const QList<FlatFinding> unknown = WithCode(found, 7);
     ASSERT_EQ(unknown.size(), 1);
     EXPECT_EQ(unknown.first().rec.Selector, QStringLiteral("p"));
-    EXPECT_EQ(css.mid(unknown.first().rec.RulePos - 1, unknown.first().rec.RuleLen), QStringLiteral("{ colr: red }"));
+    EXPECT_EQ(css.mid(unknown.first().rec.RulePos - 1, unknown.first().rec.RuleLen),
+              QStringLiteral("{ colr: red }"));
     // An empty rule inside a media block is still an empty rule.
     const QList<FlatFinding> empty = WithCode(Check(QStringLiteral("@media print { p { } }")), 28);
     ASSERT_EQ(empty.size(), 1);
@@ -203,7 +204,8 @@ TEST_F(CheckerRun, HtmlDocumentIsRefused)
 TEST_F(CheckerRun, NothingIsCheckedWithoutDefinitions)
 {
     checker.SetDefinitions({});
-    EXPECT_EQ(checker.CheckDocument(QStringLiteral("p { }"), QStringLiteral("a.css")), TqsCheckOutcome::NotRun);
+    EXPECT_EQ(checker.CheckDocument(QStringLiteral("p { }"), QStringLiteral("a.css")),
+              TqsCheckOutcome::NotRun);
     EXPECT_TRUE(results.IsEmpty());
 }
 
@@ -235,11 +237,13 @@ TEST_F(CheckerRun, RemoteUrlsAskedOncePerRun)
                                           QStringLiteral("http://example.com/slow.gif")}));
     const QList<FlatFinding> verified = WithCode(found, 31);
     ASSERT_EQ(verified.size(), 2);
-    EXPECT_EQ(verified.first().rec.Message,
-              sHttpVerified.toString().arg(QStringLiteral("200"), QStringLiteral("http://example.com/ok.gif")));
+    EXPECT_EQ(
+        verified.first().rec.Message,
+        sHttpVerified.toString().arg(QStringLiteral("200"), QStringLiteral("http://example.com/ok.gif")));
     const QList<FlatFinding> failed = WithCode(found, 11);
     ASSERT_EQ(failed.size(), 1);
-    EXPECT_EQ(failed.first().rec.Message, QStringLiteral("HTTP 408: Request timed out http://example.com/slow.gif"));
+    EXPECT_EQ(failed.first().rec.Message,
+              QStringLiteral("HTTP 408: Request timed out http://example.com/slow.gif"));
     // A new run asks again.
     UseDefinitions({QStringLiteral("Test Level")});
     Check(css);
@@ -301,7 +305,8 @@ TEST(CheckerUrls, ClassifiesAddresses)
     }
     EXPECT_EQ(ClassifyCheckedUrl(QStringLiteral("../i/a.gif"), QStringLiteral("/site/css/a.css")).Target,
               QStringLiteral("/site/i/a.gif"));
-    EXPECT_EQ(ExtractCheckedUrl(QStringLiteral("#fff URL( \"a b.gif\" ) no-repeat")), QStringLiteral("a b.gif"));
+    EXPECT_EQ(ExtractCheckedUrl(QStringLiteral("#fff URL( \"a b.gif\" ) no-repeat")),
+              QStringLiteral("a b.gif"));
 }
 
 TEST(CheckerUrls, RealFetcherRefusesOtherSchemesWithoutNetwork)

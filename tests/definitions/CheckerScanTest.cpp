@@ -116,8 +116,9 @@ TEST(CheckerScan, SelectorTests)
     EXPECT_TRUE(SelectorNamesElement(QStringLiteral("html, body"), QStringLiteral("body")));
     EXPECT_FALSE(SelectorNamesElement(QStringLiteral("tbody"), QStringLiteral("body")));
     EXPECT_FALSE(SelectorNamesElement(QStringLiteral("body.x"), QStringLiteral("body")));
-    EXPECT_EQ(SelectorPseudoClasses(QStringLiteral("a:link:hover, p::first-line")),
-              (QStringList{QStringLiteral(":link"), QStringLiteral(":hover"), QStringLiteral("::first-line")}));
+    EXPECT_EQ(
+        SelectorPseudoClasses(QStringLiteral("a:link:hover, p::first-line")),
+        (QStringList{QStringLiteral(":link"), QStringLiteral(":hover"), QStringLiteral("::first-line")}));
 }
 
 TEST(CheckerScan, LineAndColumn)
@@ -170,9 +171,16 @@ TEST(CheckerLocate, DocumentFindingsPointAtTheirCause)
         {4, {}, {}, QStringLiteral("a { } b { c { }"), QStringLiteral("{ c { }")},
         {4, {}, {}, QStringLiteral("a { } } b { }"), QStringLiteral("} b { }")},
         {5, {}, {}, QStringLiteral("a { x: \"y\" }\nb { f: \"z }"), QStringLiteral("b { f: \"z }")},
-        {9, QStringLiteral("Parsing error.  Multiple semi-colons found after value."), {},
-         QStringLiteral("a { x: 1;; }"), QStringLiteral(";; }")},
-        {19, {}, QStringLiteral("@media"), QStringLiteral("a { } @MEDIA print { }"), QStringLiteral("@MEDIA print { }")},
+        {9,
+         QStringLiteral("Parsing error.  Multiple semi-colons found after value."),
+         {},
+         QStringLiteral("a { x: 1;; }"),
+         QStringLiteral(";; }")},
+        {19,
+         {},
+         QStringLiteral("@media"),
+         QStringLiteral("a { } @MEDIA print { }"),
+         QStringLiteral("@MEDIA print { }")},
         {23, {}, {}, QStringLiteral("a { } <!-- b"), QStringLiteral("<!-- b")},
     };
     for (const Case &c : cases) {

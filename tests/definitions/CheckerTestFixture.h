@@ -67,7 +67,10 @@ protected:
         UseDefinitions({QStringLiteral("Test Level")});
     }
 
-    QString DefPath(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name + QStringLiteral(".def"); }
+    QString DefPath(const QString &name) const
+    {
+        return m_dir.path() + QLatin1Char('/') + name + QStringLiteral(".def");
+    }
 
     void UseDefinitions(const QStringList &names)
     {

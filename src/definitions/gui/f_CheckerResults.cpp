@@ -29,14 +29,19 @@ QString CallerName()
 QColor ImageColor(int index)
 {
     switch (index) {
-    case 8: return QColor(0x00, 0xC0, 0x00);  // tip
+    case 8:
+        return QColor(0x00, 0xC0, 0x00); // tip
     case 9:
     case 14:
-    case 20: return QColor(0xE0, 0xC0, 0x00); // warnings
+    case 20:
+        return QColor(0xE0, 0xC0, 0x00); // warnings
     case 11:
-    case 13: return QColor(0x00, 0xB0, 0xD0); // hint, verified address
-    case 42: return QColor(0x30, 0x60, 0xC0); // explanation
-    default: return QColor(0xD0, 0x20, 0x20); // errors
+    case 13:
+        return QColor(0x00, 0xB0, 0xD0); // hint, verified address
+    case 42:
+        return QColor(0x30, 0x60, 0xC0); // explanation
+    default:
+        return QColor(0xD0, 0x20, 0x20); // errors
     }
 }
 
@@ -77,7 +82,8 @@ void TqsStyleCheckerResultsTree::SetResults(TqsStyleCheckerResults *results)
     if (results) {
         connect(results, &TqsStyleCheckerResults::Cleared, this, [this] { clear(); });
         connect(results, &TqsStyleCheckerResults::RootAdded, this, [this](int index) { AddRoot(index); });
-        connect(results, &TqsStyleCheckerResults::RootChanged, this, [this](int index) { RefreshRoot(index); });
+        connect(results, &TqsStyleCheckerResults::RootChanged, this,
+                [this](int index) { RefreshRoot(index); });
     }
     Rebuild();
 }
@@ -192,7 +198,8 @@ void TqsStyleCheckerResultsTree::CollapseGroups()
 
 const TqsStyleCheckerErrorRec *TqsStyleCheckerResultsTree::FindingOf(const QTreeWidgetItem *item) const
 {
-    if (!item || !m_results || item->data(0, kCheckerNodeKindRole).toInt() != int(TqsCheckerNodeKind::Finding))
+    if (!item || !m_results ||
+        item->data(0, kCheckerNodeKindRole).toInt() != int(TqsCheckerNodeKind::Finding))
         return nullptr;
     const QTreeWidgetItem *group = item->parent();
     if (!group)
@@ -280,8 +287,9 @@ void TqsCheckerExplanationPanel::OnLink(const QUrl &url)
         emit PropertyHelpRequested(target);
     } else if (scheme == QLatin1String("css")) {
         static const std::pair<QLatin1StringView, int> topics[] = {
-            {QLatin1StringView("units"), 52},  {QLatin1StringView("url"), 53},       {QLatin1StringView("color"), 54},
-            {QLatin1StringView("pseudo"), 56}, {QLatin1StringView("selectors"), 57}, {QLatin1StringView("inherit"), 58},
+            {QLatin1StringView("units"), 52},     {QLatin1StringView("url"), 53},
+            {QLatin1StringView("color"), 54},     {QLatin1StringView("pseudo"), 56},
+            {QLatin1StringView("selectors"), 57}, {QLatin1StringView("inherit"), 58},
             {QLatin1StringView("comment"), 59}};
         for (const auto &[name, topic] : topics) {
             if (target == name)
@@ -307,7 +315,8 @@ TfCheckerResultsPanel::TfCheckerResultsPanel(QWidget *parent) : QWidget(parent)
     m_menu = new QMenu(this);
     m_export = m_menu->addAction(sMenuExport.toString(), this, [this] { OnExport(); });
     m_expandAll = m_menu->addAction(sMenuExpandAll.toString(), m_tree, &QTreeWidget::expandAll);
-    m_collapseAll = m_menu->addAction(sMenuCollapseAll.toString(), m_tree, &TqsStyleCheckerResultsTree::CollapseGroups);
+    m_collapseAll =
+        m_menu->addAction(sMenuCollapseAll.toString(), m_tree, &TqsStyleCheckerResultsTree::CollapseGroups);
     m_menu->addSeparator();
     m_menu->addAction(sMenuRunChecker.toString(), this, &TfCheckerResultsPanel::RunCheckerRequested);
     m_menu->addAction(sMenuConfigure.toString(), this, &TfCheckerResultsPanel::ConfigureCheckerRequested);
@@ -347,8 +356,8 @@ bool TfCheckerResultsPanel::ExportReport(const QString &fileName, QString *error
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".html");
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(BuildReport(*m_tree->Results(), m_reportOptions).toUtf8()) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(BuildReport(*m_tree->Results(), m_reportOptions).toUtf8()) < 0 || !file.commit()) {
         if (errorMessage)
             *errorMessage = name + QStringLiteral(": ") + file.errorString();
         return false;

@@ -24,7 +24,6 @@ class QMenu;
 
 namespace skelmar {
 
-
 class TqsStyleDefCatalogue;
 
 // Item data roles of the tree.

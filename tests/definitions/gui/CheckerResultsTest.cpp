@@ -92,7 +92,8 @@ TEST(CheckerResultsTree, SelectingAFindingAsksToShowIt)
     QStringList files;
     QObject::connect(&tree, &TqsStyleCheckerResultsTree::FindingSelected,
                      [&](const TqsStyleCheckerErrorRec &rec) { findings << rec; });
-    QObject::connect(&tree, &TqsStyleCheckerResultsTree::FileSelected, [&](const QString &path) { files << path; });
+    QObject::connect(&tree, &TqsStyleCheckerResultsTree::FileSelected,
+                     [&](const QString &path) { files << path; });
     tree.setCurrentItem(tree.topLevelItem(0));
     EXPECT_EQ(files, QStringList{QStringLiteral("/site/a.css")});
     tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
@@ -110,7 +111,8 @@ TEST(CheckerResultsPanel, ExplanationFollowsTheSelection)
     QTreeWidgetItem *group = panel.Tree()->topLevelItem(0);
     panel.Tree()->setCurrentItem(group->child(0));
     EXPECT_FALSE(panel.ExplanationPanel()->isHidden());
-    EXPECT_TRUE(panel.ExplanationPanel()->toPlainText().contains(QStringLiteral("neglect to close a CSS comment")));
+    EXPECT_TRUE(
+        panel.ExplanationPanel()->toPlainText().contains(QStringLiteral("neglect to close a CSS comment")));
     panel.Tree()->setCurrentItem(group->child(1)); // code 7 has no explanation
     EXPECT_TRUE(panel.ExplanationPanel()->isHidden());
     EXPECT_TRUE(panel.ExplanationPanel()->toPlainText().isEmpty());
@@ -128,7 +130,8 @@ TEST(CheckerResultsPanel, ExplanationLinksAskForHelpAndOptions)
                      [&](const QString &page) { options << page; });
     QObject::connect(&explanation, &TqsCheckerExplanationPanel::PropertyHelpRequested,
                      [&](const QString &name) { property << name; });
-    QObject::connect(&explanation, &TqsCheckerExplanationPanel::HelpTopicRequested, [&](int topic) { topics << topic; });
+    QObject::connect(&explanation, &TqsCheckerExplanationPanel::HelpTopicRequested,
+                     [&](int topic) { topics << topic; });
     emit explanation.anchorClicked(QUrl(QStringLiteral("opt:stylecheck_err")));
     emit explanation.anchorClicked(QUrl(QStringLiteral("prop:font-family")));
     emit explanation.anchorClicked(QUrl(QStringLiteral("css:comment")));
