@@ -231,12 +231,19 @@ QByteArray TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
 }
 
 // A JSON string literal: quotes, backslashes and control characters escaped.
+// Runs of plain bytes are appended whole.
 void AppendJsonString(QByteArray &out, const QString &text)
 {
     out += '"';
     const QByteArray utf8 = text.toUtf8();
-    for (const char byte : utf8) {
-        const auto c = static_cast<unsigned char>(byte);
+    const char *data = utf8.constData();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(data + runStart, i - runStart);
+        runStart = i + 1;
         if (c == '"' || c == '\\') {
             out += '\\';
             out += char(c);
@@ -246,14 +253,13 @@ void AppendJsonString(QByteArray &out, const QString &text)
             out += "\\r";
         } else if (c == '\t') {
             out += "\\t";
-        } else if (c < 0x20) {
+        } else {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", c);
             out += escape;
-        } else {
-            out += char(c);
         }
     }
+    out.append(data + runStart, utf8.size() - runStart);
     out += '"';
 }
 
