@@ -4,6 +4,9 @@
 #include "shell/UserPrompt.h"
 #include "definitions/u_ActiveDefinition.h"
 #include "definitions/u_StyleDefCatalogue.h"
+#include "definitions/gui/f_CheckerResults.h"
+#include "definitions/u_StyleChecker.h"
+#include "definitions/u_StyleCheckerResults.h"
 
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"
@@ -45,6 +48,9 @@ TfSKEditMain::~TfSKEditMain()
     // the widget tree: free the panes first.
     delete m_documents;
     m_documents = nullptr;
+    // The results tree outlives the catalogue (a member); it must not ask it.
+    if (m_checkerPanel)
+        m_checkerPanel->Tree()->SetCatalogue(nullptr);
     if (!m_created)
         return;
     // TODO: play the Exit sound once event sounds exist.
@@ -65,6 +71,7 @@ bool TfSKEditMain::Create()
     // 3. Without a style definition the program cannot run.
     if (!LoadStyleDefinitions())
         return false;
+    CreateStyleChecker();
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.Bool(setting::FirstRun);

@@ -35,6 +35,10 @@ class IUserPrompt;
 class TqsActiveDefinition;
 class TqsStyleDefCatalogue;
 class TqsStyleSweeperRunner;
+class TqsStyleChecker;
+class TqsStyleCheckerResults;
+class TfCheckerResultsPanel;
+struct TqsStyleCheckerErrorRec;
 
 class TfSKEditMain : public QMainWindow
 {
@@ -155,6 +159,11 @@ private:
     void ConnectToolCommands();
     void ReplaceCurrentText(const QString &newText);
 
+    // The style check (MainWindowStyleCheck.cpp).
+    void CreateStyleChecker();
+    void StyleCheckCurrentDocument();
+    void ShowFinding(const TqsStyleCheckerErrorRec &finding);
+
     StartupSettings &m_settings;
     // The prompt and file dialogs outlive the document commands that use them.
     std::unique_ptr<IUserPrompt> m_prompt;
@@ -163,6 +172,10 @@ private:
     std::unique_ptr<TqsStyleDefCatalogue> m_catalogue;
     std::unique_ptr<TqsActiveDefinition> m_activeDefinition; // refers to m_catalogue: declared after it
     TqsStyleSweeperRunner *m_sweeperRunner = nullptr;          // child of this
+    TqsStyleCheckerResults *m_checkerResults = nullptr;        // child of this
+    std::unique_ptr<TqsStyleChecker> m_checker;                // uses the catalogue and results
+    TfCheckerResultsPanel *m_checkerPanel = nullptr;           // child of the Output panel
+    QString m_checkedFile;                                     // the document the findings belong to
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;
