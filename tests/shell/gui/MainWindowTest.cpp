@@ -5,7 +5,10 @@
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"
 #include "shell/gui/StartupSettings.h"
+#include "definitions/gui/f_CheckerResults.h"
+#include "definitions/u_StyleCheckerResults.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/qsSyntaxMemo.h"
 #include "shell/UserPrompt.h"
 #include "shell/gui/f_SKEditMain.h"
 
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -72,6 +76,18 @@ public:
     QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
     {
         return {};
+    }
+};
+
+// Agrees to every question (Yes, or OK where there is no Yes).
+class AgreeingPrompt : public IUserPrompt
+{
+public:
+    void ShowMessage(MessageKind, const QString &) override {}
+    PromptAnswer Ask(MessageKind, const QString &, PromptButtons buttons) override
+    {
+        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+                                                                                  : PromptAnswer::Yes;
     }
 };
 
@@ -360,7 +376,47 @@ TEST_F(MainWindowTest, Screenshot)
         GTEST_SKIP() << "SKELMAR_SCREENSHOT not set";
     TfSKEditMain &window = Make();
     window.Create();
+    emit window.OpenDocumentRequested(File(QStringLiteral("look.css")));
+    window.Action("actToolsStyleCheck")->trigger();
     window.resize(1100, 750);
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().save(path));
+}
+
+// The tools act on the document in the editor: F6 fills the results panel
+// and a finding selects its text; the sweeper's rewrite is one undo step.
+TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
+{
+    TfSKEditMain window(m_settings, {}, m_dir.path());
+    window.SetUserInterface(std::make_unique<AgreeingPrompt>(), std::make_unique<CancellingFileDialogs>());
+    ASSERT_TRUE(window.Create());
+    const QString sheet = m_dir.filePath(QStringLiteral("tools.css"));
+    ASSERT_TRUE(test::WriteAll(sheet, "p {\n  colr: red;\n}\nh1 { color: blue }\n"));
+    emit window.OpenDocumentRequested(sheet);
+
+    window.Action("actToolsStyleCheck")->trigger();
+    auto *tree = window.findChild<TqsStyleCheckerResultsTree *>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->Results(), nullptr);
+    EXPECT_GT(tree->Results()->TotalErrors(), 0);
+
+    auto *editor = window.findChild<TqsSyntaxMemoBase *>();
+    ASSERT_NE(editor, nullptr);
+    const QString before = editor->LfText();
+    bool selectedUnknownProperty = false;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const TqsStyleCheckerErrorRec *finding = tree->FindingOf(*it);
+        if (!finding || finding->PropertyName != QStringLiteral("colr"))
+            continue;
+        tree->setCurrentItem(*it);
+        selectedUnknownProperty = editor->selectedText().contains(QStringLiteral("colr"));
+        break;
+    }
+    EXPECT_TRUE(selectedUnknownProperty);
+
+    window.Action("actToolsStyleSweeper")->trigger();
+    const QString swept = editor->LfText();
+    EXPECT_NE(swept, before);
+    editor->Undo();
+    EXPECT_EQ(editor->LfText(), before);
 }
