@@ -28,8 +28,8 @@ struct CliIo
 struct CliCommand
 {
     QString name;
-    QString summary;     // one line for `skelmar-cli --help`
-    QString usage;       // full text for `skelmar-cli help NAME`
+    QString summary; // one line for `skelmar-cli --help`
+    QString usage;   // full text for `skelmar-cli help NAME`
     // Receives the arguments after the subcommand name; returns the exit code.
     std::function<int(const QStringList &args, CliIo &io)> run;
 };

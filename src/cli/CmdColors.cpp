@@ -38,8 +38,8 @@ bool ParseFormat(const QString &name, int *format)
 int Run(const QStringList &args, CliIo &io)
 {
     // The user's notation unless the run must be reproducible.
-    TqsColorOptions options = args.contains(QLatin1String("--no-user-settings")) ? TqsColorOptions{}
-                                                                                 : ColorOptionsFromSettings();
+    TqsColorOptions options =
+        args.contains(QLatin1String("--no-user-settings")) ? TqsColorOptions{} : ColorOptionsFromSettings();
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);

@@ -15,12 +15,16 @@ class QRegularExpression;
 
 namespace skelmar {
 
-enum class RegexMode { Greedy, Minimal };
+enum class RegexMode
+{
+    Greedy,
+    Minimal
+};
 
 struct RegexMatch
 {
-    int start = 0;  // 1-based start of the match; 0 when nothing was found
-    int length = 0; // in characters
+    int start = 0;            // 1-based start of the match; 0 when nothing was found
+    int length = 0;           // in characters
     QStringList captures;     // group 0 is the whole match
     QList<int> captureStarts; // 1-based; 0 for a group that did not take part
 

@@ -83,9 +83,18 @@ QString AppPaths::ConfigFolder()
     return WithTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
-void AppPaths::SetDataFolder(const QString &path) { DataOverride() = WithTrailingSeparator(path); }
-void AppPaths::SetUserFolder(const QString &path) { UserOverride() = WithTrailingSeparator(path); }
-void AppPaths::SetConfigFolder(const QString &path) { ConfigOverride() = WithTrailingSeparator(path); }
+void AppPaths::SetDataFolder(const QString &path)
+{
+    DataOverride() = WithTrailingSeparator(path);
+}
+void AppPaths::SetUserFolder(const QString &path)
+{
+    UserOverride() = WithTrailingSeparator(path);
+}
+void AppPaths::SetConfigFolder(const QString &path)
+{
+    ConfigOverride() = WithTrailingSeparator(path);
+}
 
 void AppPaths::SeedUserFolder(const QString &userFolder)
 {

@@ -8,11 +8,29 @@
 
 namespace skelmar {
 
-enum class MessageKind { Warning, Error, Information, Confirmation };
+enum class MessageKind
+{
+    Warning,
+    Error,
+    Information,
+    Confirmation
+};
 
-enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel
+};
 
-enum class PromptAnswer { Ok, Cancel, Yes, No };
+enum class PromptAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
 
 class IUserPrompt
 {

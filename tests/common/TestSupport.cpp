@@ -34,7 +34,10 @@ void IsolateUserFolders()
     }
 }
 
-QString IsolatedHome() { return HomeDir() ? HomeDir()->path() : QString(); }
+QString IsolatedHome()
+{
+    return HomeDir() ? HomeDir()->path() : QString();
+}
 
 QString FixturePath(const QString &relative)
 {
@@ -46,7 +49,10 @@ QString CorpusPath(const QString &relative)
     return QDir::cleanPath(QStringLiteral(SKELMAR_CORPUS_DIR) + QLatin1Char('/') + relative);
 }
 
-QString BinDir() { return QStringLiteral(SKELMAR_BIN_DIR); }
+QString BinDir()
+{
+    return QStringLiteral(SKELMAR_BIN_DIR);
+}
 
 QByteArray ReadAll(const QString &path)
 {

@@ -43,7 +43,8 @@ TEST(TqsRegexObj, InvalidPatternReportsInsteadOfMatching)
 TEST(TqsRegexObj, ReplaceAllExpandsGroupReferences)
 {
     const TqsRegexObj swap(QStringLiteral("(\\w+)=(\\w+)"));
-    EXPECT_EQ(swap.ReplaceAll(QStringLiteral("a=b; c=d"), QStringLiteral("$2=\\1")), QStringLiteral("b=a; d=c"));
+    EXPECT_EQ(swap.ReplaceAll(QStringLiteral("a=b; c=d"), QStringLiteral("$2=\\1")),
+              QStringLiteral("b=a; d=c"));
 }
 
 TEST(CaseInsensitivePattern, EscapesEveryCharacterThatIsNotALetter)

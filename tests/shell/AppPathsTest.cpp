@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "shell/AppPaths.h"
+#include "common/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

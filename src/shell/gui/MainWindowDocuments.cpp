@@ -4,9 +4,9 @@
 #include "shell/gui/f_SKEditMain.h"
 
 #include "editor/gui/DocumentCommands.h"
+#include "shell/gui/QtUserPrompt.h"
 #include "shell/u_RegProcs.h"
 #include "shell/u_SKSettings.h"
-#include "shell/gui/QtUserPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,14 +17,17 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <Qsci/qsciprinter.h>
+#include <functional>
 
 namespace skelmar {
 
 namespace {
 
-QString RecentFilesKey() { return SettingsRootKey() + QStringLiteral("\\RecentFiles"); }
+QString RecentFilesKey()
+{
+    return SettingsRootKey() + QStringLiteral("\\RecentFiles");
+}
 
 TqsDocumentSettings DocumentSettingsFromStore()
 {
@@ -72,7 +75,8 @@ TqsEditorSettings EditorSettingsFromStore()
 
 } // namespace
 
-void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs)
+void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt,
+                                    std::unique_ptr<IFileDialogs> dialogs)
 {
     m_prompt = std::move(prompt);
     m_fileDialogs = std::move(dialogs);
@@ -114,7 +118,8 @@ void TfSKEditMain::ConnectDocumentCommands()
                 docs->OpenDocumentList(files, pane, active);
             });
     connect(this, &TfSKEditMain::SplitEditorRequested, docs, [docs](int mode) { docs->SetSplitMode(mode); });
-    connect(docs, &DocumentCommands::StatusText, this, [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(docs, &DocumentCommands::StatusText, this,
+            [this](const QString &text) { statusBar()->showMessage(text); });
     connect(docs, &DocumentCommands::SwitchToEditorView, this, [this] { SwitchView(ViewEdit); });
     connect(docs, &DocumentCommands::RecentFilesChanged, this,
             [](const QStringList &oldestFirst) { RegWriteList(RecentFilesKey(), oldestFirst); });
@@ -218,6 +223,9 @@ bool TfSKEditMain::CloseAllDocuments()
     return closed;
 }
 
-bool TfSKEditMain::IsSplit() const { return m_documents && m_documents->Panes()->PaneCount() == 2; }
+bool TfSKEditMain::IsSplit() const
+{
+    return m_documents && m_documents->Panes()->PaneCount() == 2;
+}
 
 } // namespace skelmar

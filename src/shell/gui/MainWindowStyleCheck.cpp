@@ -36,7 +36,8 @@ void TfSKEditMain::CreateStyleChecker()
     connect(m_checkerPanel->Tree(), &TqsStyleCheckerResultsTree::FindingSelected, this,
             &TfSKEditMain::ShowFinding);
 
-    connect(Action(u"actToolsStyleCheck"), &QAction::triggered, this, &TfSKEditMain::StyleCheckCurrentDocument);
+    connect(Action(u"actToolsStyleCheck"), &QAction::triggered, this,
+            &TfSKEditMain::StyleCheckCurrentDocument);
     connect(this, &TfSKEditMain::StyleCheckRequested, this, &TfSKEditMain::StyleCheckCurrentDocument);
     m_available.insert(QStringLiteral("acttoolsstylecheck"), true);
 }

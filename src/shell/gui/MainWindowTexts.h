@@ -8,7 +8,8 @@ namespace skelmar::texts {
 
 inline constexpr QStringView sAppTitle = u"Skelmar Pro";
 inline constexpr QStringView sNoDefinitionFiles =
-    u"No CSS definition files could be located in the directory \"%1\".  These files are required for Skelmar "
+    u"No CSS definition files could be located in the directory \"%1\".  These files are required for "
+    u"Skelmar "
     u"to run.  To correct this error, please re-install Skelmar.";
 inline constexpr QStringView sCloseAllActiveTab = u"Close All (Active Tab)";
 inline constexpr QStringView sCloseAll = u"Close All";

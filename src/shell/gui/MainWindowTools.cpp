@@ -29,8 +29,8 @@ bool TfSKEditMain::LoadStyleDefinitions()
     m_activeDefinition = std::make_unique<TqsActiveDefinition>(*m_catalogue);
     QString activeName = GetSettingString(setting::ActiveStyleDef);
     const QString stored = activeName;
-    m_activeDefinition->SetActiveDefinition(m_catalogue->DefinitionFileName(activeName), m_created, activeName,
-                                            QString());
+    m_activeDefinition->SetActiveDefinition(m_catalogue->DefinitionFileName(activeName), m_created,
+                                            activeName, QString());
     if (activeName != stored)
         SetSetting(setting::ActiveStyleDef, activeName);
     return true;
@@ -54,7 +54,8 @@ void TfSKEditMain::ConnectToolCommands()
         if (index < 0)
             return;
         QString target;
-        ExportStyleSheet(this, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(), target, m_prompt.get());
+        ExportStyleSheet(this, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(), target,
+                         m_prompt.get());
     });
     for (const char *name : {"actToolsStyleSweeper", "actFileExport"})
         m_available.insert(QString::fromLatin1(name).toLower(), true);

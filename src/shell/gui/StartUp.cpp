@@ -1,9 +1,9 @@
 #include "shell/gui/StartUp.h"
 
 #include "shell/AppPaths.h"
+#include "shell/RegistryStore.h"
 #include "shell/SettingIds.h"
 #include "shell/SingleInstance.h"
-#include "shell/RegistryStore.h"
 #include "shell/gui/FileAssociations.h"
 #include "shell/gui/KeychainSecretStore.h"
 #include "shell/gui/MainWindowTexts.h"

@@ -98,7 +98,10 @@ void WriteRestoreRecords(StartupSettings &settings, int pane, const PaneRecords 
     settings.SetRestoreActiveFile(pane, records.activeFile);
 }
 
-void InMemoryStartupSettings::SaveWindowPosition(QWidget *window) { m_windowPos = window->saveGeometry(); }
+void InMemoryStartupSettings::SaveWindowPosition(QWidget *window)
+{
+    m_windowPos = window->saveGeometry();
+}
 
 void InMemoryStartupSettings::RestoreWindowPosition(QWidget *window)
 {
