@@ -1,11 +1,11 @@
 #include "definitions/gui/f_Export.h"
 
-#include "definitions/gui/f_StyleSweeperPrompt.h"
 #include "definitions/u_Export.h"
 #include "definitions/u_ExportTexts.h"
 #include "definitions/u_StyleDefCatalogue.h"
 #include "definitions/u_SweeperStoreOptions.h"
 #include "model/u_TextFile.h"
+#include "shell/gui/QtUserPrompt.h"
 #include "shell/u_SKSettings.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QW
     : QDialog(parent), m_prompt(prompt)
 {
     if (!m_prompt) {
-        m_ownPrompt = std::make_unique<TqsMessageBoxPrompt>(this);
+        m_ownPrompt = std::make_unique<QtUserPrompt>(this);
         m_prompt = m_ownPrompt.get();
     }
     setObjectName(QStringLiteral("TfExportDlg"));
@@ -120,7 +120,7 @@ bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QStr
 {
     if (text.isEmpty())
         return false;
-    TqsMessageBoxPrompt boxes(parent);
+    QtUserPrompt boxes(parent);
     if (!prompt)
         prompt = &boxes;
     TqsStyleDefCatalogue catalogue(DefinitionFolderFromStore(), prompt);

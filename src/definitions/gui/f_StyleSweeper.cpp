@@ -1,7 +1,7 @@
 #include "definitions/gui/f_StyleSweeper.h"
 
-#include "definitions/gui/f_StyleSweeperPrompt.h"
 #include "definitions/u_SweeperTexts.h"
+#include "shell/gui/QtUserPrompt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,7 +80,7 @@ TfStyleSweeperDlg::TfStyleSweeperDlg(const SweeperFolders &folders, const QStrin
     : QDialog(parent), m_folders(folders), m_definitions(definitions), m_prompt(prompt)
 {
     if (!m_prompt) {
-        m_ownPrompt = std::make_unique<TqsMessageBoxPrompt>(this);
+        m_ownPrompt = std::make_unique<QtUserPrompt>(this);
         m_prompt = m_ownPrompt.get();
     }
     setObjectName(QStringLiteral("TfStyleSweeperDlg"));
