@@ -11,13 +11,20 @@ namespace skelmar {
 
 namespace {
 
-QStringList SplitLines(const QString &text)
+// Every line of the text, a last empty one included.
+QStringList AllLines(const QString &text)
 {
     QString lf = text;
     lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lf.replace(u'\r', u'\n');
-    QStringList lines = lf.split(u'\n');
-    // The line break that ends the last line terminates it; it starts no line.
+    return lf.split(u'\n');
+}
+
+// The lines of a file: the line break that ends the last line terminates it
+// and starts no line.
+QStringList FileLines(const QString &text)
+{
+    QStringList lines = AllLines(text);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -50,7 +57,7 @@ bool CheckItem(const TqsAutoReplaceItem &item, QString *errorMessage)
     if (item.description.contains(u']') || item.description.contains(u'\n') ||
         item.description.contains(u'\r'))
         return fail(stylememotext::sAutoReplaceBadDescription);
-    for (const QString &line : SplitLines(item.replacement)) {
+    for (const QString &line : AllLines(item.replacement)) {
         if (line.startsWith(u'['))
             return fail(stylememotext::sAutoReplaceBadReplacement);
     }
@@ -62,7 +69,7 @@ bool CheckItem(const TqsAutoReplaceItem &item, QString *errorMessage)
 void TqsAutoReplaceStore::Parse(const QString &text)
 {
     m_items.clear();
-    const QStringList lines = SplitLines(text);
+    const QStringList lines = FileLines(text);
     TqsAutoReplaceItem *current = nullptr;
     QStringList body;
     auto finish = [&] {
@@ -88,7 +95,7 @@ QString TqsAutoReplaceStore::Format() const
     QString out;
     for (const TqsAutoReplaceItem &item : m_items) {
         out += u'[' + item.abbreviation + QLatin1String(" | ") + item.description + QLatin1String("]\r\n");
-        for (const QString &line : SplitLines(item.replacement))
+        for (const QString &line : AllLines(item.replacement))
             out += line + QLatin1String("\r\n");
     }
     return out;
