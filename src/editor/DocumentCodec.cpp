@@ -1,0 +1,221 @@
+#include "editor/DocumentCodec.h"
+
+#include "editor/EditorTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace skelmar {
+
+namespace {
+
+// Windows-1252 characters 0x80-0x9F; the rest of the code page equals Latin-1.
+// Unassigned bytes map to the C1 control of the same value, which keeps them
+// round-trippable.
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString DecodeCp1252(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return out;
+}
+
+int Cp1252Byte(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+QByteArray EncodeCp1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        const int b = Cp1252Byte(ch);
+        out.append(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+quint8 DetectLineBreaks(const QByteArray &bytes)
+{
+    if (bytes.contains("\r\n") || bytes.contains("\n\r"))
+        return lbCrLf;
+    if (bytes.contains('\n'))
+        return lbLf;
+    return lbCrLf;
+}
+
+} // namespace
+
+QString ToLfText(const QString &text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            out.append(u'\n');
+            if (i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n' && i + 1 < n && text.at(i + 1) == u'\r' &&
+                   !(i + 2 < n && text.at(i + 2) == u'\n')) {
+            // LF CR is one break (old files written that way), unless the CR
+            // begins a CR LF of its own.
+            out.append(u'\n');
+            ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+QString ToCrLfText(const QString &lfText)
+{
+    QString out = lfText;
+    out.replace(u'\n', QStringLiteral("\r\n"));
+    return out;
+}
+
+QString TrimLineEnds(const QString &lfText)
+{
+    QString out;
+    out.reserve(lfText.size());
+    const qsizetype n = lfText.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = lfText.at(i);
+        if (c != u' ' && c != u'\t') {
+            out.append(c);
+            ++i;
+            continue;
+        }
+        qsizetype runEnd = i;
+        while (runEnd < n && (lfText.at(runEnd) == u' ' || lfText.at(runEnd) == u'\t'))
+            ++runEnd;
+        // Blanks are kept unless a line break or the end of the text follows.
+        if (runEnd < n && lfText.at(runEnd) != u'\n')
+            out.append(QStringView(lfText).sliced(i, runEnd - i));
+        i = runEnd;
+    }
+    return out;
+}
+
+TqsDecodedDocument DecodeDocument(const QByteArray &rawBytes, bool trimWhiteSpace)
+{
+    TqsDecodedDocument doc;
+    QByteArray bytes = rawBytes;
+    bytes.replace('\0', ' ');
+    doc.LineBreaks = DetectLineBreaks(bytes);
+    QByteArrayView body(bytes);
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        body = body.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (!utf8.hasError()) {
+        doc.Encoding = bom ? DocumentEncoding::Utf8Bom : DocumentEncoding::Utf8;
+    } else {
+        doc.Encoding = DocumentEncoding::Windows1252;
+        text = DecodeCp1252(bytes);
+    }
+    doc.Text = ToLfText(text);
+    if (trimWhiteSpace)
+        doc.Text = TrimLineEnds(doc.Text);
+    return doc;
+}
+
+bool CanEncode(const QString &text, DocumentEncoding encoding)
+{
+    if (encoding != DocumentEncoding::Windows1252)
+        return true;
+    for (QChar ch : text)
+        if (Cp1252Byte(ch) < 0)
+            return false;
+    return true;
+}
+
+QByteArray EncodeDocument(const QString &lfText, DocumentEncoding encoding, quint8 lineBreaks,
+                          bool trimWhiteSpace)
+{
+    QString text = trimWhiteSpace ? TrimLineEnds(lfText) : lfText;
+    if (lineBreaks != lbLf)
+        text = ToCrLfText(text);
+    switch (encoding) {
+    case DocumentEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case DocumentEncoding::Windows1252:
+        return EncodeCp1252(text);
+    case DocumentEncoding::Utf8:
+        break;
+    }
+    return text.toUtf8();
+}
+
+qint64 FileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+bool IsFileReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isWritable();
+}
+
+TqsWriteResult WriteDocumentFile(const QString &path, const QByteArray &bytes)
+{
+    using namespace editortext;
+    TqsWriteResult result;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable()) {
+        result.Kind = MessageKind::Warning;
+        result.Message = sFileReadOnly.toString().arg(QDir::toNativeSeparators(path));
+        return result;
+    }
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        result.Message = sPathInvalid.toString().arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
+    const QFile::Permissions oldPermissions = info.exists() ? info.permissions() : QFile::Permissions();
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok)
+        ok = file.write(bytes) == bytes.size();
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok) {
+        result.Message = sSaveError.toString().arg(int(file.error())).arg(QDir::toNativeSeparators(path)) +
+                         sSaveErrorReason.toString().arg(file.errorString());
+        return result;
+    }
+    if (oldPermissions)
+        QFile::setPermissions(path, oldPermissions);
+    result.Ok = true;
+    return result;
+}
+
+} // namespace skelmar

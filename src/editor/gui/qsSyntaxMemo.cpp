@@ -1,0 +1,407 @@
+#include "editor/gui/qsSyntaxMemo.h"
+
+#include "editor/DocumentCodec.h"
+#include "editor/gui/qsCssLexer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciprinter.h>
+
+namespace skelmar {
+
+namespace {
+
+constexpr int kFoldMargin = 2;
+constexpr int kLineNumberMargin = 0;
+
+} // namespace
+
+TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m_lexer(new TqsCssLexer(this))
+{
+    PrepareDocument();
+    setLexer(m_lexer);
+    SendScintilla(SCI_SETWORDCHARS, 0UL,
+                  "#'-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz");
+    ClearShadowingKeys();
+    SetUpFoldMargin();
+    setMarginWidth(1, 0);
+    setUtf8(true);
+    SendScintilla(SCI_INDICSETSTYLE, kHighlightIndicator, INDIC_STRAIGHTBOX);
+    SendScintilla(SCI_INDICSETALPHA, kHighlightIndicator, 90);
+    SendScintilla(SCI_INDICSETUNDER, kHighlightIndicator, 1);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
+                OnScintillaModified(pos, type, text, length, token);
+            });
+    connect(this, &QsciScintillaBase::SCEN_CHANGE, this, [this] {
+        m_lineCache = -1;
+        if (m_settingText)
+            return;
+        ReportModified();
+        Q_EMIT OnTextChanged(this);
+    });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & SC_UPDATE_SELECTION)
+            Q_EMIT OnSelectionChanged(this);
+    });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
+        if (m_inUndoRedo)
+            m_undoWentPastSave = true;
+    });
+    ApplySettings();
+}
+
+TqsSyntaxMemoBase::~TqsSyntaxMemoBase() = default;
+
+// UTF-8 storage, LF line breaks and the UTF-16 line index belong to the
+// document, so every document shown here gets them.
+void TqsSyntaxMemoBase::PrepareDocument()
+{
+    setUtf8(true);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
+    // Only the notices sent before a change (and undo-group tokens) are
+    // asked for: on every after-change notice QScintilla computes a character
+    // offset from the start of the text, which makes typing near the end of a
+    // large sheet slow. The change itself is reported by SCEN_CHANGE.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER | SC_MOD_CHANGEFOLD);
+    if (!(SendScintilla(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF16))
+        SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    m_lineCache = -1;
+}
+
+void TqsSyntaxMemoBase::AttachDocument(const QsciDocument &document)
+{
+    m_highlights.clear();
+    setDocument(document);
+    PrepareDocument();
+    // setDocument hands the new document to the lexer but leaves it unstyled.
+    recolor();
+    m_lastModified = IsModified();
+}
+
+// QScintilla binds keys (Ctrl+D, Ctrl+L, Ctrl+T, Ctrl+U, Ctrl+[ ...) that the
+// program's own shortcuts need; a key bound twice fires neither.
+void TqsSyntaxMemoBase::ClearShadowingKeys()
+{
+    const int keys[] = {
+        Qt::CTRL | Qt::Key_D,
+        Qt::CTRL | Qt::Key_L,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_L,
+        Qt::CTRL | Qt::Key_T,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_T,
+        Qt::CTRL | Qt::Key_U,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_U,
+        Qt::CTRL | Qt::Key_BracketLeft,
+        Qt::CTRL | Qt::Key_BracketRight,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight,
+        Qt::CTRL | Qt::Key_Slash,
+        Qt::CTRL | Qt::Key_Backslash,
+        Qt::CTRL | Qt::Key_Y,
+        Qt::CTRL | Qt::Key_Z,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+    };
+    for (int key : keys) {
+        if (QsciCommand *cmd = standardCommands()->boundTo(key)) {
+            if (cmd->key() == key)
+                cmd->setKey(0);
+            if (cmd->alternateKey() == key)
+                cmd->setAlternateKey(0);
+        }
+    }
+}
+
+void TqsSyntaxMemoBase::SetUpFoldMargin()
+{
+    setFolding(BoxedTreeFoldStyle, kFoldMargin);
+    // Our own click handler folds with the placeholder text shown.
+    disconnect(this, SIGNAL(SCN_MARGINCLICK(int, int, int)), this, SLOT(handleMarginClick(int, int, int)));
+    connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, [this](int pos, int, int margin) {
+        if (margin != kFoldMargin)
+            return;
+        const int line = int(SendScintilla(SCI_LINEFROMPOSITION, pos));
+        if (!(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG))
+            return;
+        if (SendScintilla(SCI_GETFOLDEXPANDED, line))
+            FoldWithPlaceholder(line);
+        else
+            SendScintilla(SCI_FOLDLINE, line, SC_FOLDACTION_EXPAND);
+    });
+    SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_BOXED);
+}
+
+void TqsSyntaxMemoBase::SetColorParser(const TqsStyleMemoParser *parser)
+{
+    m_parser = parser;
+    ApplySettings();
+}
+
+void TqsSyntaxMemoBase::SetEditorSettings(const TqsEditorSettings &settings)
+{
+    m_settings = settings;
+    ApplySettings();
+}
+
+void TqsSyntaxMemoBase::ApplySettings()
+{
+    BeginUpdate();
+    const TqsEditorSettings &s = m_settings;
+    QFont font(s.FontName);
+    font.setPointSize(qMax(1, s.FontSize));
+    TqsLexerLook look{font, ToQColor(s.ForeColor), ToQColor(s.BackColor)};
+    const TqsStyleMemoParser &parser = m_parser ? *m_parser : m_ownParser;
+    if (s.SyntaxHighlight) {
+        m_lexer->ApplyScheme(parser, look);
+    } else {
+        // Without colouring every element looks like plain text.
+        TqsStyleMemoParser plain;
+        for (int i = 0; i < kColorElementCount; ++i)
+            plain.SetElement(i, parser.Element(0));
+        m_lexer->ApplyScheme(plain, look);
+    }
+    setSelectionBackgroundColor(ToQColor(s.HighlightColor));
+    setSelectionForegroundColor(ToQColor(s.HighlightTextColor));
+    setCaretForegroundColor(ToQColor(parser.Element(0).Foreground));
+    setTabWidth(qMax(1, s.TabWidth));
+    setIndentationsUseTabs(s.UseTabs);
+    setAutoIndent(s.AutoIndent);
+    setMarginLineNumbers(kLineNumberMargin, s.LineNumbers);
+    setMarginWidth(kLineNumberMargin, s.LineNumbers ? QStringLiteral("00000") : QString());
+    setMarginWidth(kFoldMargin, s.ShowGutter && s.EnableRuleCollapsing ? 14 : 0);
+    setWrapMode(s.WordWrap ? WrapWord : WrapNone);
+    setWhitespaceVisibility(s.ShowHidden ? WsVisible : WsInvisible);
+    setEolVisibility(s.ShowHidden);
+    m_allowUndoAfterSave = s.AllowUndoAfterSave;
+    m_ignoreWheel = s.IgnoreWheelEvents;
+    EndUpdate();
+}
+
+void TqsSyntaxMemoBase::BeginUpdate()
+{
+    if (m_updateCount++ == 0)
+        viewport()->setUpdatesEnabled(false);
+}
+
+void TqsSyntaxMemoBase::EndUpdate()
+{
+    if (--m_updateCount <= 0) {
+        m_updateCount = 0;
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+void TqsSyntaxMemoBase::SetText(const QString &value)
+{
+    m_settingText = true;
+    ClearHighlights();
+    ExpandAll();
+    setText(ToLfText(value));
+    m_lineCache = -1;
+    m_lastModified = false;
+    m_settingText = false;
+}
+
+QString TqsSyntaxMemoBase::Text() const
+{
+    return ToCrLfText(text());
+}
+
+void TqsSyntaxMemoBase::InsertText(const QString &value, bool replaceSelection)
+{
+    if (!replaceSelection) {
+        const int end = int(SendScintilla(SCI_GETSELECTIONEND));
+        SendScintilla(SCI_SETSEL, end, end);
+    }
+    const QByteArray utf8 = ToLfText(value).toUtf8();
+    SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
+    ReportModified();
+}
+
+// --- undo ---
+
+bool TqsSyntaxMemoBase::IsModified() const
+{
+    return SendScintilla(SCI_GETMODIFY) != 0;
+}
+
+void TqsSyntaxMemoBase::ResetUndo()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    MarkSavePoint();
+    ReportModified();
+}
+
+// The document's save point is QScintilla's own: undo may go back over it
+// (when undo history survives saves) and the modified state follows it.
+void TqsSyntaxMemoBase::MarkSavePoint()
+{
+    SendScintilla(SCI_SETSAVEPOINT);
+    m_lastModified = false;
+}
+
+bool TqsSyntaxMemoBase::CanUndo() const
+{
+    return isUndoAvailable() && !isReadOnly();
+}
+bool TqsSyntaxMemoBase::CanRedo() const
+{
+    return isRedoAvailable() && !isReadOnly();
+}
+
+bool TqsSyntaxMemoBase::CanPaste() const
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !isReadOnly();
+}
+
+int TqsSyntaxMemoBase::Undo()
+{
+    return CanUndo() ? StepUndo(false) : 0;
+}
+int TqsSyntaxMemoBase::Redo()
+{
+    return CanRedo() ? StepUndo(true) : 0;
+}
+
+int TqsSyntaxMemoBase::StepUndo(bool redo)
+{
+    BeginUpdate();
+    m_inUndoRedo = true;
+    m_undoWentPastSave = false;
+    m_stepKind = ugNone;
+    m_capture.clear();
+    SendScintilla(redo ? SCI_REDO : SCI_UNDO);
+    m_inUndoRedo = false;
+    (redo ? m_lastRedoText : m_lastUndoText) = m_capture;
+    EndUpdate();
+    if (!redo && m_undoWentPastSave && m_allowUndoAfterSave)
+        Q_EMIT OnUndoHitLastSave(this);
+    ReportModified();
+    return m_stepKind;
+}
+
+// A group's kind rides in QScintilla's undo stack as a container action, so
+// undoing or redoing the group reports it back (SC_MOD_CONTAINER).
+void TqsSyntaxMemoBase::BeginUndoGroup(int kind)
+{
+    SendScintilla(SCI_BEGINUNDOACTION);
+    if (m_groupNesting++ == 0 && kind != ugNone)
+        SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(kind), 0L);
+}
+
+void TqsSyntaxMemoBase::EndUndoGroup()
+{
+    SendScintilla(SCI_ENDUNDOACTION);
+    if (m_groupNesting > 0)
+        --m_groupNesting;
+}
+
+void TqsSyntaxMemoBase::ReportModified()
+{
+    const bool modified = IsModified();
+    if (modified != m_lastModified) {
+        m_lastModified = modified;
+        Q_EMIT OnModifyChanged(this);
+    }
+}
+
+void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text, int length, int token)
+{
+    if (type & SC_MOD_CONTAINER) {
+        if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))
+            m_stepKind = token;
+        return;
+    }
+    if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        return;
+    m_lineCache = -1;
+    const bool insert = type & SC_MOD_BEFOREINSERT;
+    if (m_inUndoRedo) {
+        if (insert && text) {
+            m_capture += QString::fromUtf8(text, length);
+        } else if (!insert) {
+            QByteArray removed = bytes(pos, pos + length);
+            removed.truncate(length); // bytes() adds a terminating NUL
+            m_capture += QString::fromUtf8(removed);
+        }
+    }
+    AdjustHighlights(pos, insert ? length : -length);
+}
+
+// --- keys and mouse ---
+
+void TqsSyntaxMemoBase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        Redo();
+        return;
+    }
+    const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier && (event->key() == Qt::Key_I || event->key() == Qt::Key_M)) {
+        event->accept(); // swallowed with the character it would type
+        return;
+    }
+    if (!event->text().isEmpty())
+        ClearHighlights();
+    QsciScintilla::keyPressEvent(event);
+}
+
+void TqsSyntaxMemoBase::mousePressEvent(QMouseEvent *event)
+{
+    ClearHighlights();
+    if (event->button() == Qt::RightButton) {
+        const QPoint p = event->position().toPoint();
+        const long pos = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y());
+        const long caret = SendScintilla(SCI_GETCURRENTPOS);
+        const long selFrom = SendScintilla(SCI_GETSELECTIONSTART);
+        const long selTo = SendScintilla(SCI_GETSELECTIONEND);
+        const bool inSelection = selFrom != selTo && pos >= selFrom && pos <= selTo;
+        // A right-click inside the selection keeps it for the context menu.
+        if (pos > 0 && pos != caret && !inSelection)
+            SendScintilla(SCI_GOTOPOS, pos);
+        event->accept();
+        return;
+    }
+    QsciScintilla::mousePressEvent(event);
+}
+
+void TqsSyntaxMemoBase::wheelEvent(QWheelEvent *event)
+{
+    if (m_ignoreWheel) {
+        event->accept();
+        return;
+    }
+    QsciScintilla::wheelEvent(event);
+}
+
+// --- printing ---
+
+bool TqsSyntaxMemoBase::PrintDocument(QsciPrinter &printer, bool selectionOnly, bool inColor)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SendScintilla(SCI_SETPRINTCOLOURMODE, inColor ? SC_PRINT_COLOURONWHITE : SC_PRINT_BLACKONWHITE);
+    int from = -1;
+    int to = -1;
+    if (selectionOnly && hasSelectedText()) {
+        from = LineOfOffset(SelStart());
+        to = LineOfOffset(SelEnd());
+    }
+    const int printed = printer.printRange(this, from, to);
+    QApplication::restoreOverrideCursor();
+    return printed > 0;
+}
+
+} // namespace skelmar

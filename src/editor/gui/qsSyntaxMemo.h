@@ -1,0 +1,245 @@
+#pragma once
+
+// TqsSyntaxMemoBase: the program's editor control over QScintilla.
+//
+// Positions: every offset this class takes or returns is an editor offset:
+// 0-based, counted in UTF-16 code units of the text with each line break as
+// one character. QScintilla stores UTF-8 bytes; OffsetToPos and PosToOffset
+// are the only places that convert. The document held by QScintilla always
+// uses LF line breaks; the file's own line-break mode is kept beside it.
+
+#include "editor/qsStyleMemoParser.h"
+
+#include <QPointer>
+#include <Qsci/qsciscintilla.h>
+
+#include <vector>
+
+class QsciPrinter;
+
+namespace skelmar {
+
+class TqsCssLexer;
+
+// Kinds of grouped undo steps. Only their distinctness matters.
+enum TqsUndoGroupKind : int
+{
+    ugNone = 0, // a plain edit
+    ugSaveMarker = 1,
+    ugRuleEdit = 2, // a tool rewrote a rule
+    ugFormat = 3,   // a rule or sheet was reformatted
+    ugInsert = 4,   // a tool inserted text
+};
+
+// One folded region of a document (editor offsets; End is one past the region).
+struct TCTRListItem
+{
+    int Start = 0;
+    int End = 0;
+    bool Collapsed = false;
+};
+
+// Folded regions in re-creation order: inner regions before the regions that
+// enclose them, earlier regions before later ones.
+class TCTRList : public std::vector<TCTRListItem>
+{
+public:
+    void SortForRestore();
+};
+
+// Editor settings a pane applies; the defaults are the program's defaults.
+struct TqsEditorSettings
+{
+    QString FontName = QStringLiteral("Arial");
+    int FontSize = 9;
+    TColor ForeColor = 0x000000;
+    TColor BackColor = 0xFFFFFF;
+    TColor HighlightColor = 0x8000000D;
+    TColor HighlightTextColor = 0x8000000E;
+    int TabWidth = 4;
+    bool UseTabs = true;
+    bool AutoIndent = true;
+    bool LineNumbers = true;
+    bool ShowGutter = true;
+    bool WordWrap = false;
+    bool ShowHidden = false;
+    bool SyntaxHighlight = true;
+    bool AllowUndoAfterSave = false;
+    bool IgnoreWheelEvents = false;
+    bool EnableRuleCollapsing = true;
+};
+
+class TqsSyntaxMemoBase : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    explicit TqsSyntaxMemoBase(QWidget *parent = nullptr);
+    ~TqsSyntaxMemoBase() override;
+
+    // --- offsets (the one place that converts) ---
+    int OffsetToPos(int offset) const; // editor offset -> UTF-8 byte position
+    int PosToOffset(int pos) const;    // UTF-8 byte position -> editor offset
+    int TextLength() const;            // in editor offsets
+
+    // --- properties ---
+    QString Filename() const { return m_fileName; }
+    void SetFilename(const QString &name) { m_fileName = name; }
+    qint64 LastSaved() const { return m_lastSaved; }
+    void SetLastSaved(qint64 stamp) { m_lastSaved = stamp; }
+    bool AllowUndoAfterSave() const { return m_allowUndoAfterSave; }
+    void SetAllowUndoAfterSave(bool on) { m_allowUndoAfterSave = on; }
+    bool IgnoreWheelEvents() const { return m_ignoreWheel; }
+    void SetIgnoreWheelEvents(bool on) { m_ignoreWheel = on; }
+    bool SettingText() const { return m_settingText; }
+    QString FoldPlaceholder() const { return m_foldPlaceholder; }
+    void SetFoldPlaceholder(const QString &text) { m_foldPlaceholder = text; }
+
+    // --- text ---
+    virtual void SetText(const QString &value); // any line breaks
+    QString Text() const;                       // CR LF line breaks
+    QString LfText() const { return text(); }
+    QString GetTextRange(int start, int length) const;
+    QChar CharAt(int offset) const;
+    QChar CharAtCaret() const { return CharAt(CaretOffset()); }
+    QChar CharBeforeCaret() const { return CharAt(CaretOffset() - 1); }
+    QChar CharAfterCaret() const { return CharAt(CaretOffset() + 1); }
+    void InsertText(const QString &text, bool replaceSelection);
+
+    // --- caret, selection, lines ---
+    int CaretOffset() const;
+    void SetCaretOffset(int offset);
+    int SelStart() const;
+    int SelEnd() const;
+    void SetSelection(int start, int end); // caret at start when start > end
+    int LineOfOffset(int offset) const;
+    int OffsetOfLine(int line) const;
+    void GotoLine(int line);
+    void SetTopLine(int line);
+    int TopLine() const;
+
+    // --- scanners ---
+    bool NextNonBlank(bool forward, int &position, QChar &ch) const;
+    bool FindCharBackward(const QString &chars, int &position) const;
+    void WordAt(int position, int &start, QString &word, int &endPos) const;
+    static bool IsBlank(QChar c);
+    static bool IsDelimiter(QChar c);
+
+    // --- update bracket ---
+    void BeginUpdate();
+    void EndUpdate();
+
+    // --- undo ---
+    void ResetUndo();
+    void MarkSavePoint();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanPaste() const;
+    virtual int Undo();
+    virtual int Redo();
+    QString GetUndoText() const { return m_lastUndoText; }
+    QString GetRedoText() const { return m_lastRedoText; }
+    void BeginUndoGroup(int kind);
+    void EndUndoGroup();
+    bool IsModified() const;
+
+    // Swaps in another document (text, undo stack and save point); the old one lives on in the caller's copy.
+    void AttachDocument(const QsciDocument &document);
+
+    // --- search ---
+    enum FindOption : int
+    {
+        foProgrammatic = 0x08,
+        foMatchCase = 0x10,
+        foRegExp = 0x20,
+        foWholeWords = 0x40,
+        foBackward = 0x80,
+    };
+    bool FindText(const QString &text, int &position, int options);
+
+    // --- temporary highlights ---
+    void AddHighlight(int start, int end, bool clearFirst);
+    void ClearHighlights();
+    bool ShowHighlight(int index, bool select);
+    bool HighlightExists(int index) const;
+
+    // --- folded rule regions ---
+    void SaveCollapsedRanges(TCTRList &list) const;
+    void RestoreCollapsedRanges(const TCTRList &list);
+    void CollapseLine(int line); // folds the rule block headed by the line
+    void ExpandAt(int offset);
+    void ExpandAll();
+
+    // --- look ---
+    void SetColorParser(const TqsStyleMemoParser *parser);
+    void SetEditorSettings(const TqsEditorSettings &settings);
+    const TqsEditorSettings &EditorSettings() const { return m_settings; }
+    void ApplySettings();
+
+    // --- printing ---
+    // Prints all lines, or the lines of the selection, to the printer (a
+    // QsciPrinter may print to a PDF file). Returns false when nothing printed.
+    bool PrintDocument(QsciPrinter &printer, bool selectionOnly, bool inColor);
+
+    // QScintilla's own undo entry points go through ours.
+    void undo() override { Undo(); }
+    void redo() override { Redo(); }
+
+Q_SIGNALS:
+    void OnModifyChanged(skelmar::TqsSyntaxMemoBase *sender);
+    void OnSelectionChanged(skelmar::TqsSyntaxMemoBase *sender);
+    void OnTextChanged(skelmar::TqsSyntaxMemoBase *sender);
+    void OnUndoHitLastSave(skelmar::TqsSyntaxMemoBase *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    struct Highlight
+    {
+        int startPos; // UTF-8 byte positions, kept up to date on every edit
+        int endPos;
+        bool alive;
+    };
+
+    void PrepareDocument();
+    void ClearShadowingKeys();
+    void SetUpFoldMargin();
+    void OnScintillaModified(int pos, int type, const char *text, int length, int token);
+    void ReportModified();
+    void PaintHighlight(const Highlight &h, bool on);
+    void AdjustHighlights(int pos, int delta);
+    QString LineText(int line) const;
+    void FoldWithPlaceholder(int line);
+    int StepUndo(bool redo);
+
+    static constexpr int kHighlightIndicator = 8;
+
+    TqsCssLexer *m_lexer = nullptr;               // owned by this editor (a lexer serves one editor)
+    const TqsStyleMemoParser *m_parser = nullptr; // shared, owned by the pane set
+    TqsStyleMemoParser m_ownParser;               // used until a shared parser is given
+    TqsEditorSettings m_settings;
+    QString m_fileName;
+    QString m_foldPlaceholder = QStringLiteral("{...}");
+    qint64 m_lastSaved = 0;
+    bool m_allowUndoAfterSave = false;
+    bool m_ignoreWheel = false;
+    bool m_settingText = false;
+    bool m_lastModified = false;
+    bool m_inUndoRedo = false;
+    bool m_undoWentPastSave = false;
+    int m_updateCount = 0;
+    int m_groupNesting = 0;
+    int m_stepKind = ugNone; // group kind of the step being undone or redone
+    QString m_lastUndoText;
+    QString m_lastRedoText;
+    QString m_capture; // text changed during the running undo or redo
+    std::vector<Highlight> m_highlights;
+    // The last line read by CharAt, so scans that step one character at a
+    // time do not decode the line again for every step.
+    mutable int m_lineCache = -1;
+    mutable QString m_lineCacheText;
+};
+
+} // namespace skelmar

@@ -1,0 +1,157 @@
+#pragma once
+
+// A pane of document tabs over one editor. Each tab owns a TqsFileCache: the
+// document (QScintilla document with its text, undo stack and save point) and
+// the view state of a document that is not on screen. Switching tabs stores
+// the editor's state in the old tab's cache and shows the new tab's; files are
+// never re-read on a switch.
+
+#include "editor/DocumentCodec.h"
+#include "editor/gui/qsSyntaxMemo.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QTabBar;
+class QVBoxLayout;
+
+namespace skelmar {
+
+class IUserPrompt;
+
+struct TqsFileCache
+{
+    QString FileName; // empty for an untitled document
+    bool ReadOnly = false;
+    qint64 LastSaved = -1;
+    int SelStart = 0;
+    int SelEnd = 0;
+    QsciDocument Document; // text, undo stack and save point
+    QString SearchText;
+    int SearchOptions = 0;
+    int TopLine = 1; // 1-based
+    quint8 LineBreaks = lbCrLf;
+    DocumentEncoding Encoding = DocumentEncoding::Utf8;
+    bool Modified = false;
+    TCTRList Collapsed;
+    bool FirstShow = true;
+};
+
+class TqsSyntaxMemoTabBase : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TqsSyntaxMemoTabBase(QWidget *parent = nullptr);
+    ~TqsSyntaxMemoTabBase() override;
+
+    // Questions and messages (save failures, drag prompts) go through this.
+    void SetPrompt(IUserPrompt *prompt) { m_prompt = prompt; }
+    void SetColorParser(const TqsStyleMemoParser *parser) { m_parser = parser; }
+
+    bool TrimWhiteSpace = false;
+    bool RetainCollapsedData = true;
+    bool AllowTabDrag = true;
+
+    void Initialize();
+    virtual void ApplySettings(const TqsEditorSettings &settings);
+    TqsSyntaxMemoBase *Editor() const { return m_editor; }
+
+    bool OpenFile(const QString &fileName);
+    bool NewDocument() { return OpenFile(QString()); }
+    bool OpenFiles(const QStringList &fileNames, const QString &activeName);
+    bool SaveDocument(int index, const QString &fileName);
+    bool ReloadDocument();
+    void CloseDocument(int index);
+    void CloseActiveDocument() { CloseDocument(ActiveIndex()); }
+    void CloseAll();
+    void SelectTab(int index);
+    void ShowDocument(int index);
+    void StoreDocument(int index);
+    int IndexOfFile(const QString &fileName) const;
+    QString FileNameOf(int index) const;
+    TqsFileCache *Cache(int index);
+    int DocumentCount() const;
+    int ActiveIndex() const;
+    void NextDocument();
+    void PrevDocument();
+    static bool IsUntitledName(const QString &name);
+    bool IsEmptyUntitled() const;
+    QString NextUntitledName(int skipIndex = -1) const;
+    void SetActivePane(bool active);
+    bool IsActivePane() const { return m_activePane; }
+
+    QString Caption(int index) const; // without the state markers
+    void SetCaption(int index, const QString &caption);
+    bool IsDocumentModified(int index) const;
+    bool IsDocumentReadOnly(int index) const;
+    void SetDocumentReadOnly(int index, bool readOnly);
+    QString DocumentText(int index) const; // LF line breaks
+    bool IsDocumentEmpty(int index) const;
+    void MarkUnmodified(int index);
+    void RepaintTabs();
+    QTabBar *TabBar() const { return m_tabs; }
+
+    // Moves a tab's document from another pane to this one (a tab dragged
+    // across). Untitled documents are not moved; a modified one must be saved
+    // first. When this pane already shows the file, that copy is activated
+    // and left as it is. Returns true when the document moved.
+    bool DropFromPane(TqsSyntaxMemoTabBase *source, int index);
+    // Re-orders a tab inside this pane: the dragged document ends at `to` and is active.
+    void MoveTab(int from, int to);
+
+Q_SIGNALS:
+    void OnEditorSelectionChanged(skelmar::TqsSyntaxMemoBase *editor);
+    void OnEditorModifyChanged(skelmar::TqsSyntaxMemoBase *editor);
+    void OnEditorTextChanged(skelmar::TqsSyntaxMemoBase *editor);
+    void OnEditorUndoHitLastSave(skelmar::TqsSyntaxMemoTabBase *sender);
+    void OnShowEditorPopup(skelmar::TqsSyntaxMemoTabBase *sender, QPoint globalPos);
+    void OnChange(skelmar::TqsSyntaxMemoTabBase *sender);
+    // The editor of this pane received the focus.
+    void OnPaneActivated(skelmar::TqsSyntaxMemoTabBase *sender);
+
+protected:
+    virtual TqsSyntaxMemoBase *CreateEditor();
+    virtual void DocumentsOpened();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool Busy() const { return m_opening || m_closing || m_closingAll; }
+    void StoreInto(TqsFileCache &cache);
+    void RestoreFrom(TqsFileCache &cache);
+    int AddTab(std::unique_ptr<TqsFileCache> cache, const QString &caption);
+    void OnCurrentChanged(int index);
+    void OnTabMoved(int from, int to);
+    bool LoadInto(const QString &fileName, TqsDecodedDocument &doc) const;
+    void ResetToUntitled(int index);
+    void WithDocument(const TqsFileCache &cache, const std::function<void(QsciScintilla &)> &fn) const;
+
+    QVBoxLayout *m_layout = nullptr;
+    QTabBar *m_tabs = nullptr;
+    TqsSyntaxMemoBase *m_editor = nullptr;
+    // Reads and marks documents of tabs that are not shown; never visible.
+    std::unique_ptr<QsciScintilla> m_reader;
+    std::vector<std::unique_ptr<TqsFileCache>> m_caches; // parallel to the tabs
+    std::vector<QString> m_captions;
+    IUserPrompt *m_prompt = nullptr;
+    const TqsStyleMemoParser *m_parser = nullptr;
+    int m_shownIndex = -1; // the tab whose document the editor shows
+    bool m_opening = false;
+    bool m_closing = false;
+    bool m_closingAll = false;
+    bool m_caching = false;
+    bool m_dragging = false;
+    bool m_activePane = true;
+};
+
+// The pane variant the program uses: applies the editor settings.
+class TqsStyleMemoTab : public TqsSyntaxMemoTabBase
+{
+    Q_OBJECT
+public:
+    using TqsSyntaxMemoTabBase::TqsSyntaxMemoTabBase;
+};
+
+} // namespace skelmar
