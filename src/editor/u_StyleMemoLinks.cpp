@@ -103,3 +103,43 @@ void ImportLinkRange(const QString &token, int &start, int &end)
 }
 
 } // namespace skelmar
+
+#include <QUrl>
+
+namespace skelmar {
+
+QString LinkLocalPath(const QString &address)
+{
+    if (address.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
+        return QUrl(address).toLocalFile();
+    if (address.startsWith(u'/') || (address.size() > 2 && address[1] == u':' && address[0].isLetter() &&
+                                     (address[2] == u'\\' || address[2] == u'/')))
+        return address;
+    return {};
+}
+
+TqsLinkAction ClassifyLink(const QString &address, const TqsFileTypeSettings &types, bool fileExists)
+{
+    const QString path = LinkLocalPath(address);
+    if (!path.isEmpty()) {
+        if (!fileExists)
+            return TqsLinkAction::MissingFile;
+        if (IsStyleSheetFile(path, types))
+            return TqsLinkAction::OpenStyleSheet;
+        if (IsHtmlFile(path, types))
+            return TqsLinkAction::OpenHtml;
+        if (IsImageFile(path, types))
+            return TqsLinkAction::OpenImage;
+        return TqsLinkAction::AskFirst;
+    }
+    if (address.contains(QLatin1String("://"))) {
+        const QString scheme = address.left(address.indexOf(QLatin1String("://"))).toLower();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+            return TqsLinkAction::AskFirst;
+        const QString file = QUrl(address).path();
+        return IsStyleSheetFile(file, types) ? TqsLinkAction::OpenWebStyleSheet : TqsLinkAction::OpenWebPage;
+    }
+    return TqsLinkAction::None;
+}
+
+} // namespace skelmar

@@ -30,3 +30,31 @@ QString CombineLink(const QString &reference, const QString &base);
 void ImportLinkRange(const QString &token, int &start, int &end);
 
 } // namespace skelmar
+
+#include "editor/FileTypes.h"
+
+namespace skelmar {
+
+// What a Ctrl+click on a link does with its address. Only documents of the
+// kinds the program knows and web pages open at once; anything else (a
+// program, a desktop entry, another scheme) is opened only after the user
+// agreed, since opening it could run it.
+enum class TqsLinkAction
+{
+    None,              // not an address (nothing happens)
+    MissingFile,       // a local file that does not exist
+    OpenStyleSheet,    // opened as a document
+    OpenHtml,          // opened in the HTML editor
+    OpenImage,         // opened with the system's image viewer
+    OpenWebStyleSheet, // opened from the web as a document
+    OpenWebPage,       // an http(s) address for the browser
+    AskFirst,          // anything else: ask before handing it to the system
+};
+
+// The local path of a link address: an absolute path, a file:// URL or a
+// drive path; empty for anything else.
+QString LinkLocalPath(const QString &address);
+
+TqsLinkAction ClassifyLink(const QString &address, const TqsFileTypeSettings &types, bool fileExists);
+
+} // namespace skelmar

@@ -73,3 +73,39 @@ TEST(StyleMemoLinks, ImportLinkRangeShowsTheAddressOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StyleMemoLinks, ClickOpensOnlyKnownKindsAtOnce)
+{
+    const TqsFileTypeSettings types;
+    struct Case
+    {
+        const char *address;
+        bool exists;
+        TqsLinkAction action;
+    };
+    const Case cases[] = {
+        {"/site/css/base.css", true, TqsLinkAction::OpenStyleSheet},
+        {"/site/index.HTML", true, TqsLinkAction::OpenHtml},
+        {"/site/img/a.png", true, TqsLinkAction::OpenImage},
+        {"file:///site/img/a.png", true, TqsLinkAction::OpenImage},
+        {"/site/img/a.png", false, TqsLinkAction::MissingFile},
+        {"/usr/bin/xterm", true, TqsLinkAction::AskFirst},
+        {"/home/u/.local/share/applications/evil.desktop", true, TqsLinkAction::AskFirst},
+        {"/site/run.sh", true, TqsLinkAction::AskFirst},
+        {"http://example.org/s.css", false, TqsLinkAction::OpenWebStyleSheet},
+        {"https://example.org/s.css?v=2", false, TqsLinkAction::OpenWebStyleSheet},
+        {"HTTPS://example.org/page", false, TqsLinkAction::OpenWebPage},
+        {"ftp://example.org/a.css", false, TqsLinkAction::AskFirst},
+        {"smb://host/share/a.png", false, TqsLinkAction::AskFirst},
+        {"javascript:alert(1)", false, TqsLinkAction::None},
+        {"img/a.png", false, TqsLinkAction::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(ClassifyLink(QString::fromUtf8(c.address), types, c.exists), c.action);
+    }
+}
+
+} // namespace

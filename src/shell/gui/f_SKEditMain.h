@@ -27,6 +27,10 @@ class QToolBar;
 namespace skelmar {
 
 class FileAssociations;
+class IDocumentOpener;
+class IUserPrompt;
+class TqsEditorPanes;
+class TqsRuleSelectionFlow;
 
 class TfSKEditMain : public QMainWindow
 {
@@ -79,6 +83,12 @@ public:
 
     // The preview file the preview pane shows (case-insensitive compare).
     QString PreviewFile() const { return m_previewFile; }
+
+    // Keeps the tools in step with the rule under the caret of the panes'
+    // editors and connects the rule commands (RuleSelectionWiring.cpp).
+    // prompt and opener are not owned and must outlive the window.
+    void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
+    TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -149,6 +159,7 @@ private:
     bool m_firstRun = false;
     int m_startupAction = 0;
     QString m_previewFile;
+    TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };
