@@ -63,6 +63,14 @@ public:
     // braces: the removed or the inserted text held "{" or "}".
     void TextEdited(int pos, int removedLength, int insertedLength, bool braces);
 
+    // An edit already reported by TextEdited turned out to add or remove a
+    // brace (the inserted text can only be read once it is in place).
+    void BracesEdited()
+    {
+        m_rulesChangedPending = true;
+        m_spanTrusted = false;
+    }
+
     // The caret or the selection moved. Outside an action the rule under the
     // caret is checked at once.
     void CaretMoved(const TqsRuleText &text, const TqsCaretState &caret, TqsRuleEvents &out);

@@ -44,11 +44,12 @@ TqsStyleMemo::TqsStyleMemo(QWidget *parent) : TqsSyntaxMemoBase(parent)
     SetRuleMarkColor(m_ruleMarkColor);
     SendScintilla(SCI_INDICSETSTYLE, kLinkIndicator, INDIC_PLAIN);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int pos, int type, const char *text, int length, int, int, int, int, int, int) {
-                OnBeforeEdit(pos, type, text, length);
+            [this](int pos, int type, const char *, int length, int, int, int, int, int, int) {
+                OnBeforeEdit(pos, type, length);
             });
     connect(this, &TqsSyntaxMemoBase::OnSelectionChanged, this, [this] {
         FollowDocument();
+        ResolvePendingInsert();
         TqsRuleEvents events;
         m_state.CaretMoved(TqsMemoRuleText(*this), CaretBytes(), events);
         Raise(events);
@@ -95,6 +96,7 @@ void TqsStyleMemo::FollowDocument()
     if (document == m_document)
         return;
     m_document = document;
+    m_insertPos = -1;
     m_state.Reset();
     HideLink();
     m_markFirst = m_markLast = -1;
@@ -105,19 +107,20 @@ void TqsStyleMemo::FollowDocument()
 }
 
 // Called before every insertion and deletion (the document asks only for
-// these notices). Positions are UTF-8 bytes.
-void TqsStyleMemo::OnBeforeEdit(int pos, int type, const char *text, int length)
+// these notices, which carry no inserted text). Positions are UTF-8 bytes.
+void TqsStyleMemo::OnBeforeEdit(int pos, int type, int length)
 {
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     FollowDocument();
-    bool braces = false;
+    ResolvePendingInsert();
     if (type & SC_MOD_BEFOREINSERT) {
-        if (text)
-            braces = QByteArrayView(text, length).contains('{') || QByteArrayView(text, length).contains('}');
-        m_state.TextEdited(pos, 0, length, braces);
+        m_state.TextEdited(pos, 0, length, false);
+        m_insertPos = pos;
+        m_insertLength = length;
     } else {
         const TqsMemoRuleText source(*this);
+        bool braces = false;
         for (int i = pos; i < pos + length && !braces; ++i)
             braces = source.At(i) == u'{' || source.At(i) == u'}';
         m_state.TextEdited(pos, length, 0, braces);
@@ -130,6 +133,7 @@ void TqsStyleMemo::OnBeforeEdit(int pos, int type, const char *text, int length)
             m_flushQueued = false;
             if (m_state.InAction())
                 return;
+            ResolvePendingInsert();
             TqsRuleEvents events;
             m_state.FlushRulesChanged(events);
             m_state.CheckRuleEnterExit(TqsMemoRuleText(*this), CaretBytes(), events);
@@ -138,8 +142,24 @@ void TqsStyleMemo::OnBeforeEdit(int pos, int type, const char *text, int length)
     }
 }
 
+void TqsStyleMemo::ResolvePendingInsert()
+{
+    if (m_insertPos < 0)
+        return;
+    const TqsMemoRuleText source(*this);
+    const int end = std::min(m_insertPos + m_insertLength, source.Length());
+    for (int i = m_insertPos; i < end; ++i) {
+        if (source.At(i) == u'{' || source.At(i) == u'}') {
+            m_state.BracesEdited();
+            break;
+        }
+    }
+    m_insertPos = -1;
+}
+
 void TqsStyleMemo::EndRuleAction()
 {
+    ResolvePendingInsert();
     TqsRuleEvents events;
     m_state.EndAction(TqsMemoRuleText(*this), CaretBytes(), events);
     Raise(events);
@@ -148,6 +168,7 @@ void TqsStyleMemo::EndRuleAction()
 void TqsStyleMemo::CheckRuleEnterExit()
 {
     FollowDocument();
+    ResolvePendingInsert();
     TqsRuleEvents events;
     m_state.CheckRuleEnterExit(TqsMemoRuleText(*this), CaretBytes(), events);
     Raise(events);
@@ -160,6 +181,7 @@ void TqsStyleMemo::SetText(const QString &value)
     m_state.SetSettingText(true);
     TqsSyntaxMemoBase::SetText(value);
     TqsRuleEvents quiet;
+    m_insertPos = -1;
     m_state.Reset();
     m_state.CheckRuleEnterExit(TqsMemoRuleText(*this), CaretBytes(), quiet);
     m_state.SetSettingText(false);

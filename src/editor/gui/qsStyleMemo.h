@@ -128,7 +128,8 @@ private:
     TqsCaretState CaretBytes() const;
     void Raise(const TqsRuleEvents &events);
     void FollowDocument();
-    void OnBeforeEdit(int pos, int type, const char *text, int length);
+    void OnBeforeEdit(int pos, int type, int length);
+    void ResolvePendingInsert();
     void AfterTyped(QChar ch);
     void CompleteBrace();
     void ApplyAutoReplace();
@@ -153,6 +154,10 @@ private:
     bool m_flushQueued = false;
     qint64 m_lastDoubleClick = 0; // for the triple click, in ms since the epoch
     bool m_tripleClick = false;
+    // The last insertion, reported before it happened: its text is read for
+    // braces once it is in place (before the next edit or the next check).
+    int m_insertPos = -1;
+    int m_insertLength = 0;
     int m_linkStart = -1; // byte range of the link shown under the mouse
     int m_linkEnd = -1;
 };
