@@ -187,6 +187,20 @@ void TqsStyleMemo::SetText(const QString &value)
     m_state.SetSettingText(false);
 }
 
+void TqsStyleMemo::SetCaretOffset(int offset)
+{
+    TqsSyntaxMemoBase::SetCaretOffset(offset);
+    if (!m_state.InAction())
+        CheckRuleEnterExit();
+}
+
+void TqsStyleMemo::SetSelection(int start, int end)
+{
+    TqsSyntaxMemoBase::SetSelection(start, end);
+    if (!m_state.InAction())
+        CheckRuleEnterExit();
+}
+
 int TqsStyleMemo::Undo()
 {
     BeginRuleAction();

@@ -95,6 +95,10 @@ public:
     void EndRuleAction();
 
     void SetText(const QString &value) override;
+    // Moving the caret from code checks the rule at once (the editor's own
+    // selection notices arrive only when it paints).
+    void SetCaretOffset(int offset);
+    void SetSelection(int start, int end);
     int Undo() override;
     int Redo() override;
 

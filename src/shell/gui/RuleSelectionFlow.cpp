@@ -40,9 +40,12 @@ TqsRuleSelectionFlow::TqsRuleSelectionFlow(QStatusBar *statusBar,
     m_message->setAutoFillBackground(true);
     m_caret = new QLabel(statusBar);
     m_caret->setObjectName(QStringLiteral("pnlStatusCaret"));
+    m_rule = new QLabel(statusBar);
+    m_rule->setObjectName(QStringLiteral("pnlStatusRule"));
     m_site = new QLabel(statusBar);
     m_site->setObjectName(QStringLiteral("pnlStatusSite"));
     statusBar->addWidget(m_message, 1);
+    statusBar->addPermanentWidget(m_rule);
     statusBar->addPermanentWidget(m_caret);
     statusBar->addPermanentWidget(m_site);
 
@@ -170,6 +173,11 @@ QString TqsRuleSelectionFlow::StatusText() const
 {
     const QString text = m_message->text();
     return text.startsWith(u' ') ? text.mid(1) : text;
+}
+
+QString TqsRuleSelectionFlow::RuleStatusText() const
+{
+    return m_rule->text();
 }
 
 QString TqsRuleSelectionFlow::CaretStatusText() const
@@ -320,6 +328,7 @@ void TqsRuleSelectionFlow::EditorEnterRule(TqsStyleMemo *editor, int ruleStart, 
     QString selector;
     editor->GetSelectorAtCaret(selector);
     m_selectorToMark = selector;
+    m_rule->setText(selector.simplified());
     Schedule(pInspector | pSelectorMark);
 }
 
@@ -329,6 +338,7 @@ void TqsRuleSelectionFlow::EditorExitRule(TqsStyleMemo *editor)
         return;
     UpdateRuleCommands(false);
     m_selectorToMark.clear();
+    m_rule->clear();
     Schedule(pInspector | pSelectorMark);
 }
 

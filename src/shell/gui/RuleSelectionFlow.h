@@ -85,6 +85,8 @@ public:
     QString StatusText() const;
     bool StatusIsError() const { return m_statusError; }
     QString CaretStatusText() const;
+    // The selector of the rule under the caret, shown beside the caret.
+    QString RuleStatusText() const;
     void UpdateCaretStatus();
     void UpdateEditCommands();
     void UpdateRuleCommands(bool inRule);
@@ -145,6 +147,7 @@ private:
     QStatusBar *m_statusBar;
     QLabel *m_message = nullptr; // panel 0
     QLabel *m_caret = nullptr;   // panel 1
+    QLabel *m_rule = nullptr;    // beside the caret: the rule under it
     QLabel *m_site = nullptr;    // panel 2
     QTimer *m_statusTimer = nullptr;
     QTimer *m_panelTimer = nullptr;

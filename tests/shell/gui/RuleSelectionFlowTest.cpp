@@ -2,13 +2,13 @@
 // tools follow the rule under the caret, panels refresh once per burst,
 // validation shows in the status bar, inspector edits are one undo step, and
 // Ctrl+click links open only what is safe to open without asking.
+#include "shell/gui/RuleSelectionFlow.h"
 #include "common/TestSupport.h"
 #include "editor/gui/TqsEditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "model/u_CssRule.h"
 #include "shell/UserPrompt.h"
 #include "shell/gui/MainWindowTexts.h"
-#include "shell/gui/RuleSelectionFlow.h"
 
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -50,7 +50,10 @@ public:
 };
 
 // Records what each tool was asked to do.
-class Tools : public IStyleInspectorPanel, public ISelectorTreePanel, public IPreviewPanel, public IStylePalettePanel
+class Tools : public IStyleInspectorPanel,
+              public ISelectorTreePanel,
+              public IPreviewPanel,
+              public IStylePalettePanel
 {
 public:
     bool IsPanelVisible() const override { return true; }
@@ -173,7 +176,8 @@ TEST_F(RuleSelectionFlowTest, TypingRefreshesThePanelsOncePerBurst)
 TEST_F(RuleSelectionFlowTest, ValidationShowsInTheStatusBar)
 {
     QSignalSpy sounds(flow, &TqsRuleSelectionFlow::SoundRequested);
-    flow->InspectorValidate(QStringLiteral("colr"), {}, QStringLiteral("Property colr does not exist"), false);
+    flow->InspectorValidate(QStringLiteral("colr"), {}, QStringLiteral("Property colr does not exist"),
+                            false);
     EXPECT_EQ(flow->StatusText(), QStringLiteral("Property colr does not exist"));
     EXPECT_TRUE(flow->StatusIsError());
     ASSERT_EQ(sounds.count(), 1);
