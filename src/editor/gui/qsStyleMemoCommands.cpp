@@ -259,8 +259,8 @@ void TqsStyleMemo::CollapseAll()
     const int lines = int(SendScintilla(SCI_GETLINECOUNT));
     static const QRegularExpression media(QStringLiteral("@media"),
                                           QRegularExpression::CaseInsensitiveOption);
-    // Inner rules first: folding a line hides the lines of the rules inside it.
-    for (int line = lines - 1; line >= 0; --line) {
+    // Blocks that hold rules (@media) stay open; the rules inside them fold.
+    for (int line = 0; line < lines; ++line) {
         if (!(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG))
             continue;
         const int start = int(SendScintilla(SCI_POSITIONFROMLINE, line));

@@ -112,6 +112,7 @@ void TqsRuleSelectionFlow::AttachPane(TqsStyleMemoTab *pane)
         memo->SetAllowRuleCollapse(Options.EnableRuleCollapsing);
         memo->SetRuleMarkColor(Options.RuleMarkColor);
         memo->SetStyleDefinition(m_definition);
+        memo->SetAutoReplace(&m_autoReplace, m_autoReplaceTriggers);
         if (!m_panes)
             m_lastEditor = memo;
     }
@@ -126,6 +127,18 @@ void TqsRuleSelectionFlow::SetStyleDefinition(const TqsStyleDefinition *definiti
     }
     if (m_lastEditor)
         m_lastEditor->SetStyleDefinition(definition);
+}
+
+bool TqsRuleSelectionFlow::LoadAutoReplace(const QString &path, const QString &triggers,
+                                           QString *errorMessage)
+{
+    m_autoReplaceTriggers = ParseAutoReplaceTriggers(triggers);
+    const bool ok = path.isEmpty() ? (m_autoReplace.Clear(), true) : m_autoReplace.Load(path, errorMessage);
+    for (int i = 0; m_panes && i < 2; ++i) {
+        if (TqsStyleMemoTab *pane = m_panes->Pane(i); pane && pane->StyleMemo())
+            pane->StyleMemo()->SetAutoReplace(&m_autoReplace, m_autoReplaceTriggers);
+    }
+    return ok;
 }
 
 TqsStyleMemo *TqsRuleSelectionFlow::CurrentEditor() const

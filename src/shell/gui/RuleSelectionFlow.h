@@ -13,6 +13,7 @@
 // commands follow at once.
 
 #include "editor/FileTypes.h"
+#include "editor/u_AutoReplaceStore.h"
 #include "model/u_CssProcs.h"
 #include "shell/gui/ToolPanels.h"
 
@@ -68,6 +69,10 @@ public:
     std::function<bool()> InEditView = [] { return true; };
 
     void SetToolPanels(const TqsToolPanels &panels) { m_panels = panels; }
+    // Reads the auto-replace list both panes share (a missing file is an
+    // empty list); triggers in the settings' escaped form ("\\n\\t\\s").
+    bool LoadAutoReplace(const QString &path, const QString &triggers, QString *errorMessage = nullptr);
+    const TqsAutoReplaceStore &AutoReplace() const { return m_autoReplace; }
     // The active definition, given to the inspector and every style memo.
     void SetStyleDefinition(const TqsStyleDefinition *definition);
     // Wires every pane the pane set has and will create.
@@ -156,6 +161,8 @@ private:
     IDocumentOpener *m_opener;
     TqsToolPanels m_panels;
     const TqsStyleDefinition *m_definition = nullptr;
+    TqsAutoReplaceStore m_autoReplace; // shared by the memos of both panes
+    QString m_autoReplaceTriggers = QStringLiteral("\n\t ");
     QPointer<TqsEditorPanes> m_panes;
     QPointer<TqsStyleMemo> m_lastEditor; // used when no pane set is attached
     unsigned m_pending = 0;

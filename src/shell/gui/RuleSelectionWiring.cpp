@@ -54,6 +54,9 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
     m_ruleFlow->WindowReady = [this] { return m_created && !m_closing; };
     m_ruleFlow->InEditView = [this] { return m_currentView == ViewEdit; };
     m_ruleFlow->AttachPanes(panes);
+    // An unreadable list leaves auto-replace empty; the file is left alone.
+    m_ruleFlow->LoadAutoReplace(m_settings.Str(setting::AutoReplaceFile),
+                                m_settings.Str(setting::AutoReplaceTriggers));
 
     connect(m_ruleFlow, &TqsRuleSelectionFlow::OpenDocumentRequested, this,
             &TfSKEditMain::OpenDocumentRequested);
