@@ -257,6 +257,7 @@ void TqsStyleMemo::CollapseAll()
     ExpandAll();
     SendScintilla(SCI_COLOURISE, 0, -1L);
     const int lines = int(SendScintilla(SCI_GETLINECOUNT));
+    const QByteArray placeholder = FoldPlaceholder().toUtf8();
     static const QRegularExpression media(QStringLiteral("@media"),
                                           QRegularExpression::CaseInsensitiveOption);
     // Blocks that hold rules (@media) stay open; the rules inside them fold.
@@ -268,7 +269,10 @@ void TqsStyleMemo::CollapseAll()
         const QString lineText = TqsMemoRuleText(*this).Slice(start, end);
         if (lineText.contains(u'@') && lineText.contains(media))
             continue;
-        CollapseLine(line);
+        // Coloured once above: folding line by line through CollapseLine
+        // would colour the whole text again for every rule.
+        if (SendScintilla(SCI_GETFOLDEXPANDED, line))
+            SendScintilla(SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line), placeholder.constData());
     }
     SetCaretOffset(0);
     EndUpdate();
