@@ -114,6 +114,8 @@ Q_SIGNALS:
 
 protected:
     virtual TqsSyntaxMemoBase *CreateEditor();
+    // Editor events are not forwarded while documents open or close.
+    bool ForwardingBlocked() const { return Busy(); }
     virtual void DocumentsOpened();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -146,12 +148,31 @@ private:
     bool m_activePane = true;
 };
 
-// The pane variant the program uses: applies the editor settings.
+class TqsStyleMemo;
+
+// The pane variant the program uses: its editor is a TqsStyleMemo whose rule
+// events it forwards (qsStyleMemoTab.cpp); applies the editor settings.
 class TqsStyleMemoTab : public TqsSyntaxMemoTabBase
 {
     Q_OBJECT
 public:
     using TqsSyntaxMemoTabBase::TqsSyntaxMemoTabBase;
+    TqsStyleMemo *StyleMemo() const;
+
+Q_SIGNALS:
+    void OnEditorEnterRule(skelmar::TqsStyleMemo *editor, int ruleStart, int ruleEnd);
+    void OnEditorExitRule(skelmar::TqsStyleMemo *editor);
+    void OnEditorRuleUpdated(skelmar::TqsStyleMemo *editor);
+    void OnEditorRulesChanged(skelmar::TqsStyleMemo *editor);
+    void OnEditorNewSelector(skelmar::TqsStyleMemo *editor, const QString &selector);
+    void OnEditorPropertyClick(skelmar::TqsStyleMemo *editor, const QString &property);
+    void OnEditorURLClick(skelmar::TqsStyleMemo *editor, const QString &url);
+    void OnEditorURLHover(skelmar::TqsStyleMemo *editor, const QString &url);
+    void OnEditorValidate(skelmar::TqsStyleMemo *editor, const QString &property, const QString &value,
+                          const QString &errorText, bool validated);
+
+protected:
+    TqsSyntaxMemoBase *CreateEditor() override;
 };
 
 } // namespace skelmar

@@ -5,6 +5,7 @@
 
 #include "editor/gui/DocumentCommands.h"
 #include "shell/gui/QtUserPrompt.h"
+#include "shell/gui/RuleSelectionFlow.h"
 #include "shell/u_RegProcs.h"
 #include "shell/u_SKSettings.h"
 
@@ -75,11 +76,12 @@ TqsEditorSettings EditorSettingsFromStore()
 
 } // namespace
 
-void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt,
-                                    std::unique_ptr<IFileDialogs> dialogs)
+void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs,
+                                    std::unique_ptr<IDocumentOpener> opener)
 {
     m_prompt = std::move(prompt);
     m_fileDialogs = std::move(dialogs);
+    m_opener = std::move(opener);
 }
 
 void TfSKEditMain::CreateEditorPanes()
@@ -88,6 +90,8 @@ void TfSKEditMain::CreateEditorPanes()
         m_prompt = std::make_unique<QtUserPrompt>(this);
     if (!m_fileDialogs)
         m_fileDialogs = std::make_unique<TqsQtFileDialogs>(this);
+    if (!m_opener)
+        m_opener = std::make_unique<TqsDesktopOpener>();
     auto *editArea = m_views->widget(ViewEdit);
     m_documents = new DocumentCommands(*m_prompt, *m_fileDialogs, editArea);
     m_documents->Settings = DocumentSettingsFromStore();
@@ -105,6 +109,7 @@ void TfSKEditMain::CreateEditorPanes()
     RegReadList(RecentFilesKey(), recent);
     m_documents->SetRecentFiles(recent);
 
+    ConnectRuleSelectionFlow(panes, m_prompt.get(), m_opener.get());
     ConnectDocumentCommands();
 }
 

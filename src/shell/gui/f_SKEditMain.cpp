@@ -6,6 +6,7 @@
 #include "definitions/u_StyleDefCatalogue.h"
 #include "definitions/gui/f_CheckerResults.h"
 #include "definitions/u_StyleChecker.h"
+#include "shell/gui/RuleSelectionFlow.h"
 #include "definitions/u_StyleCheckerResults.h"
 
 #include "shell/SettingIds.h"
@@ -72,6 +73,8 @@ bool TfSKEditMain::Create()
     if (!LoadStyleDefinitions())
         return false;
     CreateStyleChecker();
+    if (m_ruleFlow)
+        m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.Bool(setting::FirstRun);

@@ -30,14 +30,17 @@ namespace skelmar {
 
 class DocumentCommands;
 class FileAssociations;
+class IDocumentOpener;
 class IFileDialogs;
 class IUserPrompt;
+class TfCheckerResultsPanel;
 class TqsActiveDefinition;
-class TqsStyleDefCatalogue;
-class TqsStyleSweeperRunner;
+class TqsEditorPanes;
+class TqsRuleSelectionFlow;
 class TqsStyleChecker;
 class TqsStyleCheckerResults;
-class TfCheckerResultsPanel;
+class TqsStyleDefCatalogue;
+class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
 
 class TfSKEditMain : public QMainWindow
@@ -64,9 +67,11 @@ public:
     // check; not owned. Without one (tests) both steps are skipped.
     void SetFileAssociations(const FileAssociations *associations) { m_associations = associations; }
 
-    // Replaces the message boxes and file dialogs the documents use (tests
-    // answer them); call before Create(). Takes ownership.
-    void SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs);
+    // Replaces the message boxes, file dialogs and the system's opener of
+    // links that the documents use (tests answer them); call before Create().
+    // Takes ownership; a null opener keeps the desktop's.
+    void SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs,
+                          std::unique_ptr<IDocumentOpener> opener = nullptr);
 
     // The start-up sequence; shows the window. False when the program cannot
     // run (no style definitions): the caller ends it.
@@ -100,6 +105,12 @@ public:
 
     // The preview file the preview pane shows (case-insensitive compare).
     QString PreviewFile() const { return m_previewFile; }
+
+    // Keeps the tools in step with the rule under the caret of the panes'
+    // editors and connects the rule commands (RuleSelectionWiring.cpp).
+    // prompt and opener are not owned and must outlive the window.
+    void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
+    TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -168,6 +179,7 @@ private:
     // The prompt and file dialogs outlive the document commands that use them.
     std::unique_ptr<IUserPrompt> m_prompt;
     std::unique_ptr<IFileDialogs> m_fileDialogs;
+    std::unique_ptr<IDocumentOpener> m_opener;
     DocumentCommands *m_documents = nullptr; // child of the edit view
     std::unique_ptr<TqsStyleDefCatalogue> m_catalogue;
     std::unique_ptr<TqsActiveDefinition> m_activeDefinition; // refers to m_catalogue: declared after it
@@ -197,6 +209,7 @@ private:
     bool m_firstRun = false;
     int m_startupAction = 0;
     QString m_previewFile;
+    TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };
