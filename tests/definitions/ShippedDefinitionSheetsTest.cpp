@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ const SheetCase kCases[] = {
     {"CSS Level 1",
      {"19 @media", "22 ul > li", "22 h1 + h2", "17 a:hover", "7 cursor", "7 position", "6 color",
       "15 @font-face"}},
-    {"CSS Level 2", {"17 p::first-line", "17 li:nth-child(2)", "7 zoom", "7 scrollbar-face-color", "6 display"}},
+    {"CSS Level 2",
+     {"17 p::first-line", "17 li:nth-child(2)", "7 zoom", "7 scrollbar-face-color", "6 display"}},
     {"Internet Explorer 3",
      {"19 @import", "17 a:active", "7 padding", "7 border", "7 background-color", "7 font-variant",
       "6 font-weight"}},
@@ -45,7 +47,8 @@ const SheetCase kCases[] = {
     {"Internet Explorer 5",
      {"19 @page", "22 p[title]", "17 p:first-line", "7 white-space", "7 zoom", "7 word-wrap"}},
     {"Internet Explorer 5.5",
-     {"22 ul > li", "22 h1 + h2", "17 a:focus", "7 min-width", "7 text-overflow", "7 word-spacing"}},
+     {"22 ul > li", "22 h1 + h2", "17 a:focus", "7 min-width", "7 text-overflow", "7 word-spacing",
+      "6 white-space"}},
     {"Internet Explorer 6",
      {"22 input[type]", "22 ul > li", "17 a:focus", "7 max-width", "7 content", "7 outline"}},
     {"Netscape 4",
@@ -55,10 +58,16 @@ const SheetCase kCases[] = {
     {"Opera 5", {"19 @page", "15 @font-face", "17 a:focus", "7 cursor", "7 direction", "7 table-layout"}},
 };
 
+void PrintTo(const SheetCase &sheetCase, std::ostream *os)
+{
+    *os << sheetCase.definition;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<SheetCase> &info)
 {
     std::string name = info.param.definition;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -92,7 +101,8 @@ protected:
     // The findings of the definition's own pass over a fixture sheet.
     QList<TqsStyleCheckerErrorRec> CheckSheet(const QString &sheet)
     {
-        const QString path = test::FixturePath(QStringLiteral("definitions/fixtures/sheets/%1/%2").arg(m_name, sheet));
+        const QString path =
+            test::FixturePath(QStringLiteral("definitions/fixtures/sheets/%1/%2").arg(m_name, sheet));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(file.readAll());

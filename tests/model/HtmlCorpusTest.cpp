@@ -21,8 +21,9 @@ namespace {
 QStringList CorpusPages()
 {
     QStringList files;
-    QDirIterator it(test::CorpusPath(QStringLiteral("sites")), {QStringLiteral("*.html"), QStringLiteral("*.htm")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(test::CorpusPath(QStringLiteral("sites")),
+                    {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     files.sort();
@@ -44,8 +45,9 @@ void ExpectOnlyBlanked(const QString &original, const QString &blanked, const ch
     SCOPED_TRACE(filter);
     ASSERT_EQ(blanked.size(), original.size());
     for (qsizetype i = 0; i < original.size(); ++i) {
-        if (blanked.at(i) != original.at(i))
+        if (blanked.at(i) != original.at(i)) {
             ASSERT_EQ(blanked.at(i), QChar(u' ')) << "at " << i;
+        }
     }
 }
 
@@ -54,8 +56,9 @@ void CheckStyleBlocks(const QString &html)
     QStringList blocks;
     const bool found = GetStyleBlocks(html, blocks);
     EXPECT_EQ(found, !blocks.isEmpty());
-    if (found)
+    if (found) {
         EXPECT_TRUE(HasStyleElement(html));
+    }
     EXPECT_EQ(GetStyleBlocksText(html), blocks.join(QString()));
     EXPECT_LE(blocks.size(), html.count(QLatin1String("<style"), Qt::CaseInsensitive));
     const QString page = Squeezed(html);
@@ -71,7 +74,7 @@ void CheckFilters(const QString &html)
 {
     using Filter = void (*)(QString &, bool);
     const std::pair<Filter, const char *> filters[] = {
-        {StripStyleElements, "style elements"},   {StripStylesheetLinks, "style sheet links"},
+        {StripStyleElements, "style elements"},  {StripStylesheetLinks, "style sheet links"},
         {StripXmlStylesheets, "xml-stylesheet"}, {StripComments, "comments"},
         {StripBlocks, "brace blocks"},
     };
@@ -128,7 +131,7 @@ void CheckLinks(const QString &html)
         for (const QString &name : {QStringLiteral("rel"), QStringLiteral("href"), QStringLiteral("type")}) {
             const QString value = GetAttributeValue(tag, name);
             EXPECT_FALSE(value.contains(u'>')) << tag.toStdString();
-            EXPECT_LT(value.size(), tag.size()) << tag.toStdString();
+            EXPECT_TRUE(Squeezed(tag).contains(Squeezed(value))) << tag.toStdString();
         }
     }
 }
@@ -141,8 +144,9 @@ TEST(HtmlCorpus, HelpersKeepPositionsAndReadOnlyThePagesText)
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         const QString html = DecodeText(test::ReadAll(file)).text;
-        if (IsHtmlDocument(html))
+        if (IsHtmlDocument(html)) {
             EXPECT_TRUE(html.contains(u'<'));
+        }
         CheckStyleBlocks(html);
         CheckFilters(html);
         CheckAttributeValues(html);
