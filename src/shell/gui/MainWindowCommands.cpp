@@ -5,6 +5,10 @@
 #include "shell/gui/MainWindowTexts.h"
 #include "shell/gui/f_SKEditMain.h"
 
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/qsStyleMemo.h"
+#include "shell/gui/RuleSelectionFlow.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -341,6 +345,11 @@ void TfSKEditMain::UpdateViewCommands()
         SetCommandEnabled(name, editView);
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Action(kViews[v].command)->setChecked(v == m_currentView);
+    // The rule commands follow the caret, not the view: the flow decides.
+    if (m_ruleFlow && m_documents && editView) {
+        TqsStyleMemo *memo = m_documents->CurrentPane()->StyleMemo();
+        m_ruleFlow->UpdateRuleCommands(memo && memo->IsInRule());
+    }
 }
 
 void TfSKEditMain::ApplyShortcuts(const ShortcutSet &set)

@@ -12,6 +12,7 @@
 
 #include "preferences/u_Shortcuts.h"
 #include "shell/gui/StartupSettings.h"
+#include "shell/gui/ToolPanels.h"
 #include "shell/u_CommandLine.h"
 
 #include <QHash>
