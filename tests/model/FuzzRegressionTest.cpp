@@ -1,0 +1,55 @@
+// Inputs that broke the model's invariants under the fuzz targets (issue 10),
+// kept as small fixtures and checked against the same invariants.
+
+#include "common/TestSupport.h"
+#include "model/u_RegexProcs.h"
+
+#include <gtest/gtest.h>
+
+using namespace skelmar;
+using namespace skelmar::test;
+
+namespace {
+
+QStringList FixtureLines(const QString &name)
+{
+    const QString text =
+        QString::fromUtf8(ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/") + name)));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString PerCharCase(QString text, bool upper)
+{
+    for (QChar &c : text)
+        c = upper ? c.toUpper() : c.toLower();
+    return text;
+}
+
+} // namespace
+
+// Names with characters outside the basic plane (emoji, Deseret letters) gave
+// an invalid pattern, and a title-case letter did not match itself.
+TEST(FuzzRegression, CaseInsensitivePatternFindsEveryNameInAnyCase)
+{
+    const QStringList names = FixtureLines(QStringLiteral("case-pattern-names.txt"));
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const TqsRegexObj regex(CaseInsensitivePattern(name));
+        ASSERT_TRUE(regex.IsValid()) << regex.ErrorString().toStdString();
+        for (const QString &subject : {name, PerCharCase(name, false), PerCharCase(name, true)}) {
+            const RegexMatch m = regex.Search(QStringLiteral("  ") + subject);
+            EXPECT_EQ(m.start, 3) << subject.toStdString();
+            EXPECT_EQ(m.length, name.size()) << subject.toStdString();
+        }
+    }
+}
+
+TEST(FuzzRegression, CaseInsensitivePatternMatchesBothCasesOfAnAstralLetter)
+{
+    // U+10400 and U+10428 are the upper and lower case of one Deseret letter.
+    const TqsRegexObj regex(CaseInsensitivePattern(QString::fromUcs4(U"\U00010400")));
+    ASSERT_TRUE(regex.IsValid());
+    EXPECT_TRUE(regex.Search(QString::fromUcs4(U"x\U00010428")).Found());
+    EXPECT_FALSE(regex.Search(QString::fromUcs4(U"\U00010401")).Found());
+}
