@@ -1,0 +1,217 @@
+#pragma once
+
+// One loaded style definition: what a CSS level or a browser understands.
+// Every consumer (checker, completion, inspector, sweeper, export, editors)
+// asks the active definition instead of knowing CSS itself.
+//
+// A definition object reads one `.def` file once and is then read-only, so
+// the answers to pattern expansion and validation are cached inside it. All
+// calls happen on the main thread; the caches are not locked.
+
+#include "definitions/u_KnownTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace skelmar {
+
+struct TqsCssValueDef
+{
+    QString Text;
+};
+
+struct TqsCssPropertyDef
+{
+    QString Name;
+    bool Inherited = false;
+    bool Multiple = false;
+    QString Initial;
+    QString Group;
+    int ValueCount = 0;
+    QList<TqsCssValueDef> Values;
+    QString ValueText; // every value text joined with "|", in file order
+};
+
+struct TqsBrowserTipRec
+{
+    QString Property; // one name or several separated by "|"
+    QString Message;
+};
+
+// Selector kinds as a 16-bit set; bit n stands for the kind of ordinal n.
+enum TqsSelectorKind : std::uint16_t
+{
+    skGrouping = 0x0002,
+    skClass = 0x0004,
+    skID = 0x0008,
+    skChild = 0x0010,
+    skContextual = 0x0020,
+    skSibling = 0x0040,
+    skAttribute = 0x0080,
+    skUniversal = 0x0100,
+};
+using TqsSelectorKinds = std::uint16_t;
+
+enum class TqsDisplayValueKind : std::uint8_t
+{
+    dvPlain = 0,
+    dvEmpty = 1,
+    dvColor = 2,
+    dvFont = 3,
+    dvGenericFamily = 4,
+    dvFontGroup = 5,
+    dvInherit = 6,
+    dvAction = 7,
+};
+
+struct TqsCssDisplayValue
+{
+    QString Text; // shown and inserted
+    QString Data; // a colour as a decimal integer; otherwise the same as Text
+    TqsDisplayValueKind Kind = TqsDisplayValueKind::dvPlain;
+};
+using TqsCssDisplayValueArray = QList<TqsCssDisplayValue>;
+
+enum class TqsCustomStyleAction : int
+{
+    csaNone = -1, // a label that asks for no picker
+    csaFont = 0,
+    csaColor = 1,
+    csaURL = 3,
+    csaLength = 4,
+    csaPercentage = 5,
+};
+
+// Flag bits of GetDisplayValues.
+inline constexpr int kDisplayNoActions = 0x01;
+inline constexpr int kDisplayNoColors = 0x02;
+
+// Where the font entries of a value list come from; the front end fills it
+// from the settings FontGroupsFile and FontPickerShowAll and the font system.
+struct TqsFontListSource
+{
+    QString fontGroupsFile;         // one font group per non-empty line
+    bool fontPickerShowAll = false; // every installed font, else the user's list
+    std::function<QStringList()> installedFonts;
+    std::function<QStringList()> userFonts;
+};
+
+class TqsStyleDefinition
+{
+public:
+    using CustomActionHandler =
+        std::function<void(TqsCustomStyleAction action, const QString &valueIn, QString &valueOut)>;
+
+    TqsStyleDefinition();
+    ~TqsStyleDefinition();
+    TqsStyleDefinition(const TqsStyleDefinition &) = delete;
+    TqsStyleDefinition &operator=(const TqsStyleDefinition &) = delete;
+
+    // Reads a `.def` file. False for a missing or unreadable file, one of
+    // fewer than two lines, a foreign format version or one without any
+    // property; `errorMessage` then says why, ready for the user (empty for a
+    // missing file). Problems that leave the definition usable (a type that
+    // refers to itself, a pattern the engine cannot compile) are collected in
+    // LoadProblems().
+    bool LoadFromFile(const QString &path, QString *errorMessage = nullptr);
+    const QStringList &LoadProblems() const { return m_loadProblems; }
+
+    int PropertyCount() const { return int(Properties.size()); }
+    bool FindProperty(const QString &name, TqsCssPropertyDef *def = nullptr) const;
+    bool PropertyExists(const QString &name) const;
+    QString PropertyGroup(const QString &name) const;
+    QString PropertyInitialValue(const QString &name) const;
+
+    bool IsKnownType(const QString &typeName) const;
+    bool GetTypeAlternatives(const QString &typeName, QStringList &alternatives) const;
+    // Replaces type and property references by their patterns. `overflow` is
+    // set when the references never run out (a type that refers to itself).
+    QString ExpandPattern(const QString &valueText, bool *refersToColor = nullptr,
+                          bool *overflow = nullptr) const;
+    bool MatchesType(const QString &valueTextOrType, const QString &value) const;
+    bool IsValidColor(const QString &value) const;
+    bool IsUnit(const QString &word) const;
+    bool IsSystemFont(const QString &word) const;
+    bool IsGenericFamily(const QString &word) const;
+    bool HasGenericFamily(const QString &fontList) const;
+
+    bool ValidateValue(const QString &property, const QString &value, QString &message) const;
+    bool ValidateFontShorthand(const QString &value, QString &message) const;
+
+    bool GetDisplayValues(const QString &valueText, int flags, TqsCssDisplayValueArray &values) const;
+    void SetFontListSource(TqsFontListSource source) { m_fontSource = std::move(source); }
+
+    bool GetBrowserTips(const QString &property, QStringList &messages) const;
+    bool IsPseudoSupported(const QString &pseudo) const;
+
+    static TqsCustomStyleAction CustomActionKind(const QString &label);
+    bool RunCustomAction(TqsCustomStyleAction action, const QString &value, QString &newValue) const;
+
+    QString FileName;
+    QString DisplayName;
+    QStringList Groups;
+    QStringList PropertyNames;
+    QList<TqsCssPropertyDef> Properties;
+    TqsKnownTypeTable KnownTypes;
+    QStringList SystemFontNames;
+    QStringList UnitNames;
+    QStringList GenericFamilies;
+    QList<TqsBrowserTipRec> BrowserTips;
+    bool SupportsSystemColors = false;
+    bool SupportsNamedColors = false;
+    bool SupportsRgbColors = false;
+    bool SupportsInherit = false;
+    bool SupportsSystemFonts = false;
+    bool SupportsFontFace = false;
+    bool SupportsGrayOrGrey = false;
+    TqsSelectorKinds SelectorKinds = skGrouping | skContextual;
+    QStringList PseudoClasses; // sorted, lower-case, no duplicates
+    bool SupportsCss3Pseudo = false;
+    bool SupportsImport = false;
+    bool SupportsMedia = false;
+    bool SupportsPage = false;
+
+    std::function<void(TqsStyleDefinition *sender)> OnDefinitionLoaded;
+    CustomActionHandler OnCustomAction;
+
+private:
+    friend class TqsDefinitionReader;
+    struct CompiledValue;
+    struct CachedAnswer
+    {
+        bool valid = false;
+        QString message;
+    };
+
+    const TqsCssPropertyDef *PropertyDef(const QString &name) const;
+    const CompiledValue &Compiled(const QString &valueText) const;
+    bool AcceptsToken(const TqsCssPropertyDef &def, const QString &property, const QString &token,
+                      const QString &wholeValue, QString &message, bool &stop) const;
+    bool CheckColorSupport(const QString &wholeValue, QString &message) const;
+    bool ValidateUncached(const QString &property, const QString &value, QString &message) const;
+    void ListEntry(const QString &entry, int flags, TqsCssDisplayValueArray &values,
+                   QStringList &chain) const;
+    void ListReference(const QString &entry, int flags, TqsCssDisplayValueArray &values,
+                       QStringList &chain) const;
+    void ListValueText(const QString &valueText, int flags, TqsCssDisplayValueArray &values,
+                       QStringList &chain) const;
+    void AppendFontEntries(TqsCssDisplayValueArray &values) const;
+    void RebuildIndexes();
+    void CheckPatterns();
+
+    QHash<QString, int> m_propertyIndex; // lower-case name -> first property of that name
+    QStringList m_loadProblems;
+    TqsFontListSource m_fontSource;
+    // Expanded and compiled value texts, built once per value text.
+    mutable QHash<QString, std::shared_ptr<const CompiledValue>> m_compiled;
+    // Recent validation answers; values repeat a lot in real sheets.
+    mutable QHash<QString, CachedAnswer> m_answers;
+};
+
+} // namespace skelmar

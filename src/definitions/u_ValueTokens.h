@@ -1,0 +1,19 @@
+#pragma once
+
+// Splitting a declaration value into the tokens that validation checks one by
+// one. Parenthesised groups ("url(a b)", "rgb(1, 2, 3)") and quoted strings
+// stay whole; the order is groups, then quoted strings, then the other words.
+
+#include <QString>
+#include <QStringList>
+
+namespace skelmar {
+
+// With `splitCommas` commas separate tokens (font lists); otherwise they
+// count as spaces. "/" always counts as a space.
+QStringList SplitValueTokens(const QString &value, bool splitCommas);
+
+// Trims, collapses "! " to "!" and deletes the first "!important" (any case).
+QString RemoveImportantFlag(const QString &value);
+
+} // namespace skelmar
