@@ -8,7 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <string>
 
 namespace skelmar::fuzz {
 
@@ -34,12 +35,19 @@ void DropMessages(QtMsgType type, const QMessageLogContext &, const QString &mes
 
 void InitEnvironment(int *argc, char ***argv)
 {
-    // Both live until the process ends: libFuzzer never returns to main.
-    static std::unique_ptr<QTemporaryDir> home;
-    static std::unique_ptr<QCoreApplication> app;
+    // Both live until the process ends and are never destroyed: libFuzzer
+    // leaves through exit(), after Qt's own globals may be gone.
+    static QTemporaryDir *home = nullptr;
+    static QCoreApplication *app = nullptr;
     if (app)
         return;
-    home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/skelmar-fuzz-XXXXXX"));
+    home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/skelmar-fuzz-XXXXXX"));
+    home->setAutoRemove(false);
+    static const std::string homePath = QFile::encodeName(home->path()).toStdString();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(homePath, ignored);
+    });
     const char *vars[][2] = {{"XDG_CONFIG_HOME", "config"},
                              {"XDG_DATA_HOME", "data"},
                              {"XDG_CACHE_HOME", "cache"},
@@ -51,7 +59,7 @@ void InitEnvironment(int *argc, char ***argv)
         qputenv(v[0], QFile::encodeName(dir));
     }
     qInstallMessageHandler(DropMessages);
-    app = std::make_unique<QCoreApplication>(*argc, *argv);
+    app = new QCoreApplication(*argc, *argv);
     InitApplicationIdentity();
 }
 
