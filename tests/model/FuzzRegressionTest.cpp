@@ -2,6 +2,8 @@
 // kept as small fixtures and checked against the same invariants.
 
 #include "common/TestSupport.h"
+#include "model/u_CssProcs.h"
+#include "model/u_CssRule.h"
 #include "model/u_RegexProcs.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +54,31 @@ TEST(FuzzRegression, CaseInsensitivePatternMatchesBothCasesOfAnAstralLetter)
     ASSERT_TRUE(regex.IsValid());
     EXPECT_TRUE(regex.Search(QString::fromUcs4(U"x\U00010428")).Found());
     EXPECT_FALSE(regex.Search(QString::fromUcs4(U"\U00010401")).Found());
+}
+
+// Formatting deleted the TABs and line breaks inside a value that spans
+// lines, gluing its words together ("...)" CR LF TAB "repeat" became
+// "...)repeat", "1px" TAB "solid" became "1pxsolid").
+TEST(FuzzRegression, FormatRuleKeepsTheWordsOfValuesOnSeveralLines)
+{
+    const QString block = QString::fromUtf8(
+        ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/format-multiline-values.css"))));
+    ASSERT_FALSE(block.isEmpty());
+    TqsCssRule before;
+    ASSERT_TRUE(before.Parse(block));
+    for (const bool multipleLines : {true, false}) {
+        SCOPED_TRACE(multipleLines ? "multiple lines" : "one line");
+        QString formatted = block;
+        EXPECT_TRUE(FormatRule(formatted, multipleLines));
+        TqsCssRule after;
+        ASSERT_TRUE(after.Parse(formatted));
+        ASSERT_EQ(after.Count(), before.Count()) << formatted.toStdString();
+        for (int i = 0; i < before.Count(); ++i) {
+            EXPECT_EQ(after.At(i).property, before.At(i).property);
+            EXPECT_EQ(after.At(i).value, before.At(i).value.simplified());
+        }
+        EXPECT_EQ(after.GetValue(QStringLiteral("border")), QStringLiteral("1px solid red"));
+        QString again = formatted;
+        EXPECT_FALSE(FormatRule(again, multipleLines)) << again.toStdString();
+    }
 }
