@@ -2,6 +2,7 @@
 // kept as small fixtures and checked against the same invariants.
 
 #include "common/TestSupport.h"
+#include "model/u_CssClasses.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
 #include "model/u_RegexProcs.h"
@@ -81,4 +82,20 @@ TEST(FuzzRegression, FormatRuleKeepsTheWordsOfValuesOnSeveralLines)
         QString again = formatted;
         EXPECT_FALSE(FormatRule(again, multipleLines)) << again.toStdString();
     }
+}
+
+// A selector that goes on after a line break or TAB gave names holding the
+// break and the rest of the selector ("menu" LF ".item").
+TEST(FuzzRegression, SelectorNamesEndAtLineBreaksAndTabs)
+{
+    const QString sheet = QString::fromUtf8(
+        ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/selectors-over-lines.css"))));
+    ASSERT_FALSE(sheet.isEmpty());
+    QStringList classes;
+    GetClassSelectorNames(sheet, classes);
+    EXPECT_EQ(classes, QStringList({QStringLiteral("first"), QStringLiteral("item"), QStringLiteral("label"),
+                                    QStringLiteral("menu")}));
+    QStringList ids;
+    GetIdSelectorNames(sheet, ids);
+    EXPECT_EQ(ids, QStringList({QStringLiteral("nav")}));
 }
