@@ -89,7 +89,8 @@ int Run(const QStringList &args, CliIo &io)
 }
 
 const CliRegistration registration({QStringLiteral("colors"),
-                                    QStringLiteral("the colours of a sheet with how often each occurs"), kUsage, Run});
+                                    QStringLiteral("the colours of a sheet with how often each occurs"),
+                                    kUsage, Run});
 
 } // namespace
 

@@ -8,14 +8,14 @@ namespace skelmar::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Usage: skelmar-cli selectors [--no-user-settings] FILE\n\n"
-    "Lists every selector of the style sheet FILE (\"-\" reads standard input), one a line:\n"
-    "  LINE:COLUMN<TAB>SELECTOR<TAB>KINDS\n"
-    "LINE and COLUMN are 1-based; a column counts characters. KINDS are the selector kinds\n"
-    "(Grouping, Child, Contextual, Sibling, Attribute, Universal) joined by \",\", or \"-\".\n"
-    "Selectors inside @media blocks are listed; commented-out rules are not.\n"
-    "Exit status: 0 success, 2 bad usage or unreadable file.");
+const QString kUsage =
+    QStringLiteral("Usage: skelmar-cli selectors [--no-user-settings] FILE\n\n"
+                   "Lists every selector of the style sheet FILE (\"-\" reads standard input), one a line:\n"
+                   "  LINE:COLUMN<TAB>SELECTOR<TAB>KINDS\n"
+                   "LINE and COLUMN are 1-based; a column counts characters. KINDS are the selector kinds\n"
+                   "(Grouping, Child, Contextual, Sibling, Attribute, Universal) joined by \",\", or \"-\".\n"
+                   "Selectors inside @media blocks are listed; commented-out rules are not.\n"
+                   "Exit status: 0 success, 2 bad usage or unreadable file.");
 
 // Line and column (1-based, in characters) of each 1-based position, for
 // positions given in increasing order.
@@ -29,7 +29,8 @@ public:
         const qsizetype target = position - 1;
         for (; m_index < target && m_index < m_text.size(); ++m_index) {
             const QChar c = m_text.at(m_index);
-            if (c == u'\n' || (c == u'\r' && !(m_index + 1 < m_text.size() && m_text.at(m_index + 1) == u'\n'))) {
+            if (c == u'\n' ||
+                (c == u'\r' && !(m_index + 1 < m_text.size() && m_text.at(m_index + 1) == u'\n'))) {
                 ++m_line;
                 m_column = 1;
             } else if (!c.isLowSurrogate()) {
@@ -47,7 +48,10 @@ private:
     int m_column = 1;
 };
 
-QString OneLine(const QString &selector) { return selector.simplified(); }
+QString OneLine(const QString &selector)
+{
+    return selector.simplified();
+}
 
 int Run(const QStringList &args, CliIo &io)
 {
@@ -84,8 +88,8 @@ int Run(const QStringList &args, CliIo &io)
 }
 
 const CliRegistration registration({QStringLiteral("selectors"),
-                                    QStringLiteral("every selector of a sheet with its position and kinds"), kUsage,
-                                    Run});
+                                    QStringLiteral("every selector of a sheet with its position and kinds"),
+                                    kUsage, Run});
 
 } // namespace
 

@@ -7,7 +7,10 @@ namespace skelmar {
 
 namespace {
 
-int RoundEven(double x) { return int(std::nearbyint(x)); }
+int RoundEven(double x)
+{
+    return int(std::nearbyint(x));
+}
 
 double HueToComponent(double lo, double hi, double t)
 {
@@ -99,12 +102,20 @@ TColor HSLToColor(const TqsHsl &hsl)
     }
     const double hi = l <= 0.5 ? l * (1 + s) : l + s - l * s;
     const double lo = 2 * l - hi;
-    const auto component = [&](double t) { return std::clamp(RoundEven(HueToComponent(lo, hi, t) * 255), 0, 255); };
+    const auto component = [&](double t) {
+        return std::clamp(RoundEven(HueToComponent(lo, hi, t) * 255), 0, 255);
+    };
     return MakeColor(component(h + 1.0 / 3.0), component(h), component(h - 1.0 / 3.0));
 }
 
-int GetHue(TColor color) { return ColorToHSL(color).hue; }
-int GetLuminance(TColor color) { return ColorToHSL(color).luminance; }
+int GetHue(TColor color)
+{
+    return ColorToHSL(color).hue;
+}
+int GetLuminance(TColor color)
+{
+    return ColorToHSL(color).luminance;
+}
 
 TColor SetHue(TColor color, int hue)
 {
@@ -127,9 +138,15 @@ TColor SetLuminance(TColor color, int luminance)
     return HSLToColor(hsl);
 }
 
-TColor ToGrey(TColor color) { return HSLToColor({0, 0, ColorToHSL(color).luminance}); }
+TColor ToGrey(TColor color)
+{
+    return HSLToColor({0, 0, ColorToHSL(color).luminance});
+}
 
-double Brightness(TColor color) { return 0.299 * RedOf(color) + 0.587 * GreenOf(color) + 0.114 * BlueOf(color); }
+double Brightness(TColor color)
+{
+    return 0.299 * RedOf(color) + 0.587 * GreenOf(color) + 0.114 * BlueOf(color);
+}
 
 void SortByBrightness(TqsColorArray &colors, bool descending)
 {

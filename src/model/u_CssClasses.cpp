@@ -6,7 +6,10 @@ namespace skelmar {
 
 namespace {
 
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 QString CutName(QString name)
 {
@@ -111,7 +114,10 @@ void GetClassSelectorNames(const QString &styleSheet, QStringList &list)
     GetSelectorNames(styleSheet, u'.', list);
 }
 
-void GetIdSelectorNames(const QString &styleSheet, QStringList &list) { GetSelectorNames(styleSheet, u'#', list); }
+void GetIdSelectorNames(const QString &styleSheet, QStringList &list)
+{
+    GetSelectorNames(styleSheet, u'#', list);
+}
 
 bool GetAttributeValues(const QString &attribute, const QString &html, QStringList &list, bool keepOrder)
 {

@@ -10,7 +10,10 @@ namespace skelmar {
 
 namespace {
 
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // The words of a colour property's value: a value without blanks is one
 // word; otherwise the first rgb(...) is one word and the rest splits at
@@ -52,15 +55,20 @@ bool PassesFilter(const QString &lowerProperty, int filter)
     case cpfText:
         return lowerProperty == QLatin1String("color");
     case cpfBackground:
-        return lowerProperty == QLatin1String("background-color") || lowerProperty == QLatin1String("background");
+        return lowerProperty == QLatin1String("background-color") ||
+               lowerProperty == QLatin1String("background");
     case cpfBorder:
-        return lowerProperty.startsWith(QLatin1String("border")) || lowerProperty.startsWith(QLatin1String("outline"));
+        return lowerProperty.startsWith(QLatin1String("border")) ||
+               lowerProperty.startsWith(QLatin1String("outline"));
     default:
         return true;
     }
 }
 
-bool IsValueEnd(QChar c) { return c == u':' || c == u';' || c == u'{' || c == u'}'; }
+bool IsValueEnd(QChar c)
+{
+    return c == u':' || c == u';' || c == u'{' || c == u'}';
+}
 
 struct Replacement
 {
@@ -71,8 +79,8 @@ struct Replacement
 // The colour words of a value equal to `oldColor`, as 0-based spans of the
 // text. Words are separated by blanks, "," and "/" outside strings and
 // parentheses, so a function call such as rgb(1, 2, 3) is one word.
-void FindColorWords(const QString &text, const QString &masked, qsizetype start, qsizetype end, TColor oldColor,
-                    QList<Replacement> &found)
+void FindColorWords(const QString &text, const QString &masked, qsizetype start, qsizetype end,
+                    TColor oldColor, QList<Replacement> &found)
 {
     qsizetype i = start;
     while (i < end) {
@@ -120,8 +128,8 @@ bool ExtractColors(const QString &styleSheet, TqsExtractColorRecArray &colors,
                 continue;
             const QString property = LowerCopy(d.property);
             const bool text = body && property == QLatin1String("color");
-            const bool background =
-                body && (property == QLatin1String("background-color") || property == QLatin1String("background"));
+            const bool background = body && (property == QLatin1String("background-color") ||
+                                             property == QLatin1String("background"));
             for (const QString &word : ColorWords(d.value)) {
                 if (!IsColorValue(word))
                     continue;

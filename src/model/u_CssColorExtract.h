@@ -34,7 +34,8 @@ bool ExtractColors(const QString &styleSheet, TqsExtractColorRecArray &colors,
 bool ExtractColorList(const QString &styleSheet, TqsColorArray &colors);
 
 // Which properties ReplaceColor touches.
-enum TqsColorPropertyFilter : int {
+enum TqsColorPropertyFilter : int
+{
     cpfAll = 0,
     cpfText = 1,       // "color"
     cpfBackground = 2, // "background-color" and "background"

@@ -19,8 +19,7 @@ struct NameTable
 {
     QHash<QString, TColor> byName;
 
-    template <size_t N>
-    explicit NameTable(const TqsColorRec (&table)[N])
+    template <size_t N> explicit NameTable(const TqsColorRec (&table)[N])
     {
         for (const TqsColorRec &rec : table)
             byName.insert(LowerCopy(rec.Name.toString()), rec.Color);
@@ -63,8 +62,7 @@ std::uint32_t NameBucket(QStringView name, std::uint32_t buckets)
 
 // Colour to name, choosing among equal colours as the dictionary's walk does:
 // lowest bucket first, within a bucket the entry added last.
-template <size_t N>
-QHash<TColor, QString> ReverseTable(const TqsColorRec (&table)[N], std::uint32_t buckets)
+template <size_t N> QHash<TColor, QString> ReverseTable(const TqsColorRec (&table)[N], std::uint32_t buckets)
 {
     QHash<TColor, std::pair<std::uint32_t, size_t>> best;
     for (size_t i = 0; i < N; ++i) {
@@ -90,7 +88,10 @@ const QHash<TColor, QString> &StandardReverse()
     return names;
 }
 
-bool IsHexDigit(QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool IsHexDigit(QChar c)
+{
+    return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
 
 // A percentage: digits with at most one decimal point before a final "%";
 // the whole-number part, when it parses, lies from 0 to 100.
@@ -170,15 +171,29 @@ QString PercentText(int component)
 const QStringList &BuiltInColorProperties()
 {
     static const QStringList list = {
-        QStringLiteral("background"), QStringLiteral("background-color"), QStringLiteral("border"),
-        QStringLiteral("border-bottom"), QStringLiteral("border-bottom-color"), QStringLiteral("border-color"),
-        QStringLiteral("border-left"), QStringLiteral("border-left-color"), QStringLiteral("border-right"),
-        QStringLiteral("border-right-color"), QStringLiteral("border-top"), QStringLiteral("border-top-color"),
-        QStringLiteral("color"), QStringLiteral("outline"), QStringLiteral("outline-color"),
-        QStringLiteral("text-shadow"), QStringLiteral("scrollbar-3dlight-color"),
-        QStringLiteral("scrollbar-arrow-color"), QStringLiteral("scrollbar-base-color"),
-        QStringLiteral("scrollbar-darkshadow-color"), QStringLiteral("scrollbar-face-color"),
-        QStringLiteral("scrollbar-highlight-color"), QStringLiteral("scrollbar-shadow-color"),
+        QStringLiteral("background"),
+        QStringLiteral("background-color"),
+        QStringLiteral("border"),
+        QStringLiteral("border-bottom"),
+        QStringLiteral("border-bottom-color"),
+        QStringLiteral("border-color"),
+        QStringLiteral("border-left"),
+        QStringLiteral("border-left-color"),
+        QStringLiteral("border-right"),
+        QStringLiteral("border-right-color"),
+        QStringLiteral("border-top"),
+        QStringLiteral("border-top-color"),
+        QStringLiteral("color"),
+        QStringLiteral("outline"),
+        QStringLiteral("outline-color"),
+        QStringLiteral("text-shadow"),
+        QStringLiteral("scrollbar-3dlight-color"),
+        QStringLiteral("scrollbar-arrow-color"),
+        QStringLiteral("scrollbar-base-color"),
+        QStringLiteral("scrollbar-darkshadow-color"),
+        QStringLiteral("scrollbar-face-color"),
+        QStringLiteral("scrollbar-highlight-color"),
+        QStringLiteral("scrollbar-shadow-color"),
         QStringLiteral("scrollbar-track-color"),
     };
     return list;
@@ -212,7 +227,10 @@ TColor ClassicSystemColors::SystemColorRgb(int index) const
     return kClassic[index];
 }
 
-void SetSystemColors(const ISystemColors *provider) { g_systemColors = provider; }
+void SetSystemColors(const ISystemColors *provider)
+{
+    g_systemColors = provider;
+}
 
 TColor ColorToRgb(TColor color)
 {
@@ -257,9 +275,18 @@ bool IsRgbColor(const QString &text)
     return true;
 }
 
-bool IsStandardColorName(const QString &text) { return StandardTable().Find(text) != nullptr; }
-bool IsColorName(const QString &text) { return NamedTable().Find(text) != nullptr; }
-bool IsSystemColorName(const QString &text) { return SystemTable().Find(text) != nullptr; }
+bool IsStandardColorName(const QString &text)
+{
+    return StandardTable().Find(text) != nullptr;
+}
+bool IsColorName(const QString &text)
+{
+    return NamedTable().Find(text) != nullptr;
+}
+bool IsSystemColorName(const QString &text)
+{
+    return SystemTable().Find(text) != nullptr;
+}
 
 bool IsColorValue(const QString &text)
 {
@@ -336,7 +363,8 @@ QString FormatColor(TColor color, int notation, bool useStandardNames, const Tqs
     case cfRgbPercent:
         return QStringLiteral("rgb(%1%, %2%, %3%)").arg(PercentText(r), PercentText(g), PercentText(b));
     default: {
-        const QString hex = QString::asprintf(options.lcaseColorHex ? "#%02x%02x%02x" : "#%02X%02X%02X", r, g, b);
+        const QString hex =
+            QString::asprintf(options.lcaseColorHex ? "#%02x%02x%02x" : "#%02X%02X%02X", r, g, b);
         return hex;
     }
     }
@@ -373,7 +401,10 @@ const TqsColorArray &NamedColorValues()
     return colors;
 }
 
-bool IsSafeColor(TColor color) { return !IsSystemColor(color) && SafeColors().contains(color & 0xFFFFFF); }
+bool IsSafeColor(TColor color)
+{
+    return !IsSystemColor(color) && SafeColors().contains(color & 0xFFFFFF);
+}
 
 bool IsColorProperty(const QString &property)
 {

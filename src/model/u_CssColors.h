@@ -14,13 +14,14 @@ namespace skelmar {
 using TqsColorArray = QList<TColor>;
 
 // Colour notations (values of the setting ColorFormat and of ColorFormatOf).
-enum TqsColorFormat : int {
-    cfUnchanged = 0, // as a setting: means hexadecimal
-    cfHex = 1,       // #RRGGBB
-    cfRgb = 2,       // rgb(r, g, b)
+enum TqsColorFormat : int
+{
+    cfUnchanged = 0,  // as a setting: means hexadecimal
+    cfHex = 1,        // #RRGGBB
+    cfRgb = 2,        // rgb(r, g, b)
     cfRgbPercent = 3, // rgb(r%, g%, b%)
-    cfName = 4,      // a colour name when there is one
-    cfNoColor = 5,   // not a colour (ColorFormatOf only; as a setting, hexadecimal)
+    cfName = 4,       // a colour name when there is one
+    cfNoColor = 5,    // not a colour (ColorFormatOf only; as a setting, hexadecimal)
 };
 
 // The user's colour settings; the front ends fill it from ColorFormat,
@@ -52,12 +53,24 @@ public:
 // classic values). Called once by a front end at start-up.
 void SetSystemColors(const ISystemColors *provider);
 
-inline bool IsSystemColor(TColor color) { return (color & kSystemColorFlag) != 0; }
+inline bool IsSystemColor(TColor color)
+{
+    return (color & kSystemColorFlag) != 0;
+}
 // The RGB value of a colour, a system colour through the provider.
 TColor ColorToRgb(TColor color);
-inline int RedOf(TColor c) { return int(ColorToRgb(c) & 0xFF); }
-inline int GreenOf(TColor c) { return int((ColorToRgb(c) >> 8) & 0xFF); }
-inline int BlueOf(TColor c) { return int((ColorToRgb(c) >> 16) & 0xFF); }
+inline int RedOf(TColor c)
+{
+    return int(ColorToRgb(c) & 0xFF);
+}
+inline int GreenOf(TColor c)
+{
+    return int((ColorToRgb(c) >> 8) & 0xFF);
+}
+inline int BlueOf(TColor c)
+{
+    return int((ColorToRgb(c) >> 16) & 0xFF);
+}
 inline TColor MakeColor(int r, int g, int b)
 {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);

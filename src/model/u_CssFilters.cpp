@@ -49,7 +49,10 @@ Spans MatchSpans(const QString &pattern, RegexMode mode, const QString &subject)
     return spans;
 }
 
-bool ContainsCi(const QString &text, QStringView what) { return text.contains(what, Qt::CaseInsensitive); }
+bool ContainsCi(const QString &text, QStringView what)
+{
+    return text.contains(what, Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -87,7 +90,8 @@ void StripAtStatements(QString &text, bool blank)
 {
     if (!text.contains(u'@'))
         return;
-    for (const QLatin1String keyword : {QLatin1String("@import"), QLatin1String("@namespace"), QLatin1String("@charset")}) {
+    for (const QLatin1String keyword :
+         {QLatin1String("@import"), QLatin1String("@namespace"), QLatin1String("@charset")}) {
         const QString masked = LowerCopy(MaskCss(text));
         Spans spans;
         qsizetype from = 0;
@@ -109,8 +113,10 @@ void StripMediaWrappers(QString &text, bool blank)
 {
     if (!ContainsCi(text, u"@media"))
         return;
-    ApplySpans(text, MatchSpans(QStringLiteral("@[Mm][Ee][Dd][Ii][Aa][^\\{]*\\{"), RegexMode::Minimal, MaskCss(text)),
-               blank);
+    ApplySpans(
+        text,
+        MatchSpans(QStringLiteral("@[Mm][Ee][Dd][Ii][Aa][^\\{]*\\{"), RegexMode::Minimal, MaskCss(text)),
+        blank);
     // A wrapper's closing brace is the "}" that follows another "}" with only
     // white space between; everything after the first brace of the pair goes.
     Spans spans = MatchSpans(QStringLiteral("\\}[\\t\\n\\r\\ ]*\\}"), RegexMode::Greedy, MaskCss(text));
@@ -121,7 +127,8 @@ void StripMediaWrappers(QString &text, bool blank)
 
 void StripXmlStylesheets(QString &text, bool blank)
 {
-    ApplySpans(text, MatchSpans(QStringLiteral("<\\?xml\\-stylesheet[^>]*>"), RegexMode::Minimal, text), blank);
+    ApplySpans(text, MatchSpans(QStringLiteral("<\\?xml\\-stylesheet[^>]*>"), RegexMode::Minimal, text),
+               blank);
 }
 
 void StripStylesheetLinks(QString &text, bool blank)
@@ -139,7 +146,20 @@ void StripStylesheetLinks(QString &text, bool blank)
 
 void StripBlocks(QString &text, bool blank)
 {
-    ApplySpans(text, MatchSpans(QStringLiteral("\\{[^\\}\\{]*\\}"), RegexMode::Minimal, MaskCss(text)), blank);
+    // Innermost blocks: a "{" whose next brace is a "}". One pass finds the
+    // same blocks as matching "\{[^\}\{]*\}" from left to right.
+    const QString masked = MaskCss(text);
+    Spans spans;
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (masked.at(i) == u'{') {
+            open = i;
+        } else if (masked.at(i) == u'}' && open >= 0) {
+            spans.emplace_back(open, i + 1);
+            open = -1;
+        }
+    }
+    ApplySpans(text, spans, blank);
 }
 
 void StripStyleElements(QString &text, bool blank)
@@ -154,8 +174,8 @@ void StripStyleElements(QString &text, bool blank)
                blank);
 }
 
-void StripDelimited(QString &text, const QString &opening, const QString &closing, bool caseInsensitiveOpening,
-                    bool blank)
+void StripDelimited(QString &text, const QString &opening, const QString &closing,
+                    bool caseInsensitiveOpening, bool blank)
 {
     if (opening.isEmpty() || closing.isEmpty())
         return;
@@ -175,7 +195,10 @@ void StripDelimited(QString &text, const QString &opening, const QString &closin
     ApplySpans(text, spans, blank);
 }
 
-bool HasStyleElement(const QString &text) { return ContainsCi(text, u"<style"); }
+bool HasStyleElement(const QString &text)
+{
+    return ContainsCi(text, u"<style");
+}
 
 bool IsHtmlDocument(const QString &text)
 {

@@ -26,8 +26,8 @@ void StripBlocks(QString &text, bool blank);
 void StripStyleElements(QString &text, bool blank);
 // Every span from `opening` through the next `closing` (HTML comments,
 // server code, scripts); `caseInsensitiveOpening` ignores case for `opening`.
-void StripDelimited(QString &text, const QString &opening, const QString &closing, bool caseInsensitiveOpening,
-                    bool blank);
+void StripDelimited(QString &text, const QString &opening, const QString &closing,
+                    bool caseInsensitiveOpening, bool blank);
 
 // HTML helpers.
 bool HasStyleElement(const QString &text);

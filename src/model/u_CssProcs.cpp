@@ -8,7 +8,10 @@ namespace skelmar {
 
 namespace {
 
-bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool IsLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
 QString PropertyPattern(const QString &property)
 {
@@ -67,7 +70,10 @@ TextExtent MatchDeclaration(const QString &block, const QString &masked, const T
 
 } // namespace
 
-QString MakeCaseInsensitivePattern(const QString &name) { return CaseInsensitivePattern(name); }
+QString MakeCaseInsensitivePattern(const QString &name)
+{
+    return CaseInsensitivePattern(name);
+}
 
 TextExtent FindProperty(const QString &block, const QString &property)
 {
@@ -128,7 +134,8 @@ void DeleteProperty(const QString &property, QString &block)
     if (property.isEmpty())
         return;
     const QString masked = MaskCss(block);
-    const RegexMatch m = TqsRegexObj(PropertyPattern(property) + QStringLiteral("[^\\;\\}]*[\\;\\}]")).Search(masked);
+    const RegexMatch m =
+        TqsRegexObj(PropertyPattern(property) + QStringLiteral("[^\\;\\}]*[\\;\\}]")).Search(masked);
     if (!m.Found())
         return;
     const qsizetype start = m.start; // 0-based index of the name
@@ -140,7 +147,8 @@ void DeleteProperty(const QString &property, QString &block)
     block.remove(start, end - start);
 }
 
-bool SetPropertyValue(const QString &property, const QString &value, QString &block, const TqsRuleFormat &format)
+bool SetPropertyValue(const QString &property, const QString &value, QString &block,
+                      const TqsRuleFormat &format)
 {
     if (property.isEmpty())
         return false;
@@ -220,7 +228,8 @@ void TrimRight(QString &text)
 
 } // namespace
 
-bool AppendDeclaration(const QString &property, const QString &value, QString &block, const TqsRuleFormat &format)
+bool AppendDeclaration(const QString &property, const QString &value, QString &block,
+                       const TqsRuleFormat &format)
 {
     TrimRight(block);
     const QString indentation = BlockIndentation(block);
@@ -270,7 +279,8 @@ bool FormatRule(QString &block, bool multipleLines, const TqsRuleFormat &format)
     text.replace(QLatin1String("; "), QLatin1String(";")).replace(QLatin1String("*/ "), QLatin1String("*/"));
     text = text.trimmed();
     if (multipleLines) {
-        const QString indentation = format.useTabs ? QStringLiteral("\t") : QString(qMax(format.tabWidth, 0), u' ');
+        const QString indentation =
+            format.useTabs ? QStringLiteral("\t") : QString(qMax(format.tabWidth, 0), u' ');
         text.replace(u';', QStringLiteral(";\r\n") + indentation);
         text.replace(QLatin1String("*/"), QStringLiteral("*/\r\n") + indentation);
         text = QStringLiteral("{\r\n") + indentation + text.trimmed() + QStringLiteral("\r\n}");
@@ -291,7 +301,10 @@ void RemoveLastSemicolons(QString &text)
         text.remove(it->start - 1, 1);
 }
 
-bool HasImportant(const QString &value) { return value.contains(QLatin1String("!important"), Qt::CaseInsensitive); }
+bool HasImportant(const QString &value)
+{
+    return value.contains(QLatin1String("!important"), Qt::CaseInsensitive);
+}
 
 bool RemoveImportant(QString &value)
 {
@@ -325,7 +338,8 @@ bool ExtractUrl(const QString &value, QString &address)
         return false;
     // Only the quotes around the address go; a data URL keeps its own.
     QString found = text.mid(inner, close - inner).trimmed();
-    if (found.size() >= 2 && (found.front() == u'"' || found.front() == u'\'') && found.back() == found.front())
+    if (found.size() >= 2 && (found.front() == u'"' || found.front() == u'\'') &&
+        found.back() == found.front())
         found = found.mid(1, found.size() - 2);
     else if (!found.isEmpty() && (found.front() == u'"' || found.front() == u'\''))
         found.remove(0, 1);

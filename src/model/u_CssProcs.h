@@ -26,7 +26,7 @@ struct TqsRuleFormat
 struct TextExtent
 {
     bool found = false;
-    int start = 0;  // 1-based
+    int start = 0; // 1-based
     int length = 0;
 };
 

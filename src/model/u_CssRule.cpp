@@ -8,7 +8,10 @@ namespace skelmar {
 
 namespace {
 
-bool SameName(const QString &a, const QString &b) { return LowerCopy(a) == LowerCopy(b); }
+bool SameName(const QString &a, const QString &b)
+{
+    return LowerCopy(a) == LowerCopy(b);
+}
 
 } // namespace
 

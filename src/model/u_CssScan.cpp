@@ -9,9 +9,15 @@ namespace {
 constexpr char16_t kFirstPlaceholder = u'\uE000';
 constexpr char16_t kLastPlaceholder = u'\uF8FF';
 
-bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+bool IsLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
 
-bool IsQuote(QChar c) { return c == u'"' || c == u'\''; }
+bool IsQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
 
 // Marks a quoted string starting at `i` (its opening quote) and returns the
 // index just past it.
@@ -119,7 +125,10 @@ QString MaskCss(const QString &text, bool maskParens)
     return masked;
 }
 
-bool IsLiteralPlaceholder(QChar c) { return c.unicode() >= kFirstPlaceholder && c.unicode() <= kLastPlaceholder; }
+bool IsLiteralPlaceholder(QChar c)
+{
+    return c.unicode() >= kFirstPlaceholder && c.unicode() <= kLastPlaceholder;
+}
 
 ProtectedText ProtectLiterals(const QString &text, bool ordered)
 {
@@ -132,7 +141,8 @@ ProtectedText ProtectLiterals(const QString &text, bool ordered)
         const CssCharKind kind = kinds[i];
         const bool literal = kind == CssCharKind::Quoted || kind == CssCharKind::InParen;
         // A character that looks like a placeholder must not be taken for one.
-        const bool clash = ordered ? text.at(i) == QChar(kFirstPlaceholder) : IsLiteralPlaceholder(text.at(i));
+        const bool clash =
+            ordered ? text.at(i) == QChar(kFirstPlaceholder) : IsLiteralPlaceholder(text.at(i));
         if (!literal && !clash) {
             result.text += text.at(i++);
             continue;
@@ -144,7 +154,8 @@ ProtectedText ProtectLiterals(const QString &text, bool ordered)
         if (!ordered && result.literals.size() >= limit) {
             result.text += piece; // more literals than placeholders: left as they are
         } else {
-            result.text += ordered ? QChar(kFirstPlaceholder) : QChar(char16_t(kFirstPlaceholder + result.literals.size()));
+            result.text += ordered ? QChar(kFirstPlaceholder)
+                                   : QChar(char16_t(kFirstPlaceholder + result.literals.size()));
             result.literals << piece;
         }
         i = end;
@@ -168,7 +179,8 @@ QString RestoreLiterals(const QString &text, const ProtectedText &source)
     for (const QChar c : text) {
         if (source.ordered && c == QChar(kFirstPlaceholder) && next < source.literals.size())
             out += source.literals.at(next++);
-        else if (!source.ordered && IsLiteralPlaceholder(c) && c.unicode() - kFirstPlaceholder < source.literals.size())
+        else if (!source.ordered && IsLiteralPlaceholder(c) &&
+                 c.unicode() - kFirstPlaceholder < source.literals.size())
             out += source.literals.at(c.unicode() - kFirstPlaceholder);
         else
             out += c;

@@ -14,7 +14,8 @@
 
 namespace skelmar {
 
-enum class CssCharKind : unsigned char {
+enum class CssCharKind : unsigned char
+{
     Code,    // syntax and plain words
     Comment, // "/*" through "*/" (or to the end of the text)
     Quoted,  // a quoted string with its quotes

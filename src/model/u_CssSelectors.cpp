@@ -23,7 +23,10 @@ constexpr std::array<SelectorKindName, 8> kKindNames = {{
     {skUniversal, texts::sSelectorUniversal},
 }};
 
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // The 0-based spans of the selector texts, untrimmed: each runs from the
 // previous "{" or "}" (or where the scan resumed) to the "{" of its block.
@@ -154,7 +157,8 @@ bool GetPseudoClasses(const QString &selector, QStringList &list)
         qsizetype end = p + 1;
         if (s.at(end) == u':')
             ++end;
-        while (end < s.size() && s.at(end) != u' ' && s.at(end) != u'(' && s.at(end) != u',' && s.at(end) != u':')
+        while (end < s.size() && s.at(end) != u' ' && s.at(end) != u'(' && s.at(end) != u',' &&
+               s.at(end) != u':')
             ++end;
         list << s.mid(p, end - p);
         p = s.indexOf(u':', end);
@@ -204,7 +208,9 @@ bool SplitList(const QString &text, QStringList &list, QChar separator)
 
 void AddSortedUnique(QStringList &list, const QString &name)
 {
-    const auto less = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    const auto less = [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
     const auto it = std::lower_bound(list.begin(), list.end(), name, less);
     if (it != list.end() && it->compare(name, Qt::CaseInsensitive) == 0)
         return;

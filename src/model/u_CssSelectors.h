@@ -14,7 +14,8 @@ namespace skelmar {
 // Selector kinds, a 16-bit set shared with the style definitions and the
 // checker.
 using TqsSelectorKinds = std::uint16_t;
-enum TqsSelectorKind : std::uint16_t {
+enum TqsSelectorKind : std::uint16_t
+{
     skGrouping = 0x0002,
     skClass = 0x0004,
     skId = 0x0008,

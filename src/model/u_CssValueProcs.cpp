@@ -9,7 +9,10 @@ namespace skelmar {
 
 namespace {
 
-bool IsWhite(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsWhite(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // Takes out every function call: from the word before a "(" through its ")".
 // An unclosed "(" runs to the end of the value.
@@ -59,7 +62,8 @@ bool SplitValue(const QString &value, QStringList &list, bool splitAtCommas)
     TakeStrings(text, u'"', parts, guarded);
     TakeStrings(text, u'\'', parts, guarded);
     if (!text.isEmpty()) {
-        text.replace(QLatin1String(", "), QLatin1String(",")).replace(QLatin1String(" ,"), QLatin1String(","));
+        text.replace(QLatin1String(", "), QLatin1String(","))
+            .replace(QLatin1String(" ,"), QLatin1String(","));
         text.replace(u'/', u' ');
         QStringList pieces;
         if (splitAtCommas)

@@ -62,34 +62,66 @@ QString ExpandReplacement(const QString &replacement, const RegexMatch &match)
     return out;
 }
 
+// PCRE checks the whole subject for valid UTF-16 on every match unless told
+// not to, which makes a scan over all matches of a long text quadratic. The
+// check is done once here; invalid text keeps the engine's own check.
+bool IsValidUtf16(const QString &text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= n || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RegexMatch MatchAt(const QRegularExpression &re, const QString &text, int from, bool subjectChecked)
+{
+    if (!re.isValid() || from < 1 || from > text.size() + 1)
+        return {};
+    const auto options = subjectChecked ? QRegularExpression::DontCheckSubjectStringMatchOption
+                                        : QRegularExpression::NoMatchOption;
+    return ToMatch(re.match(text, from - 1, QRegularExpression::NormalMatch, options));
+}
+
 } // namespace
 
 TqsRegexObj::TqsRegexObj(const QString &pattern, RegexMode mode)
     : m_pattern(pattern), m_mode(mode), m_compiled(Compile(pattern, mode))
-{
-}
+{}
 
 TqsRegexObj::~TqsRegexObj() = default;
 TqsRegexObj::TqsRegexObj(const TqsRegexObj &other) = default;
 TqsRegexObj &TqsRegexObj::operator=(const TqsRegexObj &other) = default;
 
-bool TqsRegexObj::IsValid() const { return m_compiled->isValid(); }
+bool TqsRegexObj::IsValid() const
+{
+    return m_compiled->isValid();
+}
 
-QString TqsRegexObj::ErrorString() const { return m_compiled->errorString(); }
+QString TqsRegexObj::ErrorString() const
+{
+    return m_compiled->errorString();
+}
 
 RegexMatch TqsRegexObj::Search(const QString &text, int from) const
 {
-    if (!IsValid() || from < 1 || from > text.size() + 1)
-        return {};
-    return ToMatch(m_compiled->match(text, from - 1));
+    return MatchAt(*m_compiled, text, from, false);
 }
 
 QList<RegexMatch> TqsRegexObj::SearchAll(const QString &text) const
 {
     QList<RegexMatch> all;
+    const bool checked = IsValidUtf16(text);
     int from = 1;
     while (from <= text.size() + 1) {
-        RegexMatch m = Search(text, from);
+        RegexMatch m = MatchAt(*m_compiled, text, from, checked);
         if (!m.Found())
             break;
         from = m.length > 0 ? m.End() : m.start + 1;

@@ -151,10 +151,12 @@ bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessag
 {
     QFile file;
     const bool isStdin = path == QLatin1String("-");
-    const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly)
+                                : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2").arg(isStdin ? QStringLiteral("standard input") : path, file.errorString());
+            *errorMessage = QStringLiteral("cannot read %1: %2")
+                                .arg(isStdin ? QStringLiteral("standard input") : path, file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();

@@ -10,8 +10,17 @@
 
 namespace skelmar {
 
-enum class TextEncoding { Utf8, Windows1252 };
-enum class LineBreakStyle { CrLf, Lf, Cr };
+enum class TextEncoding
+{
+    Utf8,
+    Windows1252
+};
+enum class LineBreakStyle
+{
+    CrLf,
+    Lf,
+    Cr
+};
 
 struct TextFileFormat
 {

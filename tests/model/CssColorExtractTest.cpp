@@ -9,10 +9,11 @@ namespace {
 
 TEST(ExtractColors, RecordsSummaryAndBodyFlags)
 {
-    const QString sheet = QStringLiteral(
-        "/* p { color: green } */\r\n@import url(\"x;y.css\");\r\nbody { color: red; background: #fff url(a.png) }\r\n"
-        "@media print {\r\n  h1,\r\n\th2 { border: 1px solid RED; margin: 0 }\r\n}\r\n"
-        "a { color: rgb(255, 255, 255); content: \"blue\"; outline-color: bogus }");
+    const QString sheet =
+        QStringLiteral("/* p { color: green } */\r\n@import url(\"x;y.css\");\r\nbody { color: red; "
+                       "background: #fff url(a.png) }\r\n"
+                       "@media print {\r\n  h1,\r\n\th2 { border: 1px solid RED; margin: 0 }\r\n}\r\n"
+                       "a { color: rgb(255, 255, 255); content: \"blue\"; outline-color: bogus }");
     TqsExtractColorRecArray colors;
     TqsExtractColorSummaryRecArray summary;
     ASSERT_TRUE(ExtractColors(sheet, colors, summary));
@@ -49,7 +50,10 @@ struct ReplaceCase
     QString expected;
 };
 
-void PrintTo(const ReplaceCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReplaceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReplaceColorTest : public testing::TestWithParam<ReplaceCase>
 {

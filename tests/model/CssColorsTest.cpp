@@ -158,12 +158,9 @@ TEST(Hsl, ScaleOf240)
         TqsHsl hsl;
     };
     const Case cases[] = {
-        {RgbHex(0xFF0000), {0, 240, 120}},
-        {RgbHex(0x00FF00), {80, 240, 120}},
-        {RgbHex(0x0000FF), {159, 240, 120}},
-        {RgbHex(0xFFFFFF), {0, 0, 240}},
-        {RgbHex(0x808080), {0, 0, 120}},
-        {RgbHex(0x336699), {139, 120, 96}},
+        {RgbHex(0xFF0000), {0, 240, 120}},   {RgbHex(0x00FF00), {80, 240, 120}},
+        {RgbHex(0x0000FF), {159, 240, 120}}, {RgbHex(0xFFFFFF), {0, 0, 240}},
+        {RgbHex(0x808080), {0, 0, 120}},     {RgbHex(0x336699), {139, 120, 96}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(ColorToText(c.color).toStdString());
@@ -186,7 +183,8 @@ TEST(Hsl, ScaleOf240)
 TEST(Brightness, SortKeepsEqualColoursInOrder)
 {
     EXPECT_DOUBLE_EQ(Brightness(RgbHex(0xFFFFFF)), 255.0);
-    TqsColorArray colors = {RgbHex(0x000000), RgbHex(0xFF0000), RgbHex(0xFFFFFF), RgbHex(0xFF0000) | 0, RgbHex(0x00FF00)};
+    TqsColorArray colors = {RgbHex(0x000000), RgbHex(0xFF0000), RgbHex(0xFFFFFF), RgbHex(0xFF0000) | 0,
+                            RgbHex(0x00FF00)};
     SortByBrightness(colors, true);
     EXPECT_EQ(colors, (TqsColorArray{RgbHex(0xFFFFFF), RgbHex(0x00FF00), RgbHex(0xFF0000), RgbHex(0xFF0000),
                                      RgbHex(0x000000)}));

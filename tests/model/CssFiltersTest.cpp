@@ -1,5 +1,7 @@
 #include "common/TestSupport.h"
 #include "model/u_CssFilters.h"
+#include "model/u_CssScan.h"
+#include "model/u_RegexProcs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,10 @@ struct FilterCase
     QString deleted; // expected result in deleting mode
 };
 
-void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FilterCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FilterTest : public testing::TestWithParam<FilterCase>
 {
@@ -51,12 +56,16 @@ const FilterCase kFilterCases[] = {
     {"Comments", StripComments, QStringLiteral("a /* x { } */ b /* y */"), QStringLiteral("a  b ")},
     {"UnterminatedComment", StripComments, QStringLiteral("a { } /* b { c }"), QStringLiteral("a { } ")},
     {"CommentEndBeforeText", StripComments, QStringLiteral("x */ a { } /* y */"), QStringLiteral(" a { } ")},
-    {"CommentMarkersInStringsStay", StripComments, QStringLiteral("a { content: \"/*\" } /* c */ b { x: '*/' }"),
+    {"CommentMarkersInStringsStay", StripComments,
+     QStringLiteral("a { content: \"/*\" } /* c */ b { x: '*/' }"),
      QStringLiteral("a { content: \"/*\" }  b { x: '*/' }")},
     {"ApostropheInComment", StripComments, QStringLiteral("/* don't */ a { }"), QStringLiteral(" a { }")},
     {"AtStatements", StripAtStatements,
      QStringLiteral("@import url(\"a;b.css\"); @CHARSET \"x\"; @namespace svg url(x); p { }"),
      QStringLiteral("   p { }")},
+    {"AtKeywordInsideStringStays", StripAtStatements,
+     QStringLiteral("p { content: \"@import x;\" } @import \"a\";"),
+     QStringLiteral("p { content: \"@import x;\" } ")},
     {"AtStatementWithoutSemicolon", StripAtStatements, QStringLiteral("p { } @import x"),
      QStringLiteral("p { } @import x")},
     {"MediaWrappers", StripMediaWrappers, QStringLiteral("@media print { p { color: red } }\r\nq { }"),
@@ -69,17 +78,42 @@ const FilterCase kFilterCases[] = {
     {"InnermostBlocks", StripBlocks, QStringLiteral("a { x: \"}\" } @media p { b { } }"),
      QStringLiteral("a  @media p { b  }")},
     {"StyleElementsWithNonLatinContent", StripStyleElements,
-     QStringLiteral("<p><style>p:before{content:\"\u2192\"}</style>x<STYLE a>b</style>"), QStringLiteral("<p>x")},
+     QStringLiteral("<p><style>p:before{content:\"\u2192\"}</style>x<STYLE a>b</style>"),
+     QStringLiteral("<p>x")},
     {"HtmlComments",
      [](QString &t, bool b) { StripDelimited(t, QStringLiteral("<!--"), QStringLiteral("-->"), false, b); },
      QStringLiteral("a<!-- x -->b<!-- y"), QStringLiteral("ab<!-- y")},
     {"Scripts",
-     [](QString &t, bool b) { StripDelimited(t, QStringLiteral("<script"), QStringLiteral("</script>"), true, b); },
+     [](QString &t, bool b) {
+         StripDelimited(t, QStringLiteral("<script"), QStringLiteral("</script>"), true, b);
+     },
      QStringLiteral("a<SCRIPT>x</script>b<script>y</script>c"), QStringLiteral("abc")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, FilterTest, testing::ValuesIn(kFilterCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StripBlocks, OnePassEqualsMatchingInnermostBlocks)
+{
+    const QStringList texts = {
+        QStringLiteral("a { } b { c { } d } } { { } }"),
+        QStringLiteral("} { x } { { y } z } }"),
+        QStringLiteral("{ unclosed { inner } tail"),
+        QStringLiteral("p { content: \"{\" } q { r: url(}) }"),
+    };
+    const TqsRegexObj innermost(QStringLiteral("\\{[^\\}\\{]*\\}"), RegexMode::Minimal);
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QString expected = text;
+        const QString masked = MaskCss(text);
+        for (const RegexMatch &m : innermost.SearchAll(masked))
+            for (int i = m.start - 1; i < m.End() - 1; ++i)
+                expected[i] = u' ';
+        QString blanked = text;
+        StripBlocks(blanked, true);
+        EXPECT_EQ(blanked, expected);
+    }
+}
 
 TEST(StripMediaWrappers, BlankingLeavesOnlyTheInnerRule)
 {

@@ -9,7 +9,10 @@ using namespace skelmar;
 
 namespace {
 
-QString Sub(const QString &text, const TextExtent &e) { return text.mid(e.start - 1, e.length); }
+QString Sub(const QString &text, const TextExtent &e)
+{
+    return text.mid(e.start - 1, e.length);
+}
 
 TEST(FindProperty, NeverFindsASuffixOfAnotherProperty)
 {
@@ -38,7 +41,7 @@ TEST(FindProperty, IgnoresNamesInsideStringsAndComments)
     EXPECT_TRUE(FindProperty(QStringLiteral("{ a.: 1 }"), QStringLiteral("a.")).found);
 }
 
-// The scan of the design: after each declaration whose value differs, blank it
+// The plain scan: after each declaration whose value differs, blank it
 // out and search the whole block again.
 TextExtent ReferenceFindDeclaration(const QString &block, const QString &property, const QString &value)
 {
@@ -80,8 +83,8 @@ TEST(FindDeclaration, ForwardScanEqualsRescanFromTheStart)
         QStringLiteral("{ color:; color: ; color:red"),
         QStringLiteral("color"),
     };
-    const QStringList values = {QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("green"),
-                                QStringLiteral("y"), QStringLiteral("\"a;b\""), QString()};
+    const QStringList values = {QStringLiteral("red"), QStringLiteral("blue"),    QStringLiteral("green"),
+                                QStringLiteral("y"),   QStringLiteral("\"a;b\""), QString()};
     for (const QString &block : blocks) {
         for (const QString &value : values) {
             SCOPED_TRACE(block.toStdString() + " / " + value.toStdString());
@@ -114,7 +117,10 @@ struct EditCase
     QString expected;
 };
 
-void PrintTo(const EditCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SetPropertyValueTest : public testing::TestWithParam<EditCase>
 {
@@ -129,24 +135,25 @@ TEST_P(SetPropertyValueTest, EditsTheBlock)
 }
 
 const EditCase kSetCases[] = {
-    {"EmptyBlockGetsTabIndentedDeclaration", QStringLiteral("{ }"), QStringLiteral("color"), QStringLiteral("red"),
-     QStringLiteral("{\r\n\tcolor : red;\r\n}")},
-    {"ReplacesValue", QStringLiteral("{ color: red; margin: 0 }"), QStringLiteral("color"), QStringLiteral("blue"),
-     QStringLiteral("{ color: blue; margin: 0 }")},
-    {"ValueBeforeBraceGetsSemicolon", QStringLiteral("{ color:red}"), QStringLiteral("color"), QStringLiteral("blue"),
-     QStringLiteral("{ color: blue;\r\n}")},
+    {"EmptyBlockGetsTabIndentedDeclaration", QStringLiteral("{ }"), QStringLiteral("color"),
+     QStringLiteral("red"), QStringLiteral("{\r\n\tcolor : red;\r\n}")},
+    {"ReplacesValue", QStringLiteral("{ color: red; margin: 0 }"), QStringLiteral("color"),
+     QStringLiteral("blue"), QStringLiteral("{ color: blue; margin: 0 }")},
+    {"ValueBeforeBraceGetsSemicolon", QStringLiteral("{ color:red}"), QStringLiteral("color"),
+     QStringLiteral("blue"), QStringLiteral("{ color: blue;\r\n}")},
     {"AppendAddsMissingSemicolonFirst", QStringLiteral("{\r\n\tcolor: red\r\n}"), QStringLiteral("margin"),
      QStringLiteral("0"), QStringLiteral("{\r\n\tcolor: red;\r\n\tmargin : 0;\r\n}")},
     {"AppendOnOneLine", QStringLiteral("{ color: red; }"), QStringLiteral("margin"), QStringLiteral("0"),
      QStringLiteral("{ color: red;  margin : 0;  }")},
     {"EmptyValueDeletes", QStringLiteral("{ color: red; margin: 0; }"), QStringLiteral("color"), QString(),
      QStringLiteral("{  margin: 0; }")},
-    {"StringWithSemicolonSurvivesReplace", QStringLiteral("{ content: \";\"; color: red }"), QStringLiteral("color"),
-     QStringLiteral("blue"), QStringLiteral("{ content: \";\"; color: blue;\r\n}")},
-    {"StringValueIsReplacedWhole", QStringLiteral("{ content: \"a;b}\"; color: red }"), QStringLiteral("content"),
-     QStringLiteral("none"), QStringLiteral("{ content: none; color: red }")},
+    {"StringWithSemicolonSurvivesReplace", QStringLiteral("{ content: \";\"; color: red }"),
+     QStringLiteral("color"), QStringLiteral("blue"), QStringLiteral("{ content: \";\"; color: blue;\r\n}")},
+    {"StringValueIsReplacedWhole", QStringLiteral("{ content: \"a;b}\"; color: red }"),
+     QStringLiteral("content"), QStringLiteral("none"), QStringLiteral("{ content: none; color: red }")},
     {"DataUrlIsReplacedWhole", QStringLiteral("{ background: url(data:x;base64,AA==); color: red }"),
-     QStringLiteral("background"), QStringLiteral("none"), QStringLiteral("{ background: none; color: red }")},
+     QStringLiteral("background"), QStringLiteral("none"),
+     QStringLiteral("{ background: none; color: red }")},
     {"AppendAfterStringEndingInSemicolon", QStringLiteral("{ content: \"x;\" }"), QStringLiteral("color"),
      QStringLiteral("red"), QStringLiteral("{ content: \"x;\";  color : red;  }")},
 };
@@ -192,8 +199,8 @@ TEST(FormatRule, StringsAndUrlsKeepEveryCharacter)
 {
     const QString literal1 = QStringLiteral("\"a;  {b}\tc\"");
     const QString literal2 = QStringLiteral("url(data:image/png;base64,A  B;C)");
-    QString block = QStringLiteral("{content:  ") + literal1 + QStringLiteral(";\r\n background: ") + literal2 +
-                    QStringLiteral("}");
+    QString block = QStringLiteral("{content:  ") + literal1 + QStringLiteral(";\r\n background: ") +
+                    literal2 + QStringLiteral("}");
     EXPECT_TRUE(FormatRule(block, true));
     EXPECT_EQ(block, QStringLiteral("{\r\n\tcontent: ") + literal1 + QStringLiteral(";\r\n\tbackground: ") +
                          literal2 + QStringLiteral("\r\n}"));
@@ -204,9 +211,11 @@ TEST(FormatRule, StringsAndUrlsKeepEveryCharacter)
 
 TEST(RemoveLastSemicolons, OnlyBeforeClosingBraces)
 {
-    QString text = QStringLiteral("a { color: red; }\r\nb { content: \";}\" ; margin: 0;\r\n} c{x:y; /* c */ }");
+    QString text =
+        QStringLiteral("a { color: red; }\r\nb { content: \";}\" ; margin: 0;\r\n} c{x:y; /* c */ }");
     RemoveLastSemicolons(text);
-    EXPECT_EQ(text, QStringLiteral("a { color: red }\r\nb { content: \";}\" ; margin: 0\r\n} c{x:y /* c */ }"));
+    EXPECT_EQ(text,
+              QStringLiteral("a { color: red }\r\nb { content: \";}\" ; margin: 0\r\n} c{x:y /* c */ }"));
 }
 
 TEST(Important, DetectAndRemove)

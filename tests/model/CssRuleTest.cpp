@@ -14,7 +14,10 @@ struct ParseCase
     QList<std::pair<QString, QString>> expected;
 };
 
-void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ParseTest : public testing::TestWithParam<ParseCase>
 {
@@ -43,7 +46,9 @@ const ParseCase kParseCases[] = {
     {"OnlyComment", QStringLiteral("{ /* color: red; */ }"), {}},
     {"LastNeedsNoSemicolon", QStringLiteral("color:red;margin:0"), {{"color", "red"}, {"margin", "0"}}},
     {"FinalColonWithoutValueDropped", QStringLiteral("{color:red; margin:}"), {{"color", "red"}}},
-    {"FinalTextWithoutColonKeepsLastCharAsValue", QStringLiteral("{color:red; abc}"), {{"color", "red"}, {"ab", "c"}}},
+    {"FinalTextWithoutColonKeepsLastCharAsValue",
+     QStringLiteral("{color:red; abc}"),
+     {{"color", "red"}, {"ab", "c"}}},
     {"StraySemicolonJoinsNextName", QStringLiteral("{;color:red}"), {{";color", "red"}}},
     {"ImportantStaysInValue", QStringLiteral("{color: red !important;}"), {{"color", "red !important"}}},
     // A double-quoted string with an apostrophe must not open a string that
@@ -64,7 +69,8 @@ const ParseCase kParseCases[] = {
     {"CommentMarkerInsideString",
      QStringLiteral("{content: \"/* no */\"; color: red}"),
      {{"content", "\"/* no */\""}, {"color", "red"}}},
-    {"NonAscii", QStringLiteral("{content: \"\u00e9\u2192\"; font-family: \u00c9l\u00e9}"),
+    {"NonAscii",
+     QStringLiteral("{content: \"\u00e9\u2192\"; font-family: \u00c9l\u00e9}"),
      {{"content", "\"\u00e9\u2192\""}, {"font-family", "\u00c9l\u00e9"}}},
     {"UnterminatedRule", QStringLiteral("{color: red; margin: 0"), {{"color", "red"}, {"margin", "0"}}},
 };

@@ -13,9 +13,10 @@ namespace {
 
 TEST(ExtractSelectors, MediaBlocksCommentsAndAtRules)
 {
-    const QString sheet = QStringLiteral(
-        "@charset \"utf-8\";\r\n/* old { } */ h1, h2 { color: red }\r\n@media print {\r\n  p > a { x: \"{\" }\r\n}\r\n"
-        "@font-face { font-family: x }\r\na[title=\"{ }\"] { }\r\nh1, h2 { }");
+    const QString sheet =
+        QStringLiteral("@charset \"utf-8\";\r\n/* old { } */ h1, h2 { color: red }\r\n@media print {\r\n  p "
+                       "> a { x: \"{\" }\r\n}\r\n"
+                       "@font-face { font-family: x }\r\na[title=\"{ }\"] { }\r\nh1, h2 { }");
     QStringList list;
     ASSERT_TRUE(ExtractSelectors(sheet, list));
     EXPECT_EQ(list, (QStringList{"h1, h2", "p > a", "@font-face", "a[title=\"{ }\"]", "h1, h2"}));
@@ -23,7 +24,7 @@ TEST(ExtractSelectors, MediaBlocksCommentsAndAtRules)
     EXPECT_TRUE(list.isEmpty());
 }
 
-// The scan of the design, deleting what it has processed each time.
+// The plain scan, deleting what it has processed and starting again.
 QStringList ReferenceExtract(const QString &sheet)
 {
     QString text = sheet;
@@ -151,7 +152,7 @@ TEST(GetClassNames, SortedWithoutDuplicates)
     EXPECT_EQ(list, (QStringList{".x"}));
 }
 
-// The renaming of the design: replace in a lower-cased copy and in the text,
+// The plain renaming: replace in a lower-cased copy and in the text,
 // searching on after each occurrence.
 int ReferenceRename(QString from, QString to, QString &text)
 {
@@ -220,9 +221,9 @@ TEST(GetSelectorNames, ClassAndIdNamesWithoutTheirMarks)
 
 TEST(GetHtmlClasses, SortedOrInDocumentOrder)
 {
-    const QString html = QStringLiteral(
-        "<p class=\"x\">a class=no</p><div\n  class='b a' id=top><span class = x>"
-        "<i CLASS=\"X\"></i><b class=\"c>d\">");
+    const QString html =
+        QStringLiteral("<p class=\"x\">a class=no</p><div\n  class='b a' id=top><span class = x>"
+                       "<i CLASS=\"X\"></i><b class=\"c>d\">");
     QStringList list;
     GetHtmlClasses(html, list, false);
     EXPECT_EQ(list, (QStringList{"b a", "c>d", "x"}));
