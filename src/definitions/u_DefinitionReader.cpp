@@ -326,6 +326,7 @@ bool TqsStyleDefinition::LoadFromFile(const QString &path, QString *errorMessage
     m_loadProblems.clear();
     m_compiled.clear();
     m_answers.clear();
+    m_answerCount = 0;
     FileName = path;
     DisplayName = DefinitionDisplayName(path);
     SelectorKinds = skGrouping | skContextual;

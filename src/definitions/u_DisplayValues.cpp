@@ -1,11 +1,13 @@
 // The value lists a definition offers to completion, the inspector and the
 // value combo boxes of the editors.
 
-#include "definitions/DefinitionColors.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
+#include "model/u_CssColors.h"
 
 #include <QFile>
+
+#include <span>
 
 namespace skelmar {
 
@@ -27,10 +29,10 @@ void AddUnique(TqsCssDisplayValueArray &values, const QString &text, Kind kind)
     values << TqsCssDisplayValue{text, text, kind};
 }
 
-void AddColors(TqsCssDisplayValueArray &values, std::span<const defcolors::DefinitionColorRec> table)
+void AddColors(TqsCssDisplayValueArray &values, std::span<const TqsColorRec> table)
 {
-    for (const defcolors::DefinitionColorRec &rec : table)
-        values << TqsCssDisplayValue{rec.name.toString(), QString::number(rec.color), Kind::dvColor};
+    for (const TqsColorRec &rec : table)
+        values << TqsCssDisplayValue{rec.Name.toString(), QString::number(rec.Color), Kind::dvColor};
 }
 
 // Takes out the characters that are pattern syntax rather than words.
@@ -111,11 +113,11 @@ void TqsStyleDefinition::ListEntry(const QString &entry, int flags, TqsCssDispla
             return;
         if (actions)
             AddUnique(values, deftext::sActionColor.toString(), Kind::dvAction);
-        AddColors(values, defcolors::StandardColors());
+        AddColors(values, kStandardColors);
         if (SupportsNamedColors)
-            AddColors(values, defcolors::NamedColors());
+            AddColors(values, kNamedColors);
         if (SupportsSystemColors)
-            AddColors(values, defcolors::SystemColors());
+            AddColors(values, kSystemColors);
     } else if (ref == QLatin1String("<generic-family>")) {
         if (actions)
             AddUnique(values, deftext::sActionFont.toString(), Kind::dvAction);

@@ -3,8 +3,8 @@
 
 #include "definitions/u_StyleDefinition.h"
 
-#include "definitions/DefinitionColors.h"
 #include "definitions/DefinitionTexts.h"
+#include "model/u_CssColors.h"
 #include "model/u_RegexProcs.h"
 
 #include <optional>
@@ -228,19 +228,19 @@ bool TqsStyleDefinition::MatchesType(const QString &valueTextOrType, const QStri
 
 bool TqsStyleDefinition::IsValidColor(const QString &value) const
 {
-    if (defcolors::IsRgbColor(value))
+    if (IsRgbColor(value))
         return SupportsRgbColors;
-    if (defcolors::IsHexColor(value) || defcolors::IsStandardColorName(value))
+    if (IsHexColor(value) || IsStandardColorName(value))
         return true;
-    if (SupportsNamedColors && defcolors::IsNamedColorName(value))
+    if (SupportsNamedColors && IsColorName(value))
         return true;
-    if (SupportsSystemColors && defcolors::IsSystemColorName(value))
+    if (SupportsSystemColors && IsSystemColorName(value))
         return true;
     if (SupportsGrayOrGrey && SupportsNamedColors) {
         QString lower = value.toLower();
         const qsizetype at = lower.indexOf(QLatin1String("gray"));
         if (at >= 0)
-            return defcolors::IsNamedColorName(lower.replace(at, 4, QStringLiteral("grey")));
+            return IsColorName(lower.replace(at, 4, QStringLiteral("grey")));
     }
     return false;
 }

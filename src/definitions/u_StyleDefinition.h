@@ -88,6 +88,10 @@ enum class TqsCustomStyleAction : int
     csaPercentage = 5,
 };
 
+// How the Style Inspector reports the validation of a value it wrote.
+using TqsStyleValidateEvent = std::function<void(void *sender, const QString &property, const QString &value,
+                                                 const QString &errorText, bool validated)>;
+
 // Flag bits of GetDisplayValues.
 inline constexpr int kDisplayNoActions = 0x01;
 inline constexpr int kDisplayNoColors = 0x02;
@@ -210,8 +214,10 @@ private:
     TqsFontListSource m_fontSource;
     // Expanded and compiled value texts, built once per value text.
     mutable QHash<QString, std::shared_ptr<const CompiledValue>> m_compiled;
-    // Recent validation answers; values repeat a lot in real sheets.
-    mutable QHash<QString, CachedAnswer> m_answers;
+    // Validation answers by property and value; values repeat a lot in real
+    // sheets. Two levels, so a lookup builds no key string.
+    mutable QHash<QString, QHash<QString, CachedAnswer>> m_answers;
+    mutable qsizetype m_answerCount = 0;
 };
 
 } // namespace skelmar

@@ -1,18 +1,19 @@
 // Validating a declaration value against a style definition, with the
 // messages the checker, the inspector and the editor show.
 
-#include "definitions/DefinitionColors.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
 #include "definitions/u_ValueTokens.h"
+#include "model/u_CssColors.h"
 
 namespace skelmar {
 
 namespace {
 
-// The answer cache is emptied when it reaches this size; a style sheet
-// rarely has more distinct declarations, so the common case never evicts.
-constexpr qsizetype kMaxCachedAnswers = 8192;
+// The answer cache is emptied when it reaches this size. A large real-world
+// sheet has about ten thousand distinct declarations, so even a site's worth
+// of sheets stays cached; the cap only bounds memory.
+constexpr qsizetype kMaxCachedAnswers = 65536;
 
 bool EqualsNoCase(const QString &a, QLatin1String b)
 {
@@ -65,19 +66,20 @@ void RemoveFirst(QString &text, const QString &part)
 
 bool TqsStyleDefinition::ValidateValue(const QString &property, const QString &value, QString &message) const
 {
-    QString key = property;
-    key += QChar(0);
-    key += value;
-    const auto it = m_answers.constFind(key);
-    if (it != m_answers.constEnd()) {
+    QHash<QString, CachedAnswer> &answers = m_answers[property];
+    const auto it = answers.constFind(value);
+    if (it != answers.constEnd()) {
         message = it->message;
         return it->valid;
     }
     message.clear();
     const bool valid = ValidateUncached(property, value, message);
-    if (m_answers.size() >= kMaxCachedAnswers)
+    if (m_answerCount >= kMaxCachedAnswers) {
         m_answers.clear();
-    m_answers.insert(key, CachedAnswer{valid, message});
+        m_answerCount = 0;
+    }
+    m_answers[property].insert(value, CachedAnswer{valid, message});
+    ++m_answerCount;
     return valid;
 }
 
@@ -171,16 +173,15 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
 // with a message that names the notation rather than the value.
 bool TqsStyleDefinition::CheckColorSupport(const QString &wholeValue, QString &message) const
 {
-    if (!SupportsRgbColors && defcolors::IsRgbColor(wholeValue)) {
+    if (!SupportsRgbColors && IsRgbColor(wholeValue)) {
         message = deftext::sRgbNotSupported.toString();
         return false;
     }
-    if (!SupportsNamedColors && defcolors::IsNamedColorName(wholeValue) &&
-        !defcolors::IsStandardColorName(wholeValue)) {
+    if (!SupportsNamedColors && IsColorName(wholeValue) && !IsStandardColorName(wholeValue)) {
         message = deftext::sOnlyStandardColors.toString();
         return false;
     }
-    if (!SupportsSystemColors && defcolors::IsSystemColorName(wholeValue)) {
+    if (!SupportsSystemColors && IsSystemColorName(wholeValue)) {
         message = deftext::sSystemColorsNotSupported.toString();
         return false;
     }

@@ -129,8 +129,9 @@ TEST_P(ValidateValueTest, GivesTheExpectedAnswer)
         QString message;
         const bool valid = def.ValidateValue(Q(c.property), Q(c.value), message);
         EXPECT_EQ(valid, c.valid) << message.toStdString();
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(message, c.message);
+        }
     }
 }
 

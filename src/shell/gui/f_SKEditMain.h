@@ -1,19 +1,156 @@
 #pragma once
 
-// The main window. It owns everything that lives for the whole run: the editor
-// panes, the tool panels, the active style definition and the settings cache.
+// The main window. It owns everything that lives for the whole run: the
+// commands, menus and tool bars, the five views of the work area, the dock
+// panels and (as later parts arrive) the editor panes, tool panels and the
+// active style definition.
+//
+// Life cycle: construct, then Create() runs the start-up sequence (reads the
+// settings that shape the window, shows it, opens the documents of the
+// command line or of the last run). closeEvent() is the close request and the
+// close; the destructor releases what Create() set up.
 
+#include "preferences/u_Shortcuts.h"
+#include "shell/gui/StartupSettings.h"
+#include "shell/u_CommandLine.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
 
 namespace skelmar {
+
+class FileAssociations;
 
 class TfSKEditMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfSKEditMain(QWidget *parent = nullptr);
+    enum View
+    {
+        ViewEdit = 0,
+        ViewSiteSummary = 1,
+        ViewSiteLinks = 2,
+        ViewSiteReports = 3,
+        ViewNews = 4
+    };
+
+    // settings must outlive the window. arguments: the process arguments
+    // without the program name; workingFolder resolves relative names in them.
+    TfSKEditMain(StartupSettings &settings, const QStringList &arguments, const QString &workingFolder,
+                 QWidget *parent = nullptr);
     ~TfSKEditMain() override;
+
+    // The desktop association used by the first run and the default-editor
+    // check; not owned. Without one (tests) both steps are skipped.
+    void SetFileAssociations(const FileAssociations *associations) { m_associations = associations; }
+
+    // The start-up sequence; shows the window.
+    void Create();
+    bool IsCreated() const { return m_created; }
+    bool IsClosing() const { return m_closing; }
+
+    // The command named name (actFileSave ...); nullptr when there is none.
+    QAction *Action(QStringView name) const;
+    QAction *Action(const char *name) const { return Action(QString::fromLatin1(name)); }
+    const QList<QAction *> &CommandActions() const { return m_actions; }
+
+    // Processes argument text; an empty text means this process's own
+    // arguments. Relative names resolve against this process's working folder.
+    void ProcessCommandLine(const QString &text);
+
+    // The two requests of a later start.
+    void ActivateFromHandOver();
+    void CommandLineFromHandOver(const QString &text);
+
+    int CurrentView() const { return m_currentView; }
+    void SwitchView(int view);
+
+    // The shortcuts now on the commands; ApplyShortcuts puts a set on them.
+    const ShortcutSet &Shortcuts() const { return m_shortcuts; }
+    void ApplyShortcuts(const ShortcutSet &set);
+
+    // The preview file the preview pane shows (case-insensitive compare).
+    QString PreviewFile() const { return m_previewFile; }
+
+    // Whether event sounds are muted for the moment (while restored
+    // documents open); the stored EnableSounds is never touched for this.
+    bool SoundsMuted() const { return m_soundsMuted; }
+
+signals:
+    // Requests carried out by the document, preview and checker parts as
+    // they arrive; until then nothing is connected and nothing happens.
+    void OpenDocumentRequested(const QString &fileName); // empty: the open dialog
+    void OpenDocumentListRequested(int pane, const QStringList &files, const QString &activeFile);
+    void OpenWebAddressRequested(const QString &address);
+    void OpenLinkedStyleSheetsRequested(const QString &htmlFile);
+    void PreviewFileRequested(const QString &fileName);
+    void StyleCheckRequested();
+    void SplitEditorRequested(int mode);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Construction of the command surface (MainWindowCommands.cpp).
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateViews();
+    void CreateDockPanels();
+    void ConnectCommands();
+    QMenu *AddMenu(QStringView title, std::initializer_list<const char *> names);
+    QToolBar *AddToolBar(QStringView title, const char *objectName,
+                         std::initializer_list<const char *> names);
+    void AddCommands(QWidget *target, std::initializer_list<const char *> names);
+
+    // Commands whose work exists; all others stay disabled.
+    void SetCommandEnabled(const char *name, bool enabled);
+    void UpdateViewCommands();
+
+    void LoadShortcuts();
+    void RestoreDocuments();
+    void RunStartupAction(int action);
+    void SetLockToolbars(bool locked);
+    void SetFullScreen(bool on);
+
+    // The close request: false when a document refused to close.
+    bool CloseQuery();
+    PaneRecords DocumentsOfPane(int pane) const;
+    bool CloseAllDocuments();
+    bool IsSplit() const { return false; } // TODO(issue 7): the second editor pane
+
+    StartupSettings &m_settings;
+    const FileAssociations *m_associations = nullptr;
+    QStringList m_arguments;
+    QString m_workingFolder;
+
+    QList<QAction *> m_actions;         // children of this, in command-list order
+    QHash<QString, QAction *> m_byName; // lower-case name -> action
+    QHash<QString, bool> m_available;   // commands whose work is built
+    ShortcutSet m_shortcuts = ShortcutSet::Defaults();
+
+    QStackedWidget *m_views = nullptr; // the five views; child of this
+    QList<QDockWidget *> m_panels;     // inspector, selectors, output, palette
+    QList<QToolBar *> m_toolBars;
+
+    int m_currentView = ViewEdit;
+    int m_previousView = ViewEdit;
+    bool m_created = false;
+    bool m_closing = false;
+    bool m_soundsMuted = false;
+    bool m_firstRun = false;
+    int m_startupAction = 0;
+    QString m_previewFile;
+    QByteArray m_geometryBeforeFullScreen;
+    bool m_statusBarBeforeFullScreen = true;
 };
 
 } // namespace skelmar

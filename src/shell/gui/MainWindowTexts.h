@@ -1,0 +1,61 @@
+#pragma once
+
+// The user-visible texts of the program entry and the main window.
+
+#include <QStringView>
+
+namespace skelmar::texts {
+
+inline constexpr QStringView sAppTitle = u"Skelmar Pro";
+inline constexpr QStringView sCloseAllActiveTab = u"Close All (Active Tab)";
+inline constexpr QStringView sCloseAll = u"Close All";
+
+// Dock panel captions.
+inline constexpr QStringView sPanelInspector = u"Style Inspector";
+inline constexpr QStringView sPanelSelectors = u"Selectors";
+inline constexpr QStringView sPanelOutput = u"Output";
+inline constexpr QStringView sPanelPalette = u"Style Palette";
+
+// Menu and tool-bar titles.
+inline constexpr QStringView sMenuFile = u"&File";
+inline constexpr QStringView sMenuEdit = u"&Edit";
+inline constexpr QStringView sMenuView = u"&View";
+inline constexpr QStringView sMenuSearch = u"&Search";
+inline constexpr QStringView sMenuTools = u"&Tools";
+inline constexpr QStringView sMenuPreview = u"&Preview";
+inline constexpr QStringView sMenuSite = u"S&ite";
+inline constexpr QStringView sMenuOptions = u"&Options";
+inline constexpr QStringView sMenuHelp = u"&Help";
+inline constexpr QStringView sMenuSplit = u"Split";
+inline constexpr QStringView sToolBarStandard = u"Standard";
+inline constexpr QStringView sToolBarTools = u"Tools";
+inline constexpr QStringView sToolBarViews = u"Views";
+inline constexpr QStringView sToolBarPreview = u"Preview";
+
+inline constexpr QStringView sAboutText = u"Skelmar Pro 2.5\r\n\r\nAn editor for Cascading Style Sheets.";
+
+// File associations and the default-editor dialog.
+inline constexpr QStringView sOpenLinkedStyleSheets = u"Open Linked Style Sheets in Skelmar";
+inline constexpr QStringView sDefaultCheckCaption = u"Skelmar";
+inline constexpr QStringView sDefaultCheckText =
+    u"Skelmar is not currently your default CSS editor.  Would you like to make it your default CSS editor?";
+inline constexpr QStringView sDefaultCheckAlways = u"&Always perform this check when starting Skelmar";
+inline constexpr QStringView sYes = u"&Yes";
+inline constexpr QStringView sNo = u"&No";
+
+// Exhausted memory reaching the event loop.
+inline constexpr QStringView sLowResourcesTitle = u"Low Resources";
+inline constexpr QStringView sLowResources = u"WARNING!  Skelmar has detected that Windows is running low on "
+                                             u"resources. Save your work, then close Skelmar "
+                                             u"and any other running applications to recover lost "
+                                             u"resources.\r\n\r\nPlease note that although by itself "
+                                             u"Skelmar requires very few resources, both Internet Explorer "
+                                             u"and Netscape Gecko - which Skelmar uses for "
+                                             u"internal browsing - may require a substantial amount of "
+                                             u"resources depending on the types of documents you're "
+                                             u"browsing.";
+
+// A second start could not reach the running instance.
+inline constexpr QStringView sHandOverFailed = u"Skelmar is already running but did not answer: %1";
+
+} // namespace skelmar::texts
