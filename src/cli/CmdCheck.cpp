@@ -1,0 +1,402 @@
+// skelmar-cli check: the style checker over one or more style sheets, with the
+// findings as text, JSON or the checker's HTML report.
+#include "cli/CliCommand.h"
+#include "definitions/CheckerTexts.h"
+#include "definitions/u_StyleChecker.h"
+#include "definitions/u_StyleCheckerLocate.h"
+#include "definitions/u_StyleCheckerReport.h"
+#include "definitions/u_StyleCheckerResults.h"
+#include "definitions/u_StyleCheckerSettings.h"
+#include "definitions/u_StyleDefCatalogue.h"
+#include "model/u_TextFile.h"
+#include "shell/AppPaths.h"
+#include "shell/UserPrompt.h"
+#include "shell/u_RegProcs.h"
+#include "shell/u_SKSettings.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace skelmar::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Usage: skelmar-cli check [--def NAME]... [--format text|json|html] [-o OUT]\n"
+    "                         [--local-urls] [--remote-urls] [--defs-dir DIR] [--no-user-settings] FILE...\n\n"
+    "Checks style sheets against style definitions: first for problems no definition is needed for\n"
+    "(\"(General)\"), then against each definition. \"-\" reads standard input.\n"
+    "  --def NAME         a definition by display name (repeatable); without it, the checker's\n"
+    "                     definition list from the settings (by default the shipped list)\n"
+    "  --format FORMAT    text (default): FILE:LINE:COLUMN: LEVEL CODE [DEFINITION] SELECTOR: MESSAGE\n"
+    "                     json: {\"findings\": [...], \"totals\": {...}}\n"
+    "                     html: the checker's HTML report\n"
+    "  -o OUT             write the output to OUT (atomically) instead of standard output\n"
+    "  --local-urls       check that local url(...) files exist (relative to each sheet)\n"
+    "  --remote-urls      ask web servers about remote url(...) addresses (HEAD requests)\n"
+    "  --defs-dir DIR     another folder of style definitions\n"
+    "  --no-user-settings use the default checker switches, not the user's settings\n"
+    "LINE and COLUMN are 1-based; a column counts characters. A finding points at its property\n"
+    "when it has one, otherwise at the \"{\" of its rule or at the text that caused it.\n"
+    "Exit status: 0 nothing found, 1 errors or warnings found, 2 bad usage, unreadable input,\n"
+    "unknown definition or output that could not be written.");
+
+struct Arguments
+{
+    QStringList definitions;
+    QString format = QStringLiteral("text");
+    QString output;
+    QString defsDir;
+    bool localUrls = false;
+    bool remoteUrls = false;
+    bool userSettings = true;
+    QStringList files;
+};
+
+bool ParseArguments(const QStringList &args, Arguments &parsed, QTextStream &err)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        auto value = [&](QString &into) {
+            if (i + 1 >= args.size()) {
+                err << "skelmar-cli check: " << arg << " needs a value\n";
+                return false;
+            }
+            into = args.at(++i);
+            return true;
+        };
+        if (arg == QLatin1String("--def")) {
+            QString name;
+            if (!value(name))
+                return false;
+            parsed.definitions << name;
+        } else if (arg == QLatin1String("--format")) {
+            if (!value(parsed.format))
+                return false;
+            if (parsed.format != QLatin1String("text") && parsed.format != QLatin1String("json") &&
+                parsed.format != QLatin1String("html")) {
+                err << "skelmar-cli check: unknown format '" << parsed.format << "' (text, json or html)\n";
+                return false;
+            }
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+            if (!value(parsed.output))
+                return false;
+        } else if (arg == QLatin1String("--defs-dir")) {
+            if (!value(parsed.defsDir))
+                return false;
+        } else if (arg == QLatin1String("--local-urls")) {
+            parsed.localUrls = true;
+        } else if (arg == QLatin1String("--remote-urls")) {
+            parsed.remoteUrls = true;
+        } else if (arg == QLatin1String("--no-user-settings")) {
+            parsed.userSettings = false;
+        } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
+            err << "skelmar-cli check: unknown option '" << arg << "'\n";
+            return false;
+        } else {
+            parsed.files << arg;
+        }
+    }
+    if (parsed.files.isEmpty()) {
+        err << "skelmar-cli check: no FILE given (see skelmar-cli help check)\n";
+        return false;
+    }
+    return true;
+}
+
+// The checker's definition list as the settings store keeps it; read only.
+class SettingsDefinitionList : public IDefinitionListStore
+{
+public:
+    QString ReadValue(const QString &valueName) const override
+    {
+        return RegReadString(kCheckDefinitionsKey.toString(), valueName, QString());
+    }
+    void DeleteKey() override {}
+    void WriteValue(const QString &, const QString &) override {}
+};
+
+// Load problems of definitions go to standard error.
+class ErrorStreamPrompt : public IUserPrompt
+{
+public:
+    explicit ErrorStreamPrompt(QTextStream &err) : m_err(err) {}
+    void ShowMessage(MessageKind, const QString &text) override { m_err << "skelmar-cli check: " << text << '\n'; }
+    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
+    {
+        ShowMessage(MessageKind::Warning, text);
+        return PromptAnswer::No;
+    }
+
+private:
+    QTextStream &m_err;
+};
+
+bool ResolveDefinitions(const Arguments &args, TqsStyleDefCatalogue &catalogue, QStringList &paths,
+                        QTextStream &err)
+{
+    for (const QString &name : args.definitions) {
+        const QString path = catalogue.DefinitionFileName(name);
+        if (!QFileInfo::exists(path)) {
+            err << "skelmar-cli check: unknown definition '" << name << "' (see skelmar-cli defs)\n";
+            return false;
+        }
+        if (!paths.contains(path, Qt::CaseInsensitive))
+            paths << path;
+    }
+    if (args.definitions.isEmpty()) {
+        if (args.userSettings)
+            catalogue.LoadCheckDefinitions(SettingsDefinitionList(), paths);
+        if (paths.isEmpty()) {
+            for (QStringView name : kDefaultCheckDefinitions) {
+                const QString path = catalogue.DefinitionFileName(name.toString());
+                if (QFileInfo::exists(path))
+                    paths << path;
+            }
+        }
+    }
+    if (paths.isEmpty()) {
+        err << "skelmar-cli check: no style definitions found in " << catalogue.Folder() << '\n';
+        return false;
+    }
+    // One pass per definition, alphabetical by path.
+    std::sort(paths.begin(), paths.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return true;
+}
+
+struct CheckedText
+{
+    QString text;
+    TqsLineIndex lines;
+};
+using CheckedTexts = QHash<QString, std::shared_ptr<const CheckedText>>;
+
+QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec &finding, TqsLineColumn *where)
+{
+    const auto checked = texts.value(finding.FileName);
+    if (!checked) {
+        *where = {};
+        return finding.FileName;
+    }
+    const TqsFindingLocation location = LocateFinding(checked->text, finding);
+    // The selected text (a property, a value) when there is one, else the caret.
+    const int pos = !location.Found        ? (finding.HasRule() ? finding.RulePos : 1)
+                    : location.SelStart > 0 ? location.SelStart
+                                            : location.CaretPos;
+    *where = checked->lines.At(pos);
+    return finding.FileName;
+}
+
+template <typename Visit>
+void ForEachFinding(const TqsStyleCheckerResults &results, Visit visit)
+{
+    auto group = [&](const TqsCheckerResultNode &node) {
+        if (node.Kind != TqsCheckerNodeKind::Group)
+            return;
+        for (const TqsStyleCheckerErrorRec &finding : node.Findings)
+            visit(node.Text, finding);
+    };
+    for (const TqsCheckerResultNode &root : results.Roots()) {
+        if (root.Kind == TqsCheckerNodeKind::File) {
+            for (const TqsCheckerResultNode &node : root.Children)
+                group(node);
+        } else {
+            group(root);
+        }
+    }
+}
+
+QByteArray TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts)
+{
+    QByteArray out;
+    ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
+        TqsLineColumn where;
+        const QString file = FindingLocation(texts, finding, &where);
+        out += QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
+                   .arg(file, QString::number(where.Line), QString::number(where.Column),
+                        LevelName(finding.CheckLevel()), QString::number(finding.Code), group,
+                        finding.Selector.simplified(), finding.Message)
+                   .toUtf8();
+    });
+    return out;
+}
+
+// A JSON string literal: quotes, backslashes and control characters escaped.
+void AppendJsonString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char byte : utf8) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += char(c);
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonField(QByteArray &out, const char *name, const QString &value, bool comma = true)
+{
+    out += '"';
+    out += name;
+    out += "\": ";
+    AppendJsonString(out, value);
+    if (comma)
+        out += ", ";
+}
+
+void AppendJsonField(QByteArray &out, const char *name, long long value, bool comma = true)
+{
+    out += '"';
+    out += name;
+    out += "\": ";
+    out += QByteArray::number(value);
+    if (comma)
+        out += ", ";
+}
+
+// Written by hand, one finding a line, so that large results need neither a
+// document tree in memory nor a second copy of the text.
+QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts)
+{
+    QByteArray out = "{\n  \"findings\": [";
+    long long counts[4] = {0, 0, 0, 0};
+    long long total = 0;
+    ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
+        TqsLineColumn where;
+        const QString file = FindingLocation(texts, finding, &where);
+        out += total ? ",\n    {" : "\n    {";
+        AppendJsonField(out, "file", file);
+        AppendJsonField(out, "line", where.Line);
+        AppendJsonField(out, "column", where.Column);
+        AppendJsonField(out, "rulePos", finding.RulePos);
+        AppendJsonField(out, "ruleLen", finding.RuleLen);
+        AppendJsonField(out, "code", finding.Code);
+        AppendJsonField(out, "level", LevelName(finding.CheckLevel()));
+        AppendJsonField(out, "definition", group);
+        AppendJsonField(out, "selector", finding.Selector);
+        AppendJsonField(out, "property", finding.PropertyName);
+        AppendJsonField(out, "value", finding.Value);
+        AppendJsonField(out, "message", finding.Message, false);
+        out += '}';
+        ++counts[std::min<int>(finding.Level, 3)];
+        ++total;
+    });
+    out += total ? "\n  ],\n  \"totals\": {" : "],\n  \"totals\": {";
+    AppendJsonField(out, "errors", counts[0]);
+    AppendJsonField(out, "warnings", counts[1]);
+    AppendJsonField(out, "hints", counts[2]);
+    AppendJsonField(out, "tips", counts[3]);
+    AppendJsonField(out, "findings", total, false);
+    out += "}\n}\n";
+    return out;
+}
+
+bool WriteOutput(const QString &output, const QByteArray &bytes, CliIo &io)
+{
+    if (output.isEmpty() || output == QLatin1String("-")) {
+        io.out.flush();
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+        return true;
+    }
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly)) {
+        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
+        return false;
+    }
+    file.write(bytes);
+    if (!file.commit()) {
+        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+int Run(const QStringList &argList, CliIo &io)
+{
+    Arguments args;
+    if (!ParseArguments(argList, args, io.err))
+        return kExitUsage;
+
+    ErrorStreamPrompt prompt(io.err);
+    const QString defsDir = !args.defsDir.isEmpty() ? args.defsDir
+                            : args.userSettings     ? GetSettingString(setting::CSSDefDir)
+                                                    : AppPaths::DataFolder() + QStringLiteral("cssdefs/");
+    TqsStyleDefCatalogue catalogue(WithTrailingSeparator(defsDir), &prompt);
+    QStringList definitions;
+    if (!ResolveDefinitions(args, catalogue, definitions, io.err))
+        return kExitUsage;
+
+    TqsStyleChecker checker;
+    checker.Options = args.userSettings ? CheckerOptionsFromSettings() : TqsStyleCheckerOptions();
+    // URL checks depend on this machine's files and network: only on request.
+    checker.Options.CheckLocalURLs = args.localUrls;
+    checker.Options.CheckRemoteURLs = args.remoteUrls;
+    checker.Options.ShowNoErrors = true;
+    TqsNetworkUrlFetcher fetcher(args.userSettings ? GetSettingInt(setting::HTTPTimeout) : 15000);
+    TqsStyleCheckerResults results;
+    results.SetShowFileNodes(args.files.size() > 1);
+    checker.SetResults(&results);
+    checker.SetCatalogue(&catalogue);
+    checker.SetUrlFetcher(&fetcher);
+    checker.SetDefinitions(definitions);
+
+    int exitCode = kExitOk;
+    CheckedTexts texts;
+    for (const QString &file : std::as_const(args.files)) {
+        DecodedText decoded;
+        QString error;
+        if (!ReadTextFile(file, &decoded, &error)) {
+            io.err << "skelmar-cli check: " << error << '\n';
+            exitCode = kExitUsage;
+            continue;
+        }
+        texts.insert(file, std::make_shared<const CheckedText>(CheckedText{decoded.text, TqsLineIndex(decoded.text)}));
+        const QString onDisk = file == QLatin1String("-") ? QString() : QFileInfo(file).absoluteFilePath();
+        if (checker.CheckDocument(decoded.text, file, onDisk) == TqsCheckOutcome::LooksLikeHtml) {
+            io.err << "skelmar-cli check: " << file << ": " << checkertext::sLooksLikeHtml << '\n';
+            exitCode = kExitUsage;
+        }
+    }
+
+    QByteArray output;
+    if (args.format == QLatin1String("json")) {
+        output = JsonOutput(results, texts);
+    } else if (args.format == QLatin1String("html")) {
+        TqsCheckerReportOptions report = args.userSettings ? ReportOptionsFromSettings() : TqsCheckerReportOptions();
+        output = BuildReport(results, report).toUtf8();
+    } else {
+        output = TextOutput(results, texts);
+    }
+    if (!WriteOutput(args.output, output, io))
+        return kExitUsage;
+    if (exitCode != kExitOk)
+        return exitCode;
+    return results.TotalErrors() + results.TotalWarnings() > 0 ? kExitFindings : kExitOk;
+}
+
+const CliRegistration registration({QStringLiteral("check"),
+                                    QStringLiteral("check style sheets against style definitions"), kUsage, Run});
+
+} // namespace
+
+} // namespace skelmar::cli
