@@ -1,0 +1,45 @@
+#pragma once
+
+// Export of a style sheet for a target style definition: a copy that keeps
+// only what the target supports. Unsupported selectors, properties and values
+// are commented out (with the reason) or removed. @media wrappers, @import and
+// the other statements, and comments are carried over; what the target does
+// not support of them is treated like any unsupported item, and everything
+// export leaves out is listed in the report.
+
+#include <QString>
+#include <QStringList>
+
+namespace skelmar {
+
+class TqsStyleDefinition;
+
+// The settings of one export; the front ends fill them from the settings
+// ExportCheckSelectors, ExportCheckProperties, ExportCheckValues,
+// ExportCommentErrs and ColonStr (defaults as documented there).
+struct ExportOptions
+{
+    bool checkSelectors = false;
+    bool checkProperties = true;
+    bool checkValues = true;
+    bool commentErrors = true; // comment out (true) or remove (false)
+    QString colonStr = QStringLiteral(" : ");
+    // Line break of the result; empty: the source text's own (CR LF when it has none).
+    QString lineBreak;
+};
+
+struct ExportReport
+{
+    int commentedOut = 0;  // items written as comments with their reason
+    QStringList removed;   // items left out, one message each (see u_ExportTexts.h)
+};
+
+// The exported text (trimmed, starting with the header comment). An empty
+// text exports nothing and gives an empty result.
+QString ExportStyleSheetText(const TqsStyleDefinition &target, const QString &sourceFileName,
+                             const QString &text, const ExportOptions &options, ExportReport *report = nullptr);
+
+// A text made safe to stand inside a comment: "*/" cannot end it early.
+QString CommentSafe(const QString &text);
+
+} // namespace skelmar
