@@ -31,8 +31,9 @@ struct NamedFilter
 {
     const char *name;
     Filter filter;
-    // Taking out the innermost blocks lays bare the next level, so a second
-    // run of StripBlocks finds more; the other filters are done in one.
+    // Taking out the innermost blocks lays bare the next level, and a wrapper's
+    // closing brace is any "}" after another "}" (so "} } }" loses one brace
+    // a pass): those two find more on a second run; the others are done in one.
     bool once = true;
 };
 
@@ -41,7 +42,7 @@ const QList<NamedFilter> &Filters()
     static const QList<NamedFilter> filters = {
         {"StripComments", StripComments},
         {"StripAtStatements", StripAtStatements},
-        {"StripMediaWrappers", StripMediaWrappers},
+        {"StripMediaWrappers", StripMediaWrappers, false},
         {"StripXmlStylesheets", StripXmlStylesheets},
         {"StripStylesheetLinks", StripStylesheetLinks},
         {"StripBlocks", StripBlocks, false},
