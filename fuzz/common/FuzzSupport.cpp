@@ -115,4 +115,15 @@ QString Show(const QString &text)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+QString FirstDifference(const QString &a, const QString &b)
+{
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    const qsizetype from = qMax<qsizetype>(at - 40, 0);
+    return QStringLiteral("first difference at %1: %2 against %3")
+        .arg(at)
+        .arg(Show(a.mid(from, 100)), Show(b.mid(from, 100)));
+}
+
 } // namespace skelmar::fuzz

@@ -55,4 +55,7 @@ QString TextOf(const uint8_t *data, size_t size);
 // A short, printable rendering of a text for failure reports.
 QString Show(const QString &text);
 
+// Where two texts first differ, with a little of each around it.
+QString FirstDifference(const QString &a, const QString &b);
+
 } // namespace skelmar::fuzz
