@@ -92,11 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(once.text.contains(literal), QStringLiteral("%1 of %2 is not in the swept %3")
                                                       .arg(Show(literal), Show(sheet), Show(once.text)));
     }
-    // Known open fault: with the logical selector order, a rule whose leading
-    // comment is sorted to the top joins the sheet's header comments on the
-    // next sweep and gains a blank line; the check waits for its fix.
-    if (settings.SelectorOrder != 0)
-        return 0;
     const SweepResult twice = SweepStyleSheet(settings, once.text, options);
     FUZZ_REQUIRE(
         twice.text == once.text,
