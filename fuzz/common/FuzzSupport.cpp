@@ -115,6 +115,38 @@ QString Show(const QString &text)
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
+bool LiteralsClosed(const QString &text)
+{
+    qsizetype depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
+            i = text.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0)
+                return false;
+            ++i;
+        } else if (c == u'*' && i + 1 < text.size() && text.at(i + 1) == u'/') {
+            return false; // the end of a comment that began before the text
+        } else if (c == u'"' || c == u'\'') {
+            for (++i; i < text.size() && text.at(i) != c; ++i) {
+                if (text.at(i) == u'\r' || text.at(i) == u'\n')
+                    return false;
+                if (text.at(i) == u'\\')
+                    ++i;
+            }
+            if (i >= text.size())
+                return false;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            depth = qMax<qsizetype>(depth - 1, 0);
+        } else if ((c == u'{' || c == u'}' || c == u'\r' || c == u'\n') && depth > 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
 QString FirstDifference(const QString &a, const QString &b)
 {
     qsizetype at = 0;

@@ -55,6 +55,12 @@ QString TextOf(const uint8_t *data, size_t size);
 // A short, printable rendering of a text for failure reports.
 QString Show(const QString &text);
 
+// Whether every string, comment and parenthesis of a style sheet text is
+// closed, and no "*/" comes before its "/*". An unclosed string runs to the
+// end of its line and an unclosed "(" to the next brace (as browsers read
+// them), taking the syntax after them along: no round trip can be promised.
+bool LiteralsClosed(const QString &text);
+
 // Where two texts first differ, with a little of each around it.
 QString FirstDifference(const QString &a, const QString &b);
 

@@ -53,41 +53,6 @@ TqsCssDeclarationRecArray LaidOut(const TqsCssRule &rule)
     return items;
 }
 
-// Whether every string, comment and parenthesis of the text is closed. An
-// unclosed string runs to the end of its line (as browsers read it) and takes
-// the rest of the declaration with it, so no round trip can be promised then.
-bool LiteralsClosed(const QString &text)
-{
-    qsizetype depth = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
-            i = text.indexOf(QLatin1String("*/"), i + 2);
-            if (i < 0)
-                return false;
-            ++i;
-        } else if (c == u'*' && i + 1 < text.size() && text.at(i + 1) == u'/') {
-            return false; // the end of a comment that began before the text
-        } else if (c == u'"' || c == u'\'') {
-            for (++i; i < text.size() && text.at(i) != c; ++i) {
-                if (text.at(i) == u'\r' || text.at(i) == u'\n')
-                    return false;
-                if (text.at(i) == u'\\')
-                    ++i;
-            }
-            if (i >= text.size())
-                return false;
-        } else if (c == u'(') {
-            ++depth;
-        } else if (c == u')') {
-            depth = qMax<qsizetype>(depth - 1, 0);
-        } else if ((c == u'{' || c == u'}' || c == u'\r' || c == u'\n') && depth > 0) {
-            return false;
-        }
-    }
-    return depth == 0;
-}
-
 // Whether every declaration of the block is "name: value": one ":" (or "=")
 // in each piece between ";"s. A text without ":" swallows what follows it and
 // keeps its last character as a value, a stray ";" joins the next name, a missing ";" joins two
