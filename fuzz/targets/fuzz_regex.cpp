@@ -89,7 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString first = in.TakeUntil('\n');
     const QString text = in.TakeRest();
     CheckNamePattern(first);
-    CheckNamePattern(text.left(64));
+    // The cut must not split a character outside the basic plane: half of
+    // one is no text the program ever builds a pattern from.
+    qsizetype cut = qMin<qsizetype>(text.size(), 64);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    CheckNamePattern(text.left(cut));
     // A pattern of the fuzzer's own can backtrack for as long as the engine's
     // limits allow on every start position; a short subject keeps each run
     // quick while still exercising the object's bookkeeping.
