@@ -251,7 +251,12 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
         for (const Entry &entry : group)
             lines << TrimWhite(QString(entry.selector + entry.block)).toString();
     }
-    text = header + lines.join(QLatin1Char('\n'));
+    // A rule whose leading comment is sorted to the top would have that
+    // comment read as header by the next sweep (and gain a blank line); it is
+    // laid out as header now, so sweeping again changes nothing.
+    QString body = lines.join(QLatin1Char('\n'));
+    const QString moreHeader = TakeHeader(body);
+    text = header + moreHeader + body;
     return true;
 }
 

@@ -95,7 +95,8 @@ bool GetSelectorNames(const QString &styleSheet, QChar mark, QStringList &list)
         qsizetype p = selector.indexOf(mark);
         while (p >= 0) {
             qsizetype end = p + 1;
-            while (end < selector.size() && selector.at(end) != u' ' && selector.at(end) != u',')
+            // A selector may go on after a TAB or line break as after a blank.
+            while (end < selector.size() && !IsWhite(selector.at(end)) && selector.at(end) != u',')
                 ++end;
             const QString name = CutName(selector.mid(p + 1, end - p - 1));
             if (!name.isEmpty())

@@ -267,8 +267,12 @@ bool FormatRule(QString &block, bool multipleLines, const TqsRuleFormat &format)
     // Strings and parenthesised contents are set aside so that none of the
     // layout changes below can touch them.
     const ProtectedText guarded = ProtectLiterals(block.trimmed(), true);
-    QString text = guarded.text;
-    text.remove(u'\t').remove(u'\r').remove(u'\n').remove(u'{').remove(u'}');
+    // A TAB or line break may be all that separates two words of a value
+    // ("87%)" CR LF TAB "repeat"): it becomes a blank, which the collapsing
+    // below removes again wherever it only laid the block out.
+    static const TqsRegexObj layout(QStringLiteral("[\\t\\r\\n]+"));
+    QString text = layout.ReplaceAll(guarded.text, QStringLiteral(" "));
+    text.remove(u'{').remove(u'}');
     text = text.trimmed();
     static const TqsRegexObj blanks(QStringLiteral(" {2,}"));
     text = blanks.ReplaceAll(text, QStringLiteral(" "));

@@ -152,19 +152,30 @@ QString CaseInsensitivePattern(const QString &name)
 {
     QString pattern;
     pattern.reserve(name.size() * 4);
-    for (const QChar c : name) {
-        const QChar lower = c.toLower();
-        const QChar upper = c.toUpper();
-        if (c.isLetter() && lower != upper) {
+    const auto append = [&pattern](char32_t c) { pattern += QChar::fromUcs4(c); };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name.at(i).unicode();
+        // A character outside the basic plane is two UTF-16 units: escaping
+        // each half on its own would make the pattern invalid UTF-16.
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        }
+        const char32_t lower = QChar::toLower(c);
+        const char32_t upper = QChar::toUpper(c);
+        if (QChar::isLetter(c) && lower != upper) {
             pattern += QLatin1Char('[');
-            pattern += upper;
-            pattern += lower;
+            append(upper);
+            append(lower);
+            // A title-case letter (U+01C5) is neither its upper nor its lower case.
+            if (c != upper && c != lower)
+                append(c);
             pattern += QLatin1Char(']');
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
-            pattern += c;
+        } else if (QChar::isLetterOrNumber(c) || c == U'_') {
+            append(c);
         } else {
             pattern += QLatin1Char('\\');
-            pattern += c;
+            append(c);
         }
     }
     return pattern;

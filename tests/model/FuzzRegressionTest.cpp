@@ -1,0 +1,101 @@
+// Inputs that broke the model's invariants under the fuzz targets (issue 10),
+// kept as small fixtures and checked against the same invariants.
+
+#include "common/TestSupport.h"
+#include "model/u_CssClasses.h"
+#include "model/u_CssProcs.h"
+#include "model/u_CssRule.h"
+#include "model/u_RegexProcs.h"
+
+#include <gtest/gtest.h>
+
+using namespace skelmar;
+using namespace skelmar::test;
+
+namespace {
+
+QStringList FixtureLines(const QString &name)
+{
+    const QString text =
+        QString::fromUtf8(ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/") + name)));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString PerCharCase(QString text, bool upper)
+{
+    for (QChar &c : text)
+        c = upper ? c.toUpper() : c.toLower();
+    return text;
+}
+
+} // namespace
+
+// Names with characters outside the basic plane (emoji, Deseret letters) gave
+// an invalid pattern, and a title-case letter did not match itself.
+TEST(FuzzRegression, CaseInsensitivePatternFindsEveryNameInAnyCase)
+{
+    const QStringList names = FixtureLines(QStringLiteral("case-pattern-names.txt"));
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const TqsRegexObj regex(CaseInsensitivePattern(name));
+        ASSERT_TRUE(regex.IsValid()) << regex.ErrorString().toStdString();
+        for (const QString &subject : {name, PerCharCase(name, false), PerCharCase(name, true)}) {
+            const RegexMatch m = regex.Search(QStringLiteral("  ") + subject);
+            EXPECT_EQ(m.start, 3) << subject.toStdString();
+            EXPECT_EQ(m.length, name.size()) << subject.toStdString();
+        }
+    }
+}
+
+TEST(FuzzRegression, CaseInsensitivePatternMatchesBothCasesOfAnAstralLetter)
+{
+    // U+10400 and U+10428 are the upper and lower case of one Deseret letter.
+    const TqsRegexObj regex(CaseInsensitivePattern(QString::fromUcs4(U"\U00010400")));
+    ASSERT_TRUE(regex.IsValid());
+    EXPECT_TRUE(regex.Search(QString::fromUcs4(U"x\U00010428")).Found());
+    EXPECT_FALSE(regex.Search(QString::fromUcs4(U"\U00010401")).Found());
+}
+
+// Formatting deleted the TABs and line breaks inside a value that spans
+// lines, gluing its words together ("...)" CR LF TAB "repeat" became
+// "...)repeat", "1px" TAB "solid" became "1pxsolid").
+TEST(FuzzRegression, FormatRuleKeepsTheWordsOfValuesOnSeveralLines)
+{
+    const QString block = QString::fromUtf8(
+        ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/format-multiline-values.css"))));
+    ASSERT_FALSE(block.isEmpty());
+    TqsCssRule before;
+    ASSERT_TRUE(before.Parse(block));
+    for (const bool multipleLines : {true, false}) {
+        SCOPED_TRACE(multipleLines ? "multiple lines" : "one line");
+        QString formatted = block;
+        EXPECT_TRUE(FormatRule(formatted, multipleLines));
+        TqsCssRule after;
+        ASSERT_TRUE(after.Parse(formatted));
+        ASSERT_EQ(after.Count(), before.Count()) << formatted.toStdString();
+        for (int i = 0; i < before.Count(); ++i) {
+            EXPECT_EQ(after.At(i).property, before.At(i).property);
+            EXPECT_EQ(after.At(i).value, before.At(i).value.simplified());
+        }
+        EXPECT_EQ(after.GetValue(QStringLiteral("border")), QStringLiteral("1px solid red"));
+        QString again = formatted;
+        EXPECT_FALSE(FormatRule(again, multipleLines)) << again.toStdString();
+    }
+}
+
+// A selector that goes on after a line break or TAB gave names holding the
+// break and the rest of the selector ("menu" LF ".item").
+TEST(FuzzRegression, SelectorNamesEndAtLineBreaksAndTabs)
+{
+    const QString sheet = QString::fromUtf8(
+        ReadAll(FixturePath(QStringLiteral("model/fixtures/fuzz/selectors-over-lines.css"))));
+    ASSERT_FALSE(sheet.isEmpty());
+    QStringList classes;
+    GetClassSelectorNames(sheet, classes);
+    EXPECT_EQ(classes, QStringList({QStringLiteral("first"), QStringLiteral("item"), QStringLiteral("label"),
+                                    QStringLiteral("menu")}));
+    QStringList ids;
+    GetIdSelectorNames(sheet, ids);
+    EXPECT_EQ(ids, QStringList({QStringLiteral("nav")}));
+}
