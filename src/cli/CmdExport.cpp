@@ -1,6 +1,7 @@
 // skelmar-cli export: a copy of a style sheet that keeps only what a target
 // style definition supports.
 #include "cli/CliCommand.h"
+#include "cli/CliFiles.h"
 #include "definitions/u_Export.h"
 #include "definitions/u_ExportTexts.h"
 #include "definitions/u_StyleDefCatalogue.h"
@@ -99,14 +100,6 @@ bool ApplyChecks(const QString &list, ExportOptions &options, CliIo &io)
         }
     }
     return true;
-}
-
-bool SameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a), second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 int Run(const QStringList &argList, CliIo &io)

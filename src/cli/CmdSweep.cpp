@@ -1,5 +1,6 @@
 // skelmar-cli sweep: reformats a style sheet with a saved Style Sweeper.
 #include "cli/CliCommand.h"
+#include "cli/CliFiles.h"
 #include "definitions/u_Sweeper.h"
 #include "definitions/u_SweeperStoreOptions.h"
 #include "definitions/u_SweeperTexts.h"
@@ -87,14 +88,6 @@ bool ParseArgs(const QStringList &args, Args &parsed, CliIo &io)
         return false;
     }
     return true;
-}
-
-bool SameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a), second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 bool LoadSettings(const Args &args, TqsSweeperSettings &settings, CliIo &io)

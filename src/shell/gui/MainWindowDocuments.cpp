@@ -76,7 +76,8 @@ TqsEditorSettings EditorSettingsFromStore()
 
 } // namespace
 
-void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs,
+void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt,
+                                    std::unique_ptr<IFileDialogs> dialogs,
                                     std::unique_ptr<IDocumentOpener> opener)
 {
     m_prompt = std::move(prompt);

@@ -65,11 +65,12 @@ inline constexpr QStringView sHandOverFailed = u"Skelmar is already running but 
 // The rule-selection flow: status bar, links and inspector write-back.
 inline constexpr QStringView sCaretStatus = u"Ln %1, Col %2 ";
 inline constexpr QStringView sLinkFileMissing = u"The file %1 does not exist.";
-inline constexpr QStringView sReadOnlyStyleSheet = u"This operation cannot be performed on a read-only style sheet.";
+inline constexpr QStringView sReadOnlyStyleSheet =
+    u"This operation cannot be performed on a read-only style sheet.";
 // A link to something that is not a style sheet, HTML document, image or web
 // page: opening it could start a program.
-inline constexpr QStringView sOpenUnknownLink =
-    u"%1\r\n\r\nis not a style sheet, HTML document, image or web page.  Opening it could start a program.  Open "
-    u"it anyway?";
+inline constexpr QStringView sOpenUnknownLink = u"%1\r\n\r\nis not a style sheet, HTML document, image or "
+                                                u"web page.  Opening it could start a program.  Open "
+                                                u"it anyway?";
 
 } // namespace skelmar::texts

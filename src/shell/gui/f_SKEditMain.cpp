@@ -1,13 +1,13 @@
 #include "shell/gui/f_SKEditMain.h"
 
+#include "definitions/gui/f_CheckerResults.h"
+#include "definitions/u_ActiveDefinition.h"
+#include "definitions/u_StyleChecker.h"
+#include "definitions/u_StyleCheckerResults.h"
+#include "definitions/u_StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
 #include "shell/UserPrompt.h"
-#include "definitions/u_ActiveDefinition.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "definitions/gui/f_CheckerResults.h"
-#include "definitions/u_StyleChecker.h"
 #include "shell/gui/RuleSelectionFlow.h"
-#include "definitions/u_StyleCheckerResults.h"
 
 #include "shell/SettingIds.h"
 #include "shell/gui/FileAssociations.h"

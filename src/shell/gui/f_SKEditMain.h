@@ -184,11 +184,11 @@ private:
     DocumentCommands *m_documents = nullptr; // child of the edit view
     std::unique_ptr<TqsStyleDefCatalogue> m_catalogue;
     std::unique_ptr<TqsActiveDefinition> m_activeDefinition; // refers to m_catalogue: declared after it
-    TqsStyleSweeperRunner *m_sweeperRunner = nullptr;          // child of this
-    TqsStyleCheckerResults *m_checkerResults = nullptr;        // child of this
-    std::unique_ptr<TqsStyleChecker> m_checker;                // uses the catalogue and results
-    TfCheckerResultsPanel *m_checkerPanel = nullptr;           // child of the Output panel
-    QString m_checkedFile;                                     // the document the findings belong to
+    TqsStyleSweeperRunner *m_sweeperRunner = nullptr;        // child of this
+    TqsStyleCheckerResults *m_checkerResults = nullptr;      // child of this
+    std::unique_ptr<TqsStyleChecker> m_checker;              // uses the catalogue and results
+    TfCheckerResultsPanel *m_checkerPanel = nullptr;         // child of the Output panel
+    QString m_checkedFile;                                   // the document the findings belong to
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;

@@ -1,15 +1,15 @@
 // The main window offscreen: its commands, menus and panels, the start-up
 // sequence's use of the settings, and the restore records.
 #include "common/TestSupport.h"
-#include "preferences/CommandTable.h"
-#include "shell/SettingIds.h"
-#include "shell/gui/FileAssociations.h"
-#include "shell/gui/StartupSettings.h"
 #include "definitions/gui/f_CheckerResults.h"
 #include "definitions/u_StyleCheckerResults.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsSyntaxMemo.h"
+#include "preferences/CommandTable.h"
+#include "shell/SettingIds.h"
 #include "shell/UserPrompt.h"
+#include "shell/gui/FileAssociations.h"
+#include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
 
 #include <QAction>
@@ -72,7 +72,10 @@ public:
 class CancellingFileDialogs : public IFileDialogs
 {
 public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override { return {}; }
+    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
+    {
+        return {};
+    }
     QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
     {
         return {};
@@ -103,7 +106,8 @@ protected:
     TfSKEditMain &Make(const QStringList &arguments = {})
     {
         m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
-        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(), std::make_unique<CancellingFileDialogs>());
+        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(),
+                                   std::make_unique<CancellingFileDialogs>());
         m_requests = std::make_unique<Requests>(*m_window);
         return *m_window;
     }

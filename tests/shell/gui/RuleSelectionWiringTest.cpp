@@ -38,7 +38,10 @@ public:
 class NoDialogs : public IFileDialogs
 {
 public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override { return {}; }
+    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
+    {
+        return {};
+    }
     QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
     {
         return {};
