@@ -1,4 +1,5 @@
 // skelmar-cli check, run as a script would run it.
+#include "cli/CliRunner.h"
 #include "common/TestSupport.h"
 #include "definitions/CheckerTexts.h"
 
@@ -15,28 +16,8 @@ namespace skelmar::test {
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(BinDir() + QStringLiteral("/skelmar-cli"), args);
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    CliResult result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
+using skelmar::test::CliResult;
+using skelmar::test::RunCli;
 
 class CheckCommand : public ::testing::Test
 {

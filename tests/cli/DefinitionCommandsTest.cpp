@@ -1,5 +1,6 @@
 // skelmar-cli defs, validate and values, run as a script would run them.
 
+#include "cli/CliRunner.h"
 #include "common/TestSupport.h"
 #include "definitions/DefinitionTexts.h"
 
@@ -10,27 +11,10 @@
 
 namespace {
 
+using skelmar::test::CliResult;
+using skelmar::test::RunCli;
+
 namespace dt = skelmar::deftext;
-
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(skelmar::test::BinDir() + QStringLiteral("/skelmar-cli"), args);
-    CliResult result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 QString FixtureDir()
 {

@@ -1,4 +1,5 @@
 // skelmar-cli selectors and colors, run as a script would run them.
+#include "cli/CliRunner.h"
 #include "common/TestSupport.h"
 
 #include <QProcess>
@@ -8,24 +9,8 @@
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(skelmar::test::BinDir() + QStringLiteral("/skelmar-cli"), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using skelmar::test::CliResult;
+using skelmar::test::RunCli;
 
 class ModelCli : public testing::Test
 {

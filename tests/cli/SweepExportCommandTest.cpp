@@ -1,5 +1,6 @@
 // skelmar-cli sweep and export, run as a script would run them: where the
 // output goes, that inputs are never overwritten by accident, exit codes.
+#include "cli/CliRunner.h"
 #include "common/TestSupport.h"
 
 #include <QFileInfo>
@@ -10,23 +11,8 @@
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliResult RunCli(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(skelmar::test::BinDir() + QStringLiteral("/skelmar-cli"), args);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
+using skelmar::test::CliResult;
+using skelmar::test::RunCli;
 
 class SweepExportCli : public testing::Test
 {
@@ -53,7 +39,7 @@ TEST_F(SweepExportCli, SweepWritesWhereItIsTold)
     // The shipped default sweeper, to standard output, in the file's CR LF style.
     CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, kSwept);
+    EXPECT_EQ(r.outBytes, kSwept);
     EXPECT_EQ(skelmar::test::ReadAll(input), kSheet);
 
     r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), input, QStringLiteral("-o"),
@@ -64,7 +50,7 @@ TEST_F(SweepExportCli, SweepWritesWhereItIsTold)
     // Standard input to standard output.
     r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), QStringLiteral("-")}, kSheet);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, kSwept);
+    EXPECT_EQ(r.outBytes, kSwept);
 
     // The input is overwritten only when asked to.
     r = RunCli(
@@ -85,7 +71,7 @@ TEST_F(SweepExportCli, SweepWithASettingsFile)
     const CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"),
                                 QStringLiteral("--settings"), settings, input});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QByteArray("a,b{color:red}\n"));
+    EXPECT_EQ(r.outBytes, QByteArray("a,b{color:red}\n"));
 }
 
 TEST_F(SweepExportCli, SweepRefusalsAndBadUsage)
@@ -125,7 +111,7 @@ TEST_F(SweepExportCli, ExportForATarget)
                 QStringLiteral("CSS Level 1"), QStringLiteral("--check"),
                 QStringLiteral("selectors,properties"), QStringLiteral("--remove"), input});
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
-    const QString out = QString::fromUtf8(r.out);
+    const QString out = QString::fromUtf8(r.outBytes);
     EXPECT_TRUE(out.startsWith(QStringLiteral("/* ====")));
     EXPECT_TRUE(out.contains(QStringLiteral("\tTarget: CSS Level 1\n")));
     EXPECT_TRUE(out.endsWith(QStringLiteral("p {\n\tcolor : red;\n}"))) << out.toStdString();
