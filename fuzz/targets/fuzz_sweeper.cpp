@@ -88,28 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(once.text == sheet, QStringLiteral("a refused sweep changed the text"));
         return 0;
     }
-    // Known open fault: the sweeper accepts a "(" that is never closed, whose
-    // contents run to the next brace; the ";" it writes after such a value
-    // falls inside them, and every further sweep adds another. Only sheets
-    // whose literals all close are held to the checks below until it is fixed.
-    if (!LiteralsClosed(sheet))
-        return 0;
     // A selector's case setting applies to its parentheses too (":not(.x)"),
     // so parenthesised text in selectors is only held unchanged without it.
-    for (const QString &literal : settings.SelectorCase == 0 ? Literals(sheet) : QStringList()) {
-        FUZZ_REQUIRE(once.text.contains(literal), QStringLiteral("%1 of %2 is not in the swept %3")
-                                                      .arg(Show(literal), Show(sheet), Show(once.text)));
+    // Where a literal is left open, the sweeper and the plain scanner end it
+    // at different places, so only closed literals are compared.
+    if (settings.SelectorCase == 0 && LiteralsClosed(sheet)) {
+        for (const QString &literal : Literals(sheet)) {
+            FUZZ_REQUIRE(once.text.contains(literal), QStringLiteral("%1 of %2 is not in the swept %3")
+                                                          .arg(Show(literal), Show(sheet), Show(once.text)));
+        }
     }
-    // Known open fault: with the logical selector order, text after the last
-    // block is moved to the top, where the next sweep reads it as part of the
-    // first selector. Such sheets are left out of the second-sweep check.
-    // Also open: with RemoveOptSemiColons, a last "declaration" without ":"
-    // followed by a comment ("border 0; /* c */") loses its ";" and the next
-    // sweep pulls the comment up onto its line. Left out as well.
-    const QString masked = MaskCss(sheet);
-    if ((settings.SelectorOrder != 0 && !masked.mid(masked.lastIndexOf(u'}') + 1).trimmed().isEmpty()) ||
-        settings.RemoveOptSemiColons)
-        return 0;
     const SweepResult twice = SweepStyleSheet(settings, once.text, options);
     FUZZ_REQUIRE(
         twice.text == once.text,

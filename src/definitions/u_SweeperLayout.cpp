@@ -17,7 +17,8 @@ QStringView TrimWhite(QStringView text)
 
 namespace {
 
-// Runs of two or more blanks directly before "{" become one blank. Copies
+// Runs of two or more blanks (spaces or tabs) directly before "{" become one
+// blank. Copies
 // untouched stretches whole: only the places that change are visited.
 QString CollapseBlanksBeforeBrace(const QString &text)
 {
@@ -26,13 +27,14 @@ QString CollapseBlanksBeforeBrace(const QString &text)
     for (qsizetype brace = text.indexOf(QLatin1Char('{')); brace >= 0;
          brace = text.indexOf(QLatin1Char('{'), brace + 1)) {
         qsizetype first = brace;
-        while (first > copied && text[first - 1] == u' ')
+        while (first > copied && IsBlank(text[first - 1]))
             --first;
         if (brace - first < 2)
             continue;
         if (out.isEmpty())
             out.reserve(text.size());
-        out += QStringView(text).mid(copied, first + 1 - copied);
+        out += QStringView(text).mid(copied, first - copied);
+        out += QLatin1Char(' ');
         copied = brace;
     }
     if (copied == 0)
@@ -55,10 +57,10 @@ QString NormaliseBreaks(const QString &text)
         qsizetype j = i;
         while (j + 1 < n && collapsed[j + 1] == u'\n')
             ++j;
-        // ... and a brace at the start of the next line, after at most one
-        // blank, joins the line before it.
+        // ... and a brace at the start of the next line, after any indent,
+        // joins the line before it.
         qsizetype k = j + 1;
-        if (k < n && collapsed[k] == u' ')
+        while (k < n && IsBlank(collapsed[k]))
             ++k;
         const bool joins = k < n && collapsed[k] == u'{';
         if (!joins && j == i) {
@@ -300,8 +302,20 @@ QString RemoveOptionalSemicolons(const QString &text)
                 break;
         }
         if (j < n && text[j] == u'}') {
-            // The ";" goes; when a blank stood before it, the blanks after it
-            // go too, so "*/ ; }" does not leave two blanks behind.
+            // The ";" goes. Comments after it join the declaration's line:
+            // without the ";" a later sweep reads them as the value's
+            // trailing comments and lays them out there.
+            qsizetype k = i + 1;
+            while (k < n && IsWhite(text[k]))
+                ++k;
+            if (IsCommentPlaceholder(text, k)) {
+                if (!out.isEmpty() && !IsWhite(out.back()))
+                    out += QLatin1Char(' ');
+                i = k - 1;
+                continue;
+            }
+            // When a blank stood before it, the blanks after it go too, so
+            // "*/ ; }" does not leave two blanks behind.
             if (!out.isEmpty() && IsBlank(out.back())) {
                 while (i + 1 < n && IsBlank(text[i + 1]))
                     ++i;

@@ -245,12 +245,14 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
     SortGroup(groups[AtRules], false);
 
     QStringList lines;
-    if (!leftover.isEmpty())
-        lines << leftover;
     for (const std::vector<Entry> &group : groups) {
         for (const Entry &entry : group)
             lines << TrimWhite(QString(entry.selector + entry.block)).toString();
     }
+    // Text after the last block stays after the last block: moved to the top
+    // it would become part of the first selector at the next sweep.
+    if (!leftover.isEmpty())
+        lines << leftover;
     // A rule whose leading comment is sorted to the top would have that
     // comment read as header by the next sweep (and gain a blank line); it is
     // laid out as header now, so sweeping again changes nothing.

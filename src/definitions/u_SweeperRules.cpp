@@ -12,21 +12,34 @@ namespace skelmar::sweeper {
 namespace {
 
 // Index of the first `wanted` character at parenthesis depth 0 in [from, to), or -1.
+// A "(" that is never closed before `to` does not hide what follows it: a
+// value such as "rgb(1,2;" ends at its ";" as browsers end it, so that the
+// sweep never writes its own ";" inside the open parenthesis.
 qsizetype FindTopLevel(QStringView text, QChar wanted, qsizetype from, qsizetype to)
 {
-    int depth = 0;
-    for (qsizetype i = from; i < to; ++i) {
-        const QChar c = text[i];
-        if (IsPlaceholderMark(c)) {
-            i += kPlaceholderLength - 1;
-            continue;
+    while (from < to) {
+        int depth = 0;
+        qsizetype outermostOpen = -1; // the "(" that took the depth from 0 to 1
+        for (qsizetype i = from; i < to; ++i) {
+            const QChar c = text[i];
+            if (IsPlaceholderMark(c)) {
+                i += kPlaceholderLength - 1;
+                continue;
+            }
+            if (c == u'(') {
+                if (depth++ == 0)
+                    outermostOpen = i;
+            } else if (c == u')' && depth > 0) {
+                --depth;
+            } else if (c == wanted && depth == 0) {
+                return i;
+            }
         }
-        if (c == u'(')
-            ++depth;
-        else if (c == u')' && depth > 0)
-            --depth;
-        else if (c == wanted && depth == 0)
-            return i;
+        if (depth == 0)
+            return -1;
+        // Everything before the outermost unclosed "(" was balanced: look
+        // again from just after it, reading it as an ordinary character.
+        from = outermostOpen + 1;
     }
     return -1;
 }

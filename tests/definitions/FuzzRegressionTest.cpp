@@ -28,3 +28,56 @@ TEST(FuzzRegression, LogicalOrderSweepsToAFixedPoint)
     const SweepResult twice = SweepStyleSheet(settings, once.text, options);
     EXPECT_EQ(twice.text, once.text);
 }
+
+namespace {
+
+struct MalformedSheetCase
+{
+    const char *what;
+    const char *sheet;
+    TqsSweeperSettings settings;
+    // A piece the first sweep must write as shown.
+    const char *expected;
+};
+
+TqsSweeperSettings With(void (*set)(TqsSweeperSettings &))
+{
+    TqsSweeperSettings settings;
+    set(settings);
+    return settings;
+}
+
+} // namespace
+
+// Malformed sheets on which a second sweep used to change the first one's
+// result: every further sweep added a ";", moved text or joined lines.
+TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
+{
+    const MalformedSheetCase cases[] = {
+        {"an unclosed ( ends at its ;", "p { color: rgb(1,2; margin: 0 }",
+         With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "rgb(1,2;\n\tmargin : 0;\n}"},
+        {"text after the last rule stays last", "b { color: red }\na { margin: 0 }\nstray text",
+         With([](TqsSweeperSettings &s) { s.SelectorOrder = 1; }), "}\n\nstray text"},
+        {"a comment after the removed last ;", "p { color: red; /* c */ }",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red /* c */\n}"},
+        {"a non-declaration before a comment", "p { color: red; border 0; /* c */ }",
+         With([](TqsSweeperSettings &s) {
+             s.RemoveOptSemiColons = true;
+             s.PropertyOrder = 1;
+         }),
+         "border 0 /* c */\n}"},
+        {"a brace indented with a tab", "a;\n\t {color: red}",
+         With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a;{"},
+        {"a stray ; before a block", "b { color: red }\n; a { margin: 0 }",
+         With([](TqsSweeperSettings &s) { s.SelectorOrder = 1; }), "; a {"},
+    };
+    SweepOptions options;
+    options.lineBreak = QStringLiteral("\n");
+    for (const MalformedSheetCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SweepResult once = SweepStyleSheet(c.settings, QString::fromUtf8(c.sheet), options);
+        EXPECT_TRUE(once.text.contains(QString::fromUtf8(c.expected))) << once.text.toStdString();
+        const SweepResult twice = SweepStyleSheet(c.settings, once.text, options);
+        EXPECT_EQ(twice.text, once.text);
+    }
+}
