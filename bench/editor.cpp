@@ -1,9 +1,11 @@
 // The editor on real style sheets, offscreen: opening a sheet up to its first
 // painted screen, and typing one character (with its re-colouring and
-// repaint) at the start, middle and end of a 10 MB sheet. Memory is reported
-// as the growth of the process's resident size per byte of file.
+// repaint) at the start, middle and end of a 10 MB sheet, and folding every
+// rule of that sheet. Memory is reported as the growth of the process's
+// resident size per byte of file.
 
 #include "editor/gui/TqsEditorPanes.h"
+#include "editor/gui/qsStyleMemo.h"
 #include "shell/UserPrompt.h"
 
 #include <QApplication>
@@ -103,11 +105,33 @@ void TypeCharacter(benchmark::State &state, double where)
     }
 }
 
+// "Collapse all rules" on the 10 MB sheet, up to the repainted screen.
+void CollapseAllRules(benchmark::State &state)
+{
+    SilentPrompt prompt;
+    TqsEditorPanes panes(&prompt);
+    panes.resize(1000, 700);
+    panes.show();
+    panes.Pane(0)->OpenFile(BigSheet());
+    TqsStyleMemo *memo = panes.Pane(0)->StyleMemo();
+    memo->SetAllowRuleCollapse(true);
+    benchmark::DoNotOptimize(memo->grab());
+    for (auto _ : state) {
+        memo->CollapseAll();
+        benchmark::DoNotOptimize(memo->grab());
+        state.PauseTiming();
+        memo->ExpandAll();
+        benchmark::DoNotOptimize(memo->grab());
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK_CAPTURE(OpenToFirstPaint, concat, Concat())->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(OpenToFirstPaint, big10mb, BigSheet())->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(TypeCharacter, start, 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TypeCharacter, middle, 0.5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TypeCharacter, end, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollapseAllRules)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -67,9 +67,11 @@ qsizetype UrlEnd(const QString &s, qsizetype start, bool &unclosedString)
             j += 2;
             continue;
         }
-        // An unclosed url( ends at the line break rather than swallowing the sheet.
+        // An unclosed url( ends at the line break rather than swallowing the
+        // sheet. The line break goes with it: were the lines joined, the url
+        // would run on into the next line's text at the next sweep.
         if (IsLineBreak(c))
-            return j;
+            return j + ((c == u'\r' && j + 1 < n && s[j + 1] == u'\n') ? 2 : 1);
         ++j;
     }
     return n;

@@ -68,6 +68,8 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          "border 0 /* c */\n}"},
         {"a brace indented with a tab", "a;\n\t {color: red}",
          With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a;{"},
+        {"an unclosed url( keeps the line break that ends it", "p { content: url(a; b\n  color: red; }",
+         TqsSweeperSettings(), "url(a; b\n color: red;"},
         {"a stray ; before a block", "b { color: red }\n; a { margin: 0 }",
          With([](TqsSweeperSettings &s) { s.SelectorOrder = 1; }), "; a {"},
     };
