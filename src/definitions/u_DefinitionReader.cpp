@@ -189,7 +189,7 @@ private:
     int ReadSelectors(int i)
     {
         static const QHash<QString, TqsSelectorKind> kinds = {
-            {QStringLiteral("class"), skClass},           {QStringLiteral("id"), skID},
+            {QStringLiteral("class"), skClass},           {QStringLiteral("id"), skId},
             {QStringLiteral("contextual"), skContextual}, {QStringLiteral("child"), skChild},
             {QStringLiteral("sibling"), skSibling},       {QStringLiteral("attribute"), skAttribute},
             {QStringLiteral("universal"), skUniversal},

@@ -53,7 +53,7 @@ struct SelectorKindRec
 
 // In the order the checker reports them.
 const SelectorKindRec kSelectorKinds[] = {
-    {skClass, texts::sSelectorClass},         {skID, texts::sSelectorId},
+    {skClass, texts::sSelectorClass},         {skId, texts::sSelectorId},
     {skChild, texts::sSelectorChild},         {skContextual, texts::sSelectorContextual},
     {skSibling, texts::sSelectorSibling},     {skAttribute, texts::sSelectorAttribute},
     {skUniversal, texts::sSelectorUniversal}, {skGrouping, texts::sSelectorGrouping},

@@ -9,6 +9,7 @@
 // calls happen on the main thread; the caches are not locked.
 
 #include "definitions/u_KnownTypes.h"
+#include "model/u_CssSelectors.h"
 
 #include <QHash>
 #include <QList>
@@ -43,20 +44,6 @@ struct TqsBrowserTipRec
     QString Property; // one name or several separated by "|"
     QString Message;
 };
-
-// Selector kinds as a 16-bit set; bit n stands for the kind of ordinal n.
-enum TqsSelectorKind : std::uint16_t
-{
-    skGrouping = 0x0002,
-    skClass = 0x0004,
-    skID = 0x0008,
-    skChild = 0x0010,
-    skContextual = 0x0020,
-    skSibling = 0x0040,
-    skAttribute = 0x0080,
-    skUniversal = 0x0100,
-};
-using TqsSelectorKinds = std::uint16_t;
 
 enum class TqsDisplayValueKind : std::uint8_t
 {

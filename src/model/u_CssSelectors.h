@@ -11,8 +11,8 @@
 
 namespace skelmar {
 
-// Selector kinds, a 16-bit set shared with the style definitions and the
-// checker.
+// Selector kinds, a 16-bit set (bit n stands for the kind of ordinal n)
+// shared with the style definitions and the checker.
 using TqsSelectorKinds = std::uint16_t;
 enum TqsSelectorKind : std::uint16_t
 {

@@ -50,7 +50,7 @@ TEST_F(FixtureDefinition, ReadsAtRulesAndSelectorKinds)
     EXPECT_FALSE(def.SupportsMedia);
     EXPECT_TRUE(def.SupportsPage);
     // Grouping always; Contextual switched off by "N"; Sibling off by "no".
-    EXPECT_EQ(def.SelectorKinds, skGrouping | skClass | skID | skChild | skAttribute | skUniversal);
+    EXPECT_EQ(def.SelectorKinds, skGrouping | skClass | skId | skChild | skAttribute | skUniversal);
 }
 
 TEST_F(FixtureDefinition, ReadsPseudoClassesSortedWithoutDuplicates)
