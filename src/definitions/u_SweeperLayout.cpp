@@ -315,10 +315,15 @@ QString RemoveOptionalSemicolons(const QString &text)
                 continue;
             }
             // When a blank stood before it, the blanks after it go too, so
-            // "*/ ; }" does not leave two blanks behind.
+            // "*/ ; }" does not leave two blanks behind; before a line break
+            // the blank before it goes as well, as a later sweep drops it.
             if (!out.isEmpty() && IsBlank(out.back())) {
                 while (i + 1 < n && IsBlank(text[i + 1]))
                     ++i;
+                if (i + 1 < n && text[i + 1] == u'\n') {
+                    while (!out.isEmpty() && IsBlank(out.back()))
+                        out.chop(1);
+                }
             }
             continue;
         }

@@ -70,6 +70,8 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a;{"},
         {"an unclosed url( keeps the line break that ends it", "p { content: url(a; b\n  color: red; }",
          TqsSweeperSettings(), "url(a; b\n color: red;"},
+        {"a last ; alone on its line", "p { color: red\n;\n}",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}"},
         {"a stray ; before a block", "b { color: red }\n; a { margin: 0 }",
          With([](TqsSweeperSettings &s) { s.SelectorOrder = 1; }), "; a {"},
     };
