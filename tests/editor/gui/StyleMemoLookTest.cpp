@@ -46,6 +46,7 @@ protected:
         return at;
     }
 
+    // The style the editor holds now (no colouring is asked for here).
     int StyleOf(const QString &needle) const
     {
         return int(memo.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, memo.OffsetToPos(Offset(needle))));
@@ -126,6 +127,7 @@ TEST_F(StyleMemoLookTest, PropertyNamesFollowTheActiveDefinition)
     memo.SetStyleDefinition(&narrow);
     memo.SetCaretOffset(Offset(QStringLiteral("}")));
     QTest::keyClicks(&memo, QStringLiteral("; foo-bar: 2; color: blue"));
+    memo.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1L); // typed text is styled when painted
     const int typed = int(memo.LfText().lastIndexOf(QStringLiteral("foo-bar")));
     EXPECT_EQ(int(memo.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, memo.OffsetToPos(typed))), el::Plain);
     const int typedColor = int(memo.LfText().lastIndexOf(QStringLiteral("color")));
