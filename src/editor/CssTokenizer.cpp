@@ -18,6 +18,13 @@ bool IsNameChar(unsigned char c)
            c == '_' || c == '\\' || c >= 0x80;
 }
 
+// Characters of a property name matched against the definition's names;
+// anything else ends the word.
+bool IsKeywordChar(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
 bool IsDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
@@ -48,8 +55,8 @@ bool OpensRuleList(QByteArrayView keyword)
 class Lexer
 {
 public:
-    Lexer(QByteArrayView text, TqsCssLexState state, TqsCssLexResult &out)
-        : m_text(text), m_n(text.size()), m_s(state), m_out(out)
+    Lexer(QByteArrayView text, TqsCssLexState state, const TqsCssKeywordSet *known, TqsCssLexResult &out)
+        : m_text(text), m_n(text.size()), m_s(state), m_known(known), m_out(out)
     {
         m_out.elements.assign(size_t(m_n), el::Plain);
     }
@@ -186,6 +193,25 @@ private:
         }
     }
 
+    // A word of a declaration's name part, looked up among the known names.
+    void DeclarationWord()
+    {
+        qsizetype end = m_i;
+        while (end < m_n && IsKeywordChar(At(end)) &&
+               !(At(end) == '-' && StartsWithNoCase(m_text, end, "-->")))
+            ++end;
+        if (end == m_i) { // a delimiter: never part of a name
+            Take(m_i + 1, el::Plain);
+            return;
+        }
+        m_key.resize(end - m_i);
+        for (qsizetype k = m_i; k < end; ++k) {
+            const unsigned char c = At(k);
+            m_key[k - m_i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        Take(end, m_known->contains(m_key) ? el::Property : el::Plain);
+    }
+
     void ValueToken(unsigned char c)
     {
         if (StartsWithNoCase(m_text, m_i, "url(")) {
@@ -267,8 +293,12 @@ private:
             if (c == ':') {
                 m_s.ctx = TqsCssLexState::DeclValue;
                 Take(m_i + 1, el::Punctuation);
+            } else if (c == ';') {
+                Take(m_i + 1, el::Punctuation);
+            } else if (m_known) {
+                DeclarationWord();
             } else {
-                Take(m_i + 1, c == ';' ? el::Punctuation : el::Property);
+                Take(m_i + 1, el::Property);
             }
             break;
         case TqsCssLexState::DeclValue:
@@ -299,6 +329,8 @@ private:
     qsizetype m_n;
     qsizetype m_i = 0;
     TqsCssLexState m_s;
+    const TqsCssKeywordSet *m_known; // null: every name is a property
+    QByteArray m_key;                // the word being looked up, lower-cased
     TqsCssLexResult &m_out;
 };
 
@@ -321,10 +353,10 @@ TqsCssLexState TqsCssLexState::Unpack(quint32 packed)
     return s;
 }
 
-TqsCssLexResult LexCss(QByteArrayView text, quint32 startState)
+TqsCssLexResult LexCss(QByteArrayView text, quint32 startState, const TqsCssKeywordSet *knownProperties)
 {
     TqsCssLexResult result;
-    Lexer(text, TqsCssLexState::Unpack(startState), result).Run();
+    Lexer(text, TqsCssLexState::Unpack(startState), knownProperties, result).Run();
     return result;
 }
 

@@ -6,7 +6,9 @@
 // at any line start given the state at the end of the line before, which lets
 // the editor re-colour only the lines an edit touched.
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QSet>
 
 #include <vector>
 
@@ -61,7 +63,15 @@ struct TqsCssLexResult
     quint32 endState = 0;
 };
 
-// Scans text that starts at a line start in the given state.
-TqsCssLexResult LexCss(QByteArrayView text, quint32 startState = 0);
+// The property names a style definition knows, in lower case. Given to the
+// scan, only names in the set are coloured as properties; other words of a
+// declaration's name part get the plain element. A word is a run of ASCII
+// letters, digits, "_" and "-"; names are matched without regard to case.
+using TqsCssKeywordSet = QSet<QByteArray>;
+
+// Scans text that starts at a line start in the given state. Without a
+// keyword set (null) every declaration name is coloured as a property.
+TqsCssLexResult LexCss(QByteArrayView text, quint32 startState = 0,
+                       const TqsCssKeywordSet *knownProperties = nullptr);
 
 } // namespace skelmar

@@ -85,21 +85,83 @@ INSTANTIATE_TEST_SUITE_P(Tokens, CssTokenizerTable, ::testing::ValuesIn(kRows), 
     return name;
 });
 
+// With the names of a definition, only those names are properties; any
+// other word, or character, of a declaration's name part is plain text.
+struct KeywordRow
+{
+    const char *name;
+    const char *css;
+    const char *needle;
+    int element;
+};
+
+class CssKeywordTable : public ::testing::TestWithParam<KeywordRow>
+{
+};
+
+TEST_P(CssKeywordTable, OnlyKnownNamesAreProperties)
+{
+    const TqsCssKeywordSet known{"color", "margin-top", "_zoom"};
+    const KeywordRow &row = GetParam();
+    const QByteArray text(row.css);
+    const TqsCssLexResult r = LexCss(text, 0, &known);
+    ASSERT_EQ(r.elements.size(), size_t(text.size()));
+    const qsizetype at = text.indexOf(row.needle);
+    ASSERT_GE(at, 0);
+    // Every byte of the needle has the element, not just the first.
+    for (qsizetype i = at; i < at + qsizetype(qstrlen(row.needle)); ++i)
+        EXPECT_EQ(r.elements[size_t(i)], row.element) << "byte " << i;
+}
+
+const KeywordRow kKeywordRows[] = {
+    {"known name", "p { foo-bar: 1; color: red }", "color", el::Property},
+    {"unknown name", "p { foo-bar: 1; color: red }", "foo-bar", el::Plain},
+    {"name with hyphen", "p { margin-top: 0 }", "margin-top", el::Property},
+    {"case ignored", "p { Margin-TOP: 0 }", "Margin-TOP", el::Property},
+    {"underscore belongs to the word", "p { _zoom: 1 }", "_zoom", el::Property},
+    {"longer word is another word", "p { colors: red }", "colors", el::Plain},
+    {"prefix only is another word", "p { margin: 0 }", "margin", el::Plain},
+    {"star hack delimits", "p { *color: red }", "color", el::Property},
+    {"star itself", "p { *color: red }", "*", el::Plain},
+    {"escape delimits", "p { co\\lor: red }", "co", el::Plain},
+    {"value keeps its element", "p { color: margin-top }", "margin-top", el::Value},
+    {"selector keeps its element", "color { }", "color", el::Selector},
+    {"inside media rule", "@media print { a { color: red } }", "color", el::Property},
+    {"after comment", "p { /* x */color: red }", "color", el::Property},
+    {"second line", "p {\n  foo: 1;\n  color: red\n}", "color", el::Property},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keywords, CssKeywordTable, ::testing::ValuesIn(kKeywordRows), [](const auto &info) {
+    std::string name;
+    for (const char *p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST(CssTokenizer, WithoutKeywordsEveryNameIsAProperty)
+{
+    const QByteArray text("p { foo-bar: 1; *zoom: 1 }");
+    const TqsCssLexResult r = LexCss(text);
+    EXPECT_EQ(ElementOf(text, r, "foo-bar"), el::Property);
+    EXPECT_EQ(ElementOf(text, r, "*"), el::Property);
+    const TqsCssKeywordSet none;
+    const TqsCssLexResult empty = LexCss(text, 0, &none);
+    EXPECT_EQ(ElementOf(text, empty, "foo-bar"), el::Plain);
+}
+
 // Lexing line by line from the stored line states equals lexing the whole
 // text at once: the editor re-colours from the edited line on.
-TEST(CssTokenizer, IncrementalEqualsWhole)
+void CheckIncremental(const QByteArray &text, const TqsCssKeywordSet *keywords)
 {
-    const QByteArray text = test::ReadAll(test::CorpusPath("css/normalize.css")) +
-                            "\n@media print {\n  a { color: red; /* x\n y */ }\n}\n@import \"a\nb\";\n";
-    ASSERT_FALSE(text.isEmpty());
-    const TqsCssLexResult whole = LexCss(text);
+    const TqsCssLexResult whole = LexCss(text, 0, keywords);
     quint32 state = 0;
     qsizetype lineStart = 0;
     size_t line = 0;
     while (lineStart < text.size()) {
         qsizetype end = text.indexOf('\n', lineStart);
         end = end < 0 ? text.size() : end + 1;
-        const TqsCssLexResult part = LexCss(QByteArrayView(text).sliced(lineStart, end - lineStart), state);
+        const TqsCssLexResult part =
+            LexCss(QByteArrayView(text).sliced(lineStart, end - lineStart), state, keywords);
         for (qsizetype i = lineStart; i < end; ++i)
             ASSERT_EQ(part.elements[size_t(i - lineStart)], whole.elements[size_t(i)]) << "byte " << i;
         ASSERT_EQ(part.lineStartDepths.front(), whole.lineStartDepths[line]);
@@ -108,6 +170,19 @@ TEST(CssTokenizer, IncrementalEqualsWhole)
             ASSERT_EQ(state, whole.lineEndStates[line]) << "line " << line;
         lineStart = end;
         ++line;
+    }
+}
+
+// Checked without and with a set of known property names.
+TEST(CssTokenizer, IncrementalEqualsWhole)
+{
+    const QByteArray text = test::ReadAll(test::CorpusPath("css/normalize.css")) +
+                            "\n@media print {\n  a { color: red; /* x\n y */ }\n}\n@import \"a\nb\";\n";
+    ASSERT_FALSE(text.isEmpty());
+    const TqsCssKeywordSet known{"color", "font-family", "margin", "-webkit-text-size-adjust"};
+    for (const TqsCssKeywordSet *keywords : {static_cast<const TqsCssKeywordSet *>(nullptr), &known}) {
+        SCOPED_TRACE(keywords ? "keywords" : "no keywords");
+        CheckIncremental(text, keywords);
     }
 }
 

@@ -55,6 +55,8 @@ QString TqsCssLexer::description(int style) const
 void TqsCssLexer::ApplyScheme(const TqsStyleMemoParser &parser, const TqsLexerLook &look)
 {
     for (int i = 0; i < kColorElementCount; ++i) {
+        if (i == QsciScintillaBase::STYLE_FOLDDISPLAYTEXT)
+            continue; // Scintilla's style for the fold placeholder, set below
         const TqsColorElementRec &e = parser.Element(i);
         // Element 0 is the scheme's own plain text, so its colours always apply.
         const bool defFore = i != 0 && e.UseDefaultForeground;
@@ -67,9 +69,29 @@ void TqsCssLexer::ApplyScheme(const TqsStyleMemoParser &parser, const TqsLexerLo
         font.setUnderline(e.Underline);
         setFont(font, i);
     }
+    // The placeholder of a folded rule reads like an at-rule keyword, drawn on
+    // the editor's own background (element 0) rather than as a box.
+    const TqsColorElementRec &atRule = parser.Element(css_element::AtRule);
+    setColor(atRule.UseDefaultForeground ? look.ForeColor : ToQColor(atRule.Foreground),
+             QsciScintillaBase::STYLE_FOLDDISPLAYTEXT);
+    setPaper(ToQColor(parser.Element(0).Background), QsciScintillaBase::STYLE_FOLDDISPLAYTEXT);
+    QFont placeholderFont = look.Font;
+    placeholderFont.setBold(atRule.Bold);
+    placeholderFont.setItalic(atRule.Italic);
+    placeholderFont.setUnderline(atRule.Underline);
+    setFont(placeholderFont, QsciScintillaBase::STYLE_FOLDDISPLAYTEXT);
     setDefaultColor(ToQColor(parser.Element(0).Foreground));
     setDefaultPaper(ToQColor(parser.Element(0).Background));
     setDefaultFont(look.Font);
+}
+
+void TqsCssLexer::SetKnownProperties(std::optional<TqsCssKeywordSet> names)
+{
+    if (names == m_known)
+        return;
+    m_known = std::move(names);
+    if (QsciScintilla *ed = editor())
+        ed->recolor();
 }
 
 void TqsCssLexer::styleText(int start, int end)
@@ -87,7 +109,7 @@ void TqsCssLexer::styleText(int start, int end)
     // or the styling runs past the end of the document.
     QByteArray text = ed->bytes(from, end);
     text.truncate(end - from);
-    const TqsCssLexResult lexed = LexCss(text, state);
+    const TqsCssLexResult lexed = LexCss(text, state, KnownProperties());
 
     startStyling(from);
     const auto &elements = lexed.elements;

@@ -5,11 +5,14 @@
 // state per line so an edit re-colours from its own line on, and sets the
 // fold levels of rule blocks. One lexer serves one editor.
 
+#include "editor/CssTokenizer.h"
 #include "editor/qsStyleMemoParser.h"
 
 #include <QColor>
 #include <QFont>
 #include <Qsci/qscilexercustom.h>
+
+#include <optional>
 
 namespace skelmar {
 
@@ -33,10 +36,19 @@ public:
     QString description(int style) const override;
     void styleText(int start, int end) override;
 
-    // Re-reads every element's colours and font style.
+    // Re-reads every element's colours and font style. The fold placeholder
+    // takes the look of at-rule keywords on the editor's background.
     void ApplyScheme(const TqsStyleMemoParser &parser, const TqsLexerLook &look);
 
+    // The property names coloured as properties (lower case); none: every
+    // name in a declaration is. A change recolours the editor's whole text.
+    void SetKnownProperties(std::optional<TqsCssKeywordSet> names);
+    const TqsCssKeywordSet *KnownProperties() const { return m_known ? &*m_known : nullptr; }
+
     bool defaultEolFill(int style) const override { return true; }
+
+private:
+    std::optional<TqsCssKeywordSet> m_known;
 };
 
 } // namespace skelmar

@@ -230,6 +230,37 @@ void TqsStyleMemo::SetAllowRuleCollapse(bool on)
         ExpandAll();
 }
 
+void TqsStyleMemo::SetStyleDefinition(const TqsStyleDefinition *definition)
+{
+    m_definition = definition;
+    LoadPropertyKeywords();
+}
+
+// Definitions are loaded once per run, so a name stands for one property
+// list: the same name again keeps the keywords and spares a recolouring. A
+// definition without a name is told apart by its address.
+void TqsStyleMemo::LoadPropertyKeywords()
+{
+    if (!m_definition) {
+        m_keywordsLoaded = false;
+        m_keywordsName.clear();
+        m_keywordsFrom = nullptr;
+        CssLexer().SetKnownProperties(std::nullopt);
+        return;
+    }
+    const QString &name = m_definition->DisplayName;
+    if (m_keywordsLoaded && name == m_keywordsName && (!name.isEmpty() || m_keywordsFrom == m_definition))
+        return;
+    TqsCssKeywordSet names;
+    names.reserve(m_definition->Properties.size());
+    for (const TqsCssPropertyDef &property : m_definition->Properties)
+        names.insert(property.Name.toLower().toUtf8());
+    m_keywordsLoaded = true;
+    m_keywordsName = name;
+    m_keywordsFrom = m_definition;
+    CssLexer().SetKnownProperties(std::move(names));
+}
+
 void TqsStyleMemo::SetAutoReplace(const TqsAutoReplaceStore *store, const QString &triggers)
 {
     m_autoReplace = store;
@@ -238,9 +269,17 @@ void TqsStyleMemo::SetAutoReplace(const TqsAutoReplaceStore *store, const QStrin
 
 // --- keyboard ---
 
+// Keys and clicks end a rule mark, unless the Style Inspector holds the
+// focus: the mark then shows which rule the inspector is editing.
+void TqsStyleMemo::RemoveTransientMark()
+{
+    if (!m_inspectorActive)
+        ClearRuleMark();
+}
+
 void TqsStyleMemo::keyPressEvent(QKeyEvent *event)
 {
-    ClearRuleMark();
+    RemoveTransientMark();
     m_ctrlDown = event->key() == Qt::Key_Control;
     if (!m_ctrlDown)
         HideLink();
@@ -382,7 +421,9 @@ void TqsStyleMemo::mousePressEvent(QMouseEvent *event)
 
 void TqsStyleMemo::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_lastDoubleClick = QDateTime::currentMSecsSinceEpoch();
+    // A double click that unfolds a rule does not begin a triple click.
+    if (FoldPlaceholderLineAt(event->position().toPoint()) < 0)
+        m_lastDoubleClick = QDateTime::currentMSecsSinceEpoch();
     TqsSyntaxMemoBase::mouseDoubleClickEvent(event);
 }
 
@@ -397,7 +438,7 @@ void TqsStyleMemo::mouseReleaseEvent(QMouseEvent *event)
     TqsRuleEvents events;
     m_state.NavigationDone(TqsMemoRuleText(*this), CaretBytes(), events);
     Raise(events);
-    ClearRuleMark();
+    RemoveTransientMark();
     if (m_tripleClick && TripleClickSelectsRule) {
         m_tripleClick = false;
         SelectRule();
@@ -419,17 +460,16 @@ void TqsStyleMemo::mouseReleaseEvent(QMouseEvent *event)
 void TqsStyleMemo::mouseMoveEvent(QMouseEvent *event)
 {
     TqsSyntaxMemoBase::mouseMoveEvent(event);
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    const QPoint point = event->position().toPoint();
+    const int pos = (event->modifiers() & Qt::ControlModifier)
+                        ? int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, point.x(), point.y()))
+                        : -1;
+    if (pos < 0)
         HideLink();
-        return;
-    }
-    const int pos =
-        int(SendScintilla(SCI_POSITIONFROMPOINTCLOSE, event->position().x(), event->position().y()));
-    if (pos < 0) {
-        HideLink();
-        return;
-    }
-    ShowLink(PosToOffset(pos));
+    else
+        ShowLink(PosToOffset(pos));
+    if (m_linkStart < 0)
+        UpdatePlaceholderCursor(point); // hiding a link put the text cursor back
 }
 
 void TqsStyleMemo::focusOutEvent(QFocusEvent *event)
@@ -437,6 +477,12 @@ void TqsStyleMemo::focusOutEvent(QFocusEvent *event)
     m_ctrlDown = false;
     HideLink();
     TqsSyntaxMemoBase::focusOutEvent(event);
+}
+
+void TqsStyleMemo::leaveEvent(QEvent *event)
+{
+    HideLink();
+    TqsSyntaxMemoBase::leaveEvent(event);
 }
 
 } // namespace skelmar

@@ -58,9 +58,15 @@ public:
     void SetRuleMarkColor(TColor color); // recolours a shown mark
     bool AllowRuleCollapse() const { return m_allowRuleCollapse; }
     void SetAllowRuleCollapse(bool on); // off: every fold is opened
-    // The active definition (not owned; may be null: no validation).
+    // The active definition (not owned; may be null: no validation, and every
+    // declaration name is coloured as a property). A definition with another
+    // name brings its property names: only those are coloured as properties.
     const TqsStyleDefinition *StyleDefinition() const { return m_definition; }
-    void SetStyleDefinition(const TqsStyleDefinition *definition) { m_definition = definition; }
+    void SetStyleDefinition(const TqsStyleDefinition *definition);
+    // The main window says when the Style Inspector has the focus: while it
+    // has, keys and clicks reaching the editor leave the rule mark in place.
+    bool InspectorActive() const { return m_inspectorActive; }
+    void SetInspectorActive(bool active) { m_inspectorActive = active; }
     // The shared auto-replace list (not owned) and its trigger characters.
     void SetAutoReplace(const TqsAutoReplaceStore *store, const QString &triggers);
     // Whether a property has help; null: every property counts as having it.
@@ -127,6 +133,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     TqsCaretState CaretBytes() const;
@@ -143,6 +150,8 @@ private:
     QString TokenTextAt(int pos, int &tokenStart) const; // UTF-8 byte position
     void ShowLink(int offset);
     void HideLink();
+    void RemoveTransientMark();
+    void LoadPropertyKeywords();
 
     TqsRuleSelectionState m_state; // positions in UTF-8 bytes of the document
     long m_document = 0;           // the document the state belongs to
@@ -164,6 +173,11 @@ private:
     int m_insertLength = 0;
     int m_linkStart = -1; // byte range of the link shown under the mouse
     int m_linkEnd = -1;
+    bool m_inspectorActive = false;
+    // The definition whose property names the colouring uses.
+    bool m_keywordsLoaded = false;
+    QString m_keywordsName;
+    const TqsStyleDefinition *m_keywordsFrom = nullptr;
 };
 
 } // namespace skelmar

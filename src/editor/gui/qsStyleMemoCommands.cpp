@@ -2,6 +2,7 @@
 #include "editor/CssTokenizer.h"
 #include "editor/gui/qsCssLexer.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "editor/gui/qsStyleMemoCursors.h"
 #include "editor/gui/qsStyleMemoText.h"
 #include "editor/u_StyleMemoLinks.h"
 
@@ -344,16 +345,20 @@ void TqsStyleMemo::ShowLink(int offset)
         from = start + int(token.left(a).toUtf8().size());
         to = start + int(token.left(b).toUtf8().size());
     }
-    if (from == m_linkStart && to == m_linkEnd)
-        return;
-    HideLink();
-    m_linkStart = from;
-    m_linkEnd = to;
-    SendScintilla(SCI_SETINDICATORCURRENT, kLinkIndicator);
-    SendScintilla(SCI_INDICATORFILLRANGE, from, long(to - from));
-    viewport()->setCursor(Qt::PointingHandCursor);
-    if (!url.isEmpty())
-        Q_EMIT OnURLHover(this, url);
+    if (from != m_linkStart || to != m_linkEnd) {
+        HideLink();
+        m_linkStart = from;
+        m_linkEnd = to;
+        SendScintilla(SCI_SETINDICATORCURRENT, kLinkIndicator);
+        SendScintilla(SCI_INDICATORFILLRANGE, from, long(to - from));
+        if (!url.isEmpty())
+            Q_EMIT OnURLHover(this, url);
+    }
+    // Set on every move: the editor puts its own cursor back as the mouse moves.
+    if (property.isEmpty())
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->setCursor(PropertyHelpCursor());
 }
 
 void TqsStyleMemo::HideLink()

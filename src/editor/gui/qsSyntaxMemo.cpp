@@ -135,7 +135,9 @@ void TqsSyntaxMemoBase::SetUpFoldMargin()
         else
             SendScintilla(SCI_FOLDLINE, line, SC_FOLDACTION_EXPAND);
     });
-    SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_BOXED);
+    // The placeholder is plain text in its own colours; a box around "{ + }"
+    // would only repeat its braces.
+    SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_STANDARD);
 }
 
 void TqsSyntaxMemoBase::SetColorParser(const TqsStyleMemoParser *parser)
@@ -376,6 +378,42 @@ void TqsSyntaxMemoBase::mousePressEvent(QMouseEvent *event)
         return;
     }
     QsciScintilla::mousePressEvent(event);
+}
+
+void TqsSyntaxMemoBase::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int line =
+        event->button() == Qt::LeftButton ? FoldPlaceholderLineAt(event->position().toPoint()) : -1;
+    if (line < 0) {
+        QsciScintilla::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The first click of the pair already put the caret at the line's end.
+    SendScintilla(SCI_FOLDLINE, line, SC_FOLDACTION_EXPAND);
+    UpdatePlaceholderCursor(event->position().toPoint());
+    event->accept();
+}
+
+void TqsSyntaxMemoBase::mouseMoveEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseMoveEvent(event);
+    UpdatePlaceholderCursor(event->position().toPoint());
+}
+
+void TqsSyntaxMemoBase::leaveEvent(QEvent *event)
+{
+    m_overPlaceholder = false;
+    QsciScintilla::leaveEvent(event);
+}
+
+void TqsSyntaxMemoBase::UpdatePlaceholderCursor(const QPoint &point)
+{
+    const bool over = FoldPlaceholderLineAt(point) >= 0;
+    if (over)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else if (m_overPlaceholder)
+        viewport()->setCursor(Qt::IBeamCursor);
+    m_overPlaceholder = over;
 }
 
 void TqsSyntaxMemoBase::wheelEvent(QWheelEvent *event)

@@ -168,6 +168,11 @@ public:
     void CollapseLine(int line); // folds the rule block headed by the line
     void ExpandAt(int offset);
     void ExpandAll();
+    // Where the placeholder of the folded rule headed by the line is drawn
+    // (viewport coordinates); empty when the line heads no folded rule.
+    QRect FoldPlaceholderRect(int line) const;
+    // The line whose fold placeholder is under the point, or -1.
+    int FoldPlaceholderLineAt(const QPoint &point) const;
 
     // --- look ---
     void SetColorParser(const TqsStyleMemoParser *parser);
@@ -193,7 +198,17 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // A double click on a fold placeholder unfolds its rule.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+    TqsCssLexer &CssLexer() const { return *m_lexer; }
+    // The hand over a fold placeholder, the text cursor again once the mouse
+    // leaves it. Call after the editor has set its own cursor for the move.
+    void UpdatePlaceholderCursor(const QPoint &point);
+    bool MouseOverPlaceholder() const { return m_overPlaceholder; }
 
 private:
     struct Highlight
@@ -221,11 +236,12 @@ private:
     TqsStyleMemoParser m_ownParser;               // used until a shared parser is given
     TqsEditorSettings m_settings;
     QString m_fileName;
-    QString m_foldPlaceholder = QStringLiteral("{...}");
+    QString m_foldPlaceholder = QStringLiteral("{ + }");
     qint64 m_lastSaved = 0;
     bool m_allowUndoAfterSave = false;
     bool m_ignoreWheel = false;
     bool m_settingText = false;
+    bool m_overPlaceholder = false; // the mouse cursor shows the hand for a placeholder
     bool m_lastModified = false;
     bool m_inUndoRedo = false;
     bool m_undoWentPastSave = false;

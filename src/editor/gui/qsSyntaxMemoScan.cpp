@@ -341,6 +341,34 @@ void TqsSyntaxMemoBase::ExpandAll()
     SendScintilla(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
 }
 
+// The editor draws the placeholder after the header line's text, about one
+// character width from its end. The box allowed for it here runs from the
+// text's end to a character beyond the placeholder, so a click in the gap or
+// just past its last brace still counts.
+QRect TqsSyntaxMemoBase::FoldPlaceholderRect(int line) const
+{
+    if (line < 0 || line >= lines() || !(SendScintilla(SCI_GETFOLDLEVEL, line) & SC_FOLDLEVELHEADERFLAG) ||
+        SendScintilla(SCI_GETFOLDEXPANDED, line) || !SendScintilla(SCI_GETLINEVISIBLE, line))
+        return {};
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, lineEnd));
+    const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, lineEnd));
+    const int height = int(SendScintilla(SCI_TEXTHEIGHT, line));
+    const QByteArray text = m_foldPlaceholder.toUtf8();
+    const int textWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_FOLDDISPLAYTEXT, text.constData()));
+    const int charWidth = int(SendScintilla(SCI_TEXTWIDTH, STYLE_DEFAULT, "n"));
+    return QRect(x, y, textWidth + 3 * charWidth, height);
+}
+
+int TqsSyntaxMemoBase::FoldPlaceholderLineAt(const QPoint &point) const
+{
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, point.x(), point.y());
+    if (pos < 0)
+        return -1;
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, pos));
+    return FoldPlaceholderRect(line).contains(point) ? line : -1;
+}
+
 void TqsSyntaxMemoBase::SaveCollapsedRanges(TCTRList &list) const
 {
     list.clear();
