@@ -226,31 +226,15 @@ void TqsRuleSelectionFlow::UpdateEditCommands()
     m_enableCommand("actFileSave", on && editor->IsModified());
 }
 
-bool TqsRuleSelectionFlow::ColorValueAtCaret(QString &value) const
-{
-    const TqsStyleMemo *editor = CurrentEditor();
-    int start = 0;
-    int end = 0;
-    if (!editor || !editor->GetValueAtCaret(value, start, end))
-        return false;
-    RemoveImportant(value);
-    value = value.trimmed();
-    if (!IsColorValue(value) && value.contains(u' ')) {
-        int wordStart = 0;
-        int wordEnd = 0;
-        editor->WordAt(editor->CaretOffset(), wordStart, value, wordEnd);
-    }
-    return IsColorValue(value);
-}
-
 void TqsRuleSelectionFlow::UpdateRuleCommands(bool inRule)
 {
     for (const char *name : kRuleCommands)
         m_enableCommand(name, inRule);
-    QString color;
-    const bool hasColor =
-        inRule && ColorValueAtCaret(color) && CurrentEditor() && !CurrentEditor()->isReadOnly();
+    const TqsStyleMemo *editor = CurrentEditor();
+    TqsCaretColor color;
+    const bool hasColor = inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
     m_enableCommand("actEditColorValue", hasColor);
+    UpdateLuminosityBox(hasColor ? &color : nullptr);
 }
 
 // --- panels ---
