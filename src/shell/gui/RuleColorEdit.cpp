@@ -92,6 +92,15 @@ bool TqsRuleSelectionFlow::FindColorAtCaret(TqsCaretColor &found) const
     return true;
 }
 
+void TqsRuleSelectionFlow::UpdateColorCommands(bool inRule)
+{
+    const TqsStyleMemo *editor = CurrentEditor();
+    TqsCaretColor color;
+    const bool hasColor = inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
+    m_enableCommand("actEditColorValue", hasColor);
+    UpdateLuminosityBox(hasColor ? &color : nullptr);
+}
+
 void TqsRuleSelectionFlow::UpdateLuminosityBox(const TqsCaretColor *color)
 {
     if (!m_luminosityBox)

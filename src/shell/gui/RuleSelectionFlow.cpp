@@ -230,11 +230,7 @@ void TqsRuleSelectionFlow::UpdateRuleCommands(bool inRule)
 {
     for (const char *name : kRuleCommands)
         m_enableCommand(name, inRule);
-    const TqsStyleMemo *editor = CurrentEditor();
-    TqsCaretColor color;
-    const bool hasColor = inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
-    m_enableCommand("actEditColorValue", hasColor);
-    UpdateLuminosityBox(hasColor ? &color : nullptr);
+    UpdateColorCommands(inRule);
 }
 
 // --- panels ---
@@ -367,6 +363,10 @@ void TqsRuleSelectionFlow::EditorSelectionChanged(TqsSyntaxMemoBase *editor)
         return;
     UpdateCaretStatus();
     UpdateEditCommands();
+    // A caret moved to another value of the same rule raises no rule event,
+    // but the colour commands must follow it: the box would otherwise offer
+    // the hue of the colour it came from.
+    UpdateColorCommands(CurrentEditor()->IsInRule());
 }
 
 void TqsRuleSelectionFlow::EditorModifyChanged(TqsSyntaxMemoBase *editor)

@@ -179,6 +179,8 @@ private:
     void Schedule(unsigned what);
     bool IsCurrent(const TqsSyntaxMemoBase *editor) const;
     QString DocumentText() const;
+    // "Edit color value..." and the luminosity box, from the value at the caret.
+    void UpdateColorCommands(bool inRule);
     void UpdateLuminosityBox(const TqsCaretColor *color);
 
     QStatusBar *m_statusBar;

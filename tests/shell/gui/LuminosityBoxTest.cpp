@@ -174,6 +174,23 @@ TEST_F(LuminosityBoxTest, NewLuminosityRewritesTheColourInItsNotationAsOneUndoSt
     }
 }
 
+TEST_F(LuminosityBoxTest, BoxFollowsTheCaretToAnotherValueOfTheSameRule)
+{
+    const QString original = Load("p { color: #ff|0000; background: #800000; margin: 0 }");
+    EXPECT_EQ(box->value(), 120);
+    const int navy = int(original.indexOf(u"#800000")) + 2;
+    Memo()->SetCaretOffset(navy);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(flow->LuminosityBoxShown());
+    EXPECT_EQ(box->value(), 60);
+    box->setValue(120);
+    EXPECT_EQ(Memo()->Text(), QStringLiteral("p { color: #ff0000; background: #FF0000; margin: 0 }"));
+    flow->EndColorEdit();
+    Memo()->SetCaretOffset(int(original.indexOf(u"0 }")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(flow->LuminosityBoxShown());
+}
+
 TEST_F(LuminosityBoxTest, SpinningThroughWhiteKeepsTheHueUntilTheBoxIsLeft)
 {
     const QString original = Load("p { color: #33|66cc }");
