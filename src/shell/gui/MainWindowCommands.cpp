@@ -252,6 +252,9 @@ void TfSKEditMain::CreateToolBars()
     m_luminosity->setVisible(false);
     m_luminosity->setEnabled(false);
     edit->addAction(m_luminosity);
+    // The bars do not fit one row; the edit bar, whose box appears and
+    // disappears, ends the first row so that it keeps its room.
+    addToolBarBreak();
     AddToolBar(texts::sToolBarTools, "tbTools",
                {"actToolsStyleCheck", "actToolsStyleSweeper", kSeparator, "actToolsColor",
                 "actToolsNewSelector", "actToolsBoxEditor", "actToolsPosEditor", kSeparator,

@@ -12,7 +12,6 @@
 #include "shell/gui/f_SKEditMain.h"
 #include "tools/gui/qsBarHSLSpinEdit.h"
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -217,7 +216,7 @@ TEST_F(LuminosityBoxTest, SpinningThroughWhiteKeepsTheHueUntilTheBoxIsLeft)
 TEST_F(LuminosityBoxTest, TypedNumberRewritesOnceWhenComplete)
 {
     const QString original = Load("p { color: #ff|0000 }");
-    box->lineEdit()->selectAll();
+    box->selectAll();
     QTest::keyClicks(box, QStringLiteral("180"));
     EXPECT_EQ(Memo()->Text(), original); // nothing per digit
     QTest::keyClick(box, Qt::Key_Return);
@@ -289,7 +288,8 @@ TEST(LuminosityToolBarTest, MainWindowShowsTheBoxOnTheEditToolBar)
     ASSERT_TRUE(luminosity->isEnabled());
     auto *box = qobject_cast<TqsBarHSLSpinEdit *>(luminosity->defaultWidget());
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisible());
+    QCoreApplication::processEvents(); // the tool bar lays out the shown box
+    EXPECT_TRUE(box->isVisible());     // not pushed into the bar's overflow menu
     EXPECT_EQ(box->value(), 60);
     box->setValue(120);
     // The settings' lower-case hex applies to the rewritten value.
