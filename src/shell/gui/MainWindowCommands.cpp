@@ -8,6 +8,7 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "shell/gui/RuleSelectionFlow.h"
+#include "tools/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWidgetAction>
 
 namespace skelmar {
 
@@ -235,6 +237,24 @@ void TfSKEditMain::CreateToolBars()
                {"actFileNewBlank", "actFileOpen", "actFileSave", "actFileSaveAll", kSeparator, "actEditCut",
                 "actEditCopy", "actEditPaste", kSeparator, "actEditUndo", "actEditRedo", kSeparator,
                 "actSearchFind", "actSearchReplace"});
+    QToolBar *edit =
+        AddToolBar(texts::sToolBarEdit, "tbEdit",
+                   {"actEditIndent", "actEditUnindent", "actEditComment", kSeparator, "actEditColorValue"});
+    // The luminosity box: shown by the rule-selection flow while the caret
+    // is in a colour value it can rewrite.
+    auto *box = new TqsBarHSLSpinEdit(edit);
+    box->setObjectName(QStringLiteral("spnLuminosity"));
+    box->setToolTip(texts::sLuminosity.toString());
+    m_luminosity = new QWidgetAction(this);
+    m_luminosity->setObjectName(texts::sLuminosity.toString());
+    m_luminosity->setText(texts::sLuminosity.toString());
+    m_luminosity->setDefaultWidget(box);
+    m_luminosity->setVisible(false);
+    m_luminosity->setEnabled(false);
+    edit->addAction(m_luminosity);
+    // The bars do not fit one row; the edit bar, whose box appears and
+    // disappears, ends the first row so that it keeps its room.
+    addToolBarBreak();
     AddToolBar(texts::sToolBarTools, "tbTools",
                {"actToolsStyleCheck", "actToolsStyleSweeper", kSeparator, "actToolsColor",
                 "actToolsNewSelector", "actToolsBoxEditor", "actToolsPosEditor", kSeparator,

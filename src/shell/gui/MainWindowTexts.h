@@ -32,7 +32,9 @@ inline constexpr QStringView sMenuOptions = u"&Options";
 inline constexpr QStringView sMenuHelp = u"&Help";
 inline constexpr QStringView sMenuSplit = u"Split";
 inline constexpr QStringView sToolBarStandard = u"Standard";
+inline constexpr QStringView sToolBarEdit = u"Edit";
 inline constexpr QStringView sToolBarTools = u"Tools";
+inline constexpr QStringView sLuminosity = u"Luminosity";
 inline constexpr QStringView sToolBarViews = u"Views";
 inline constexpr QStringView sToolBarPreview = u"Preview";
 

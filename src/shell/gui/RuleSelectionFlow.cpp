@@ -226,31 +226,11 @@ void TqsRuleSelectionFlow::UpdateEditCommands()
     m_enableCommand("actFileSave", on && editor->IsModified());
 }
 
-bool TqsRuleSelectionFlow::ColorValueAtCaret(QString &value) const
-{
-    const TqsStyleMemo *editor = CurrentEditor();
-    int start = 0;
-    int end = 0;
-    if (!editor || !editor->GetValueAtCaret(value, start, end))
-        return false;
-    RemoveImportant(value);
-    value = value.trimmed();
-    if (!IsColorValue(value) && value.contains(u' ')) {
-        int wordStart = 0;
-        int wordEnd = 0;
-        editor->WordAt(editor->CaretOffset(), wordStart, value, wordEnd);
-    }
-    return IsColorValue(value);
-}
-
 void TqsRuleSelectionFlow::UpdateRuleCommands(bool inRule)
 {
     for (const char *name : kRuleCommands)
         m_enableCommand(name, inRule);
-    QString color;
-    const bool hasColor =
-        inRule && ColorValueAtCaret(color) && CurrentEditor() && !CurrentEditor()->isReadOnly();
-    m_enableCommand("actEditColorValue", hasColor);
+    UpdateColorCommands(inRule);
 }
 
 // --- panels ---
@@ -383,6 +363,10 @@ void TqsRuleSelectionFlow::EditorSelectionChanged(TqsSyntaxMemoBase *editor)
         return;
     UpdateCaretStatus();
     UpdateEditCommands();
+    // A caret moved to another value of the same rule raises no rule event,
+    // but the colour commands must follow it: the box would otherwise offer
+    // the hue of the colour it came from.
+    UpdateColorCommands(CurrentEditor()->IsInRule());
 }
 
 void TqsRuleSelectionFlow::EditorModifyChanged(TqsSyntaxMemoBase *editor)

@@ -14,6 +14,7 @@
 
 #include "editor/FileTypes.h"
 #include "editor/u_AutoReplaceStore.h"
+#include "model/u_CssColors.h"
 #include "model/u_CssProcs.h"
 #include "shell/gui/ToolPanels.h"
 
@@ -23,6 +24,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QStatusBar;
 class QTimer;
@@ -30,6 +32,7 @@ class QTimer;
 namespace skelmar {
 
 class IUserPrompt;
+class TqsBarHSLSpinEdit;
 class TqsEditorPanes;
 class TqsStyleDefinition;
 class TqsStyleMemo;
@@ -49,6 +52,18 @@ struct TqsRuleFlowOptions
     bool TripleClickRule = true;
     bool EnableRuleCollapsing = false;
     quint32 RuleMarkColor = 0x80000018;
+    // How a rewritten colour is written when its old text had no notation
+    // of its own (ColorFormat, UseColorNames, LCaseColorNames, LCaseColorHex).
+    TqsColorOptions Colors;
+};
+
+// The colour value under the caret as a rewrite sees it.
+struct TqsCaretColor
+{
+    QString text;           // the colour as written, without "!important"
+    int start = -1;         // the editor range a rewrite replaces; -1: none
+    int end = -1;           // (a comment inside the value leaves none)
+    bool important = false; // the range holds "!important", to be written back
 };
 
 class TqsRuleSelectionFlow : public QObject
@@ -95,6 +110,23 @@ public:
     void UpdateCaretStatus();
     void UpdateEditCommands();
     void UpdateRuleCommands(bool inRule);
+
+    // --- the luminosity box (RuleColorEdit.cpp) ---
+    // The box of the edit tool bar and the action that shows it there (not
+    // owned; either may be null). The box is shown only for a colour value
+    // under the caret that it can rewrite.
+    void SetLuminosityBox(TqsBarHSLSpinEdit *box, QAction *boxAction = nullptr);
+    bool LuminosityBoxShown() const;
+    // The colour value under the caret: the declaration's value without
+    // "!important", or, when that is no colour but has blanks, the word at
+    // the caret. False when neither is a colour.
+    bool FindColorAtCaret(TqsCaretColor &found) const;
+    // The box's number changed: the colour under the caret is rewritten in
+    // its own notation as one undo step, and the caret goes before it.
+    void LuminosityChanged();
+    // Leaving the box ends a colour edit: the box follows the text again.
+    void EndColorEdit();
+    bool ColorEdited() const { return m_colorEdited; }
     void RefreshInspector();
     void ClearInspector();
     // The refresh after a document switch, open, close or save.
@@ -147,7 +179,9 @@ private:
     void Schedule(unsigned what);
     bool IsCurrent(const TqsSyntaxMemoBase *editor) const;
     QString DocumentText() const;
-    bool ColorValueAtCaret(QString &value) const;
+    // "Edit color value..." and the luminosity box, from the value at the caret.
+    void UpdateColorCommands(bool inRule);
+    void UpdateLuminosityBox(const TqsCaretColor *color);
 
     QStatusBar *m_statusBar;
     QLabel *m_message = nullptr; // panel 0
@@ -171,6 +205,12 @@ private:
     bool m_textChanged = false;
     bool m_inspectorUpdating = false;
     bool m_statusError = false;
+    QPointer<TqsBarHSLSpinEdit> m_luminosityBox;
+    QPointer<QAction> m_luminosityAction;
+    // Set by a rewrite from the box, cleared when the box is left: while it
+    // is set the box keeps its own hue and saturation (a colour spun to
+    // white must come back with its hue when spun down again).
+    bool m_colorEdited = false;
 };
 
 } // namespace skelmar

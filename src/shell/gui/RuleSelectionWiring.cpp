@@ -6,11 +6,13 @@
 #include "shell/SettingIds.h"
 #include "shell/gui/RuleSelectionFlow.h"
 #include "shell/gui/f_SKEditMain.h"
+#include "tools/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QStatusBar>
 #include <QUrl>
+#include <QWidgetAction>
 
 namespace skelmar {
 
@@ -51,6 +53,10 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
     o.TripleClickRule = m_settings.Bool(setting::TripleClickRule);
     o.EnableRuleCollapsing = m_settings.Bool(setting::EnableRuleCollapsing);
     o.RuleMarkColor = quint32(m_settings.Int(setting::RuleMarkColor));
+    o.Colors.colorFormat = m_settings.Int(setting::ColorFormat);
+    o.Colors.useColorNames = m_settings.Bool(setting::UseColorNames);
+    o.Colors.lcaseColorNames = m_settings.Bool(setting::LCaseColorNames);
+    o.Colors.lcaseColorHex = m_settings.Bool(setting::LCaseColorHex);
     m_ruleFlow->WindowReady = [this] { return m_created && !m_closing; };
     m_ruleFlow->InEditView = [this] { return m_currentView == ViewEdit; };
     m_ruleFlow->AttachPanes(panes);
@@ -87,6 +93,9 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
     onEditor("actToolsRuleFormatMultiple", [](TqsStyleMemo *e) { e->FormatRule(true); });
     onEditor("actViewCollapseAll", [](TqsStyleMemo *e) { e->CollapseAll(); });
     onEditor("actViewExpandAll", [](TqsStyleMemo *e) { e->ExpandAll(); });
+    if (m_luminosity)
+        m_ruleFlow->SetLuminosityBox(qobject_cast<TqsBarHSLSpinEdit *>(m_luminosity->defaultWidget()),
+                                     m_luminosity);
     UpdateViewCommands();
     m_ruleFlow->UpdateRuleCommands(m_ruleFlow->CurrentEditor() && m_ruleFlow->CurrentEditor()->IsInRule());
 }

@@ -26,6 +26,7 @@ class QDockWidget;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+class QWidgetAction;
 
 namespace skelmar {
 
@@ -112,6 +113,8 @@ public:
     // prompt and opener are not owned and must outlive the window.
     void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
     TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
+    // The luminosity box of the edit tool bar ("Luminosity"), as an action.
+    QWidgetAction *LuminosityAction() const { return m_luminosity; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -211,6 +214,7 @@ private:
     int m_startupAction = 0;
     QString m_previewFile;
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
+    QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };
