@@ -159,6 +159,7 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
                                                        : RuleLayout::MultipleLines;
     context.layout.conditionalLineLength = settings.ConditionalLineLen;
     context.layout.measureWithoutExtraSpaces = settings.RemoveExtraSpaces;
+    context.layout.measureWithoutOptionalSemicolons = settings.RemoveOptSemiColons;
     context.layout.indent =
         options.useTabs ? QStringLiteral("\t") : QString(qMax(0, options.tabWidth), QChar(u' '));
     context.layout.realLength = [&source](QStringView protectedText) {
@@ -178,7 +179,7 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
     if (settings.RemoveExtraSpaces)
         work = RemoveExtraSpaces(work);
     if (settings.RemoveOptSemiColons)
-        work = RemoveOptionalSemicolons(work);
+        work = RemoveOptionalSemicolons(work, settings.RemoveExtraSpaces);
 
     const QString lineBreak =
         options.lineBreak.isEmpty() ? source.LineBreak(QStringLiteral("\r\n")) : options.lineBreak;

@@ -183,7 +183,9 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options)
         return SingleLine(flat);
     case RuleLayout::SingleLineIfShort: {
         const QString single = SingleLine(flat);
-        const QString measured = options.measureWithoutExtraSpaces ? RemoveExtraSpaces(single) : single;
+        QString measured = options.measureWithoutExtraSpaces ? RemoveExtraSpaces(single) : single;
+        if (options.measureWithoutOptionalSemicolons)
+            measured = RemoveOptionalSemicolons(measured, options.measureWithoutExtraSpaces);
         const qsizetype length = options.realLength ? options.realLength(measured) : measured.size();
         if (length < options.conditionalLineLength)
             return single;
@@ -282,52 +284,86 @@ QString RemoveExtraSpaces(const QString &text)
     return StripLineIndentAndBlankLines(out);
 }
 
-QString RemoveOptionalSemicolons(const QString &text)
+namespace {
+
+// Whether the ";" at `semi` is optional: only white space, comments and
+// further ";" stand between it and a "}". A run such as ";;" goes whole, so
+// that a second sweep finds no ";" left to remove.
+bool IsOptionalSemicolon(const QString &text, qsizetype semi)
+{
+    const qsizetype n = text.size();
+    qsizetype j = semi + 1;
+    while (j < n) {
+        if (IsWhite(text[j]) || text[j] == u';')
+            ++j;
+        else if (IsCommentPlaceholder(text, j))
+            j += kPlaceholderLength;
+        else
+            break;
+    }
+    return j < n && text[j] == u'}';
+}
+
+// Drops the ";" at `i` from the text being copied into `out`, leaving the
+// white space around it as the block layout would lay out the rest: returns
+// the index of the last character consumed.
+qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QString &out)
+{
+    const qsizetype n = text.size();
+    qsizetype next = i + 1; // the first character after the white space
+    qsizetype lineBreak = -1;
+    while (next < n && IsWhite(text[next])) {
+        if (text[next] == u'\n' && lineBreak < 0)
+            lineBreak = next;
+        ++next;
+    }
+    const bool outEndsWhite = !out.isEmpty() && IsWhite(out.back());
+    // Comments after it join the declaration's line: without the ";" a later
+    // sweep reads them as the value's trailing comments and lays them out
+    // there. Another ";" to drop takes the white space with this one.
+    if (IsCommentPlaceholder(text, next)) {
+        if (!out.isEmpty() && !outEndsWhite)
+            out += QLatin1Char(' ');
+        return next - 1;
+    }
+    if (next < n && text[next] == u';')
+        return next - 1;
+    // What stands before the ";" on its line, blanks left out.
+    qsizetype lineEnd = out.size();
+    while (lineEnd > 0 && IsBlank(out[lineEnd - 1]))
+        --lineEnd;
+    const bool aloneOnLine = lineEnd == 0 || out[lineEnd - 1] == u'\n';
+    if (lineBreak >= 0) {
+        // No blank stays at the end of a declaration's line. A ";" alone on
+        // its line leaves the line as an empty block is laid out, or takes
+        // it away when blank lines are removed.
+        if (aloneOnLine && blankLinesGo) {
+            out.truncate(lineEnd);
+            return lineBreak;
+        }
+        if (!aloneOnLine)
+            out.truncate(lineEnd);
+        return lineBreak - 1;
+    }
+    // "*/ ; }" does not leave two blanks behind, but "{ ; }" becomes "{  }",
+    // the layout of an empty block.
+    if (lineEnd > 0 && out[lineEnd - 1] == u'{')
+        return i;
+    return outEndsWhite ? next - 1 : i;
+}
+
+} // namespace
+
+QString RemoveOptionalSemicolons(const QString &text, bool blankLinesGo)
 {
     QString out;
     out.reserve(text.size());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] != u';') {
+        if (text[i] == u';' && IsOptionalSemicolon(text, i))
+            i = DropSemicolon(text, i, blankLinesGo, out);
+        else
             out += text[i];
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < n) {
-            if (IsWhite(text[j]))
-                ++j;
-            else if (IsCommentPlaceholder(text, j))
-                j += kPlaceholderLength;
-            else
-                break;
-        }
-        if (j < n && text[j] == u'}') {
-            // The ";" goes. Comments after it join the declaration's line:
-            // without the ";" a later sweep reads them as the value's
-            // trailing comments and lays them out there.
-            qsizetype k = i + 1;
-            while (k < n && IsWhite(text[k]))
-                ++k;
-            if (IsCommentPlaceholder(text, k)) {
-                if (!out.isEmpty() && !IsWhite(out.back()))
-                    out += QLatin1Char(' ');
-                i = k - 1;
-                continue;
-            }
-            // When a blank stood before it, the blanks after it go too, so
-            // "*/ ; }" does not leave two blanks behind; before a line break
-            // the blank before it goes as well, as a later sweep drops it.
-            if (!out.isEmpty() && IsBlank(out.back())) {
-                while (i + 1 < n && IsBlank(text[i + 1]))
-                    ++i;
-                if (i + 1 < n && text[i + 1] == u'\n') {
-                    while (!out.isEmpty() && IsBlank(out.back()))
-                        out.chop(1);
-                }
-            }
-            continue;
-        }
-        out += text[i];
     }
     return out;
 }

@@ -43,6 +43,9 @@ struct LayoutOptions
     // Measure the single line as it will be written once extra spaces are
     // removed, so that a second sweep makes the same choice.
     bool measureWithoutExtraSpaces = false;
+    // The rule is measured as it will be written: also without its optional
+    // last ";" when those are removed.
+    bool measureWithoutOptionalSemicolons = false;
     // The length in the real text of a piece of protected text (placeholders
     // count as the pieces they stand for).
     std::function<qsizetype(QStringView)> realLength;
@@ -59,7 +62,9 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options);
 // combinator ("div :first-child"), so it stays.
 QString RemoveExtraSpaces(const QString &text);
 
-// Deletes every ";" followed only by blanks, line breaks and comments before "}".
-QString RemoveOptionalSemicolons(const QString &text);
+// Deletes every ";" followed only by blanks, line breaks and comments before
+// "}". `blankLinesGo`: the text had its extra spaces removed, so a line left
+// empty goes as well.
+QString RemoveOptionalSemicolons(const QString &text, bool blankLinesGo = false);
 
 } // namespace skelmar::sweeper

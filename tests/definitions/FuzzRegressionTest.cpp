@@ -72,6 +72,16 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          TqsSweeperSettings(), "url(a; b\n color: red;"},
         {"a last ; alone on its line", "p { color: red\n;\n}",
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}"},
+        {"empty blocks and runs of ;", "a {;\n  }\ne { ;;\n; }",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "a {\n\t\n}\n\ne {\n\t\n}"},
+        {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
+         With([](TqsSweeperSettings &s) {
+             s.RuleFormat = 2;
+             s.ConditionalLineLen = 20;
+             s.RemoveExtraSpaces = true;
+             s.RemoveOptSemiColons = true;
+         }),
+         "f{color:red /* x */}"},
         {"a stray ; before a block", "b { color: red }\n; a { margin: 0 }",
          With([](TqsSweeperSettings &s) { s.SelectorOrder = 1; }), "; a {"},
     };
