@@ -498,6 +498,15 @@ void TqsRuleSelectionFlow::InspectorEntered()
 {
     if (m_textChanged)
         RefreshInspector();
+    // The editor keeps the rule marked while the inspector edits it.
+    if (TqsStyleMemo *editor = CurrentEditor())
+        editor->SetInspectorActive(true);
+}
+
+void TqsRuleSelectionFlow::InspectorExited()
+{
+    if (TqsStyleMemo *editor = CurrentEditor())
+        editor->SetInspectorActive(false);
 }
 
 void TqsRuleSelectionFlow::InspectorPropertySelected(const QString &property)

@@ -139,6 +139,7 @@ public:
     // --- inspector events ---
     void InspectorPropertyUpdated(const QString &property, const QString &value);
     void InspectorEntered();
+    void InspectorExited();
     void InspectorValidate(const QString &property, const QString &value, const QString &errorText,
                            bool validated);
     void InspectorPropertySelected(const QString &property);

@@ -217,6 +217,30 @@ TEST_F(RuleSelectionFlowTest, InspectorEditIsOneUndoStep)
     EXPECT_EQ(prompt.messages, QStringList{texts::sReadOnlyStyleSheet.toString()});
 }
 
+// Entering the inspector refreshes it when the text changed since, and the
+// rule being edited stays marked while the inspector has the focus.
+TEST_F(RuleSelectionFlowTest, InspectorFocusKeepsTheRuleMarked)
+{
+    Load(QStringLiteral("a { x: 1 }\r\nh1 { color: red }\r\n"));
+    Memo()->SetCaretOffset(16);
+    Settle();
+    const qsizetype shownBefore = tools.shownRules.size();
+    Memo()->InsertText(QStringLiteral("b"), true); // typing alone refreshes nothing
+    Settle();
+    EXPECT_EQ(tools.shownRules.size(), shownBefore);
+    flow->InspectorEntered();
+    EXPECT_EQ(tools.shownRules.size(), shownBefore + 1);
+    EXPECT_TRUE(Memo()->InspectorActive());
+
+    Memo()->MarkRule();
+    QTest::keyClick(Memo(), Qt::Key_Shift);
+    EXPECT_TRUE(Memo()->IsRuleMarked());
+    flow->InspectorExited();
+    EXPECT_FALSE(Memo()->InspectorActive());
+    QTest::keyClick(Memo(), Qt::Key_Shift);
+    EXPECT_FALSE(Memo()->IsRuleMarked());
+}
+
 TEST_F(RuleSelectionFlowTest, LinksOpenOnlyKnownKindsWithoutAsking)
 {
     QTemporaryDir dir;
