@@ -38,6 +38,18 @@ TqsSweeperSettings SettingsFrom(uint8_t a, uint8_t b, uint8_t c)
     return s;
 }
 
+// Whether "url(" starts at `at` as a function of its own: "xurl(" and
+// "\u00e9url(" are other functions, whose text a sweep may lay out.
+bool IsUrlFunction(const QString &sheet, qsizetype at)
+{
+    if (at < 0 || QStringView(sheet).mid(at, 4).compare(u"url(", Qt::CaseInsensitive) != 0)
+        return false;
+    if (at == 0)
+        return true;
+    const QChar before = sheet[at - 1];
+    return !(before.isLetterOrNumber() || before == u'-' || before == u'_' || before.unicode() >= 0x80);
+}
+
 // Comments, strings and url(...) of the sheet: the pieces a sweep must carry
 // over as they are.
 QStringList Literals(const QString &sheet)
@@ -51,8 +63,7 @@ QStringList Literals(const QString &sheet)
             ++end;
         if (kind == CssCharKind::Comment || kind == CssCharKind::Quoted)
             literals << sheet.mid(i, end - i);
-        else if (kind == CssCharKind::InParen && i >= 4 &&
-                 QStringView(sheet).mid(i - 4, 4).compare(u"url(", Qt::CaseInsensitive) == 0)
+        else if (kind == CssCharKind::InParen && IsUrlFunction(sheet, i - 4))
             literals << sheet.mid(i, end - i);
         i = end;
     }
