@@ -335,15 +335,23 @@ qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QSt
     const bool aloneOnLine = lineEnd == 0 || out[lineEnd - 1] == u'\n';
     if (lineBreak >= 0) {
         // No blank stays at the end of a declaration's line. A ";" alone on
-        // its line leaves the line as an empty block is laid out, or takes
-        // it away when blank lines are removed.
-        if (aloneOnLine && blankLinesGo) {
+        // its line takes the line with it, unless it was all an empty block
+        // held: its line stays as empty blocks are laid out.
+        if (!aloneOnLine) {
             out.truncate(lineEnd);
-            return lineBreak;
+            return lineBreak - 1;
         }
-        if (!aloneOnLine)
-            out.truncate(lineEnd);
-        return lineBreak - 1;
+        qsizetype before = lineEnd;
+        while (before > 0 && IsWhite(out[before - 1]))
+            --before;
+        if (!blankLinesGo && before > 0 && out[before - 1] == u'{')
+            return lineBreak - 1;
+        // Only a "}" follows: the empty line a rule leaves before other text
+        // goes too, as the next sweep lays it out.
+        out.truncate(lineEnd);
+        while (out.endsWith(QLatin1String("\n\n")))
+            out.chop(1);
+        return lineBreak;
     }
     // "*/ ; }" does not leave two blanks behind, but "{ ; }" becomes "{  }",
     // the layout of an empty block.

@@ -74,6 +74,9 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}"},
         {"empty blocks and runs of ;", "a {;\n  }\ne { ;;\n; }",
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "a {\n\t\n}\n\ne {\n\t\n}"},
+        {"a ; alone after the rules of a group",
+         "@media x { p { color: red } er\n;\n}\n@media y { p { } ;\n}",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "}\n\ner\n}\n@media y"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
