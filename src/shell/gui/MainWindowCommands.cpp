@@ -366,6 +366,8 @@ void TfSKEditMain::UpdateViewCommands()
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Action(kViews[v].command)->setChecked(v == m_currentView);
     // The rule commands follow the caret, not the view: the flow decides.
+    if (m_ruleFlow)
+        m_ruleFlow->SetEditViewActive(editView);
     if (m_ruleFlow && m_documents && editView) {
         TqsStyleMemo *memo = m_documents->CurrentPane()->StyleMemo();
         m_ruleFlow->UpdateRuleCommands(memo && memo->IsInRule());

@@ -96,9 +96,17 @@ void TqsRuleSelectionFlow::UpdateColorCommands(bool inRule)
 {
     const TqsStyleMemo *editor = CurrentEditor();
     TqsCaretColor color;
-    const bool hasColor = inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
+    const bool hasColor =
+        m_editViewActive && inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
     m_enableCommand("actEditColorValue", hasColor);
     UpdateLuminosityBox(hasColor ? &color : nullptr);
+}
+
+void TqsRuleSelectionFlow::SetEditViewActive(bool active)
+{
+    m_editViewActive = active;
+    if (!active)
+        UpdateColorCommands(false);
 }
 
 void TqsRuleSelectionFlow::UpdateLuminosityBox(const TqsCaretColor *color)

@@ -127,6 +127,9 @@ public:
     // Leaving the box ends a colour edit: the box follows the text again.
     void EndColorEdit();
     bool ColorEdited() const { return m_colorEdited; }
+    // The colour commands work only while the edit view is shown: another
+    // view hides the luminosity box whatever the caret of the hidden editor.
+    void SetEditViewActive(bool active);
     void RefreshInspector();
     void ClearInspector();
     // The refresh after a document switch, open, close or save.
@@ -212,6 +215,7 @@ private:
     // is set the box keeps its own hue and saturation (a colour spun to
     // white must come back with its hue when spun down again).
     bool m_colorEdited = false;
+    bool m_editViewActive = true;
 };
 
 } // namespace skelmar

@@ -295,6 +295,12 @@ TEST(LuminosityToolBarTest, MainWindowShowsTheBoxOnTheEditToolBar)
     // The settings' lower-case hex applies to the rewritten value.
     EXPECT_TRUE(memo->Text().contains(QStringLiteral("background: #ff0000 }"))) << memo->Text().toStdString();
 
+    // Another view hides the box; back in the editor it follows the caret again.
+    window.SwitchView(TfSKEditMain::ViewSiteSummary);
+    EXPECT_FALSE(luminosity->isVisible());
+    window.SwitchView(TfSKEditMain::ViewEdit);
+    EXPECT_TRUE(luminosity->isVisible());
+
     memo->SetCaretOffset(int(doc.text.indexOf(u"red")) + 1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(luminosity->isVisible());
