@@ -353,6 +353,14 @@ qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QSt
             out.chop(1);
         return lineBreak;
     }
+    // A ";" that begins its line before the "}": the "}" takes its place,
+    // without the empty line a rule leaves before other text.
+    if (aloneOnLine) {
+        out.truncate(lineEnd);
+        while (out.endsWith(QLatin1String("\n\n")))
+            out.chop(1);
+        return next - 1;
+    }
     // "*/ ; }" does not leave two blanks behind, but "{ ; }" becomes "{  }",
     // the layout of an empty block.
     if (lineEnd > 0 && out[lineEnd - 1] == u'{')

@@ -77,6 +77,8 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
         {"a ; alone after the rules of a group",
          "@media x { p { color: red } er\n;\n}\n@media y { p { } ;\n}",
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "}\n\ner\n}\n@media y"},
+        {"a stray ; between a rule and the end of its group", "@media w { p { color: red }; }",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}\n}"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
