@@ -7,6 +7,7 @@
 #include "editor/gui/qsStyleMemo.h"
 #include "shell/SettingIds.h"
 #include "shell/UserPrompt.h"
+#include "shell/gui/QuietUserInterface.h"
 #include "shell/gui/RuleSelectionFlow.h"
 #include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
@@ -22,28 +23,9 @@
 #include <gtest/gtest.h>
 
 using namespace skelmar;
+using namespace skelmar::test;
 
 namespace {
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::No; }
-};
-
-class NoDialogs : public IFileDialogs
-{
-public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
-    {
-        return {};
-    }
-    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
 
 // A document with "|" where the caret goes.
 struct CaretText
@@ -269,7 +251,7 @@ TEST(LuminosityToolBarTest, MainWindowShowsTheBoxOnTheEditToolBar)
     settings.SetStr(setting::ShortcutFile, dir.filePath(QStringLiteral("shortcut.dat")));
     settings.SetBool(setting::LCaseColorHex, true);
     TfSKEditMain window(settings, QStringList{}, dir.path());
-    window.SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoDialogs>());
+    window.SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());
     QWidgetAction *luminosity = window.LuminosityAction();
     ASSERT_NE(luminosity, nullptr);

@@ -9,6 +9,7 @@
 #include "shell/SettingIds.h"
 #include "shell/UserPrompt.h"
 #include "shell/gui/FileAssociations.h"
+#include "shell/gui/QuietUserInterface.h"
 #include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
 
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace skelmar;
+using namespace skelmar::test;
 
 namespace {
 
@@ -69,19 +71,6 @@ public:
     PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
 };
 
-class CancellingFileDialogs : public IFileDialogs
-{
-public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
-    {
-        return {};
-    }
-    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
 // Agrees to every question (Yes, or OK where there is no Yes).
 class AgreeingPrompt : public IUserPrompt
 {
@@ -106,8 +95,7 @@ protected:
     TfSKEditMain &Make(const QStringList &arguments = {})
     {
         m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
-        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(),
-                                   std::make_unique<CancellingFileDialogs>());
+        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(), std::make_unique<NoFileDialogs>());
         m_requests = std::make_unique<Requests>(*m_window);
         return *m_window;
     }
@@ -392,7 +380,7 @@ TEST_F(MainWindowTest, Screenshot)
 TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
 {
     TfSKEditMain window(m_settings, {}, m_dir.path());
-    window.SetUserInterface(std::make_unique<AgreeingPrompt>(), std::make_unique<CancellingFileDialogs>());
+    window.SetUserInterface(std::make_unique<AgreeingPrompt>(), std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());
     const QString sheet = m_dir.filePath(QStringLiteral("tools.css"));
     ASSERT_TRUE(test::WriteAll(sheet, "p {\n  colr: red;\n}\nh1 { color: blue }\n"));

@@ -8,6 +8,7 @@
 #include "editor/u_RuleLocator.h"
 #include "shell/SettingIds.h"
 #include "shell/UserPrompt.h"
+#include "shell/gui/QuietUserInterface.h"
 #include "shell/gui/RuleSelectionFlow.h"
 #include "shell/gui/StartupSettings.h"
 #include "shell/gui/f_SKEditMain.h"
@@ -18,35 +19,9 @@
 #include <gtest/gtest.h>
 
 using namespace skelmar;
+using namespace skelmar::test;
 
 namespace {
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::No; }
-};
-
-class NoOpener : public IDocumentOpener
-{
-public:
-    void OpenWithSystem(const QString &) override {}
-    void OpenInHtmlEditor(const QString &) override {}
-};
-
-class NoDialogs : public IFileDialogs
-{
-public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
-    {
-        return {};
-    }
-    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
 
 class RuleSelectionWiringTest : public ::testing::Test
 {
@@ -56,7 +31,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
         m_window = std::make_unique<TfSKEditMain>(m_settings, QStringList{}, m_dir.path());
-        m_window->SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoDialogs>(),
+        m_window->SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoFileDialogs>(),
                                    std::make_unique<NoOpener>());
         ASSERT_TRUE(m_window->Create());
         // The window's own panes carry the flow.
