@@ -53,10 +53,16 @@ QString NormaliseBreaks(const QString &text)
     qsizetype copied = 0;
     for (qsizetype i = collapsed.indexOf(QLatin1Char('\n')); i >= 0 && i < n;
          i = collapsed.indexOf(QLatin1Char('\n'), i + 1)) {
-        // A run of line breaks is one line break (empty lines go) ...
+        // A run of line breaks is one line break (empty lines go, and so do
+        // lines of blanks, which removing extra spaces would empty) ...
         qsizetype j = i;
-        while (j + 1 < n && collapsed[j + 1] == u'\n')
-            ++j;
+        for (qsizetype k = j + 1;; k = j + 1) {
+            while (k < n && IsBlank(collapsed[k]))
+                ++k;
+            if (k >= n || collapsed[k] != u'\n')
+                break;
+            j = k;
+        }
         // ... and a brace at the start of the next line, after any indent,
         // joins the line before it.
         qsizetype k = j + 1;
@@ -347,11 +353,14 @@ qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QSt
         if (!blankLinesGo && before > 0 && out[before - 1] == u'{')
             return lineBreak - 1;
         // Only a "}" follows: the empty line a rule leaves before other text
-        // goes too, as the next sweep lays it out.
+        // goes too, and so does the indent of the "}", as the next sweep
+        // lays them out.
         out.truncate(lineEnd);
         while (out.endsWith(QLatin1String("\n\n")))
             out.chop(1);
-        return lineBreak;
+        if (!out.isEmpty() && out.back() != u'\n')
+            out += QLatin1Char('\n');
+        return next - 1;
     }
     // A ";" that begins its line before the "}": the "}" takes its place,
     // without the empty line a rule leaves before other text.

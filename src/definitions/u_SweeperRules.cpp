@@ -232,6 +232,37 @@ void OrderDeclarations(std::vector<SweepDecl> &decls, const DeclarationOptions &
     }
 }
 
+bool ParenthesesPair(QStringView content)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const QChar c = content[i];
+        if (IsPlaceholderMark(c))
+            i += kPlaceholderLength - 1;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+QString WriteBlock(QStringView block, qsizetype open, qsizetype close, const QStringList &leading,
+                   const std::vector<SweepDecl> &decls, const DeclarationOptions &options)
+{
+    QString out = block.left(open + 1).toString();
+    for (const QString &other : std::as_const(leading))
+        out += QLatin1Char(' ') + other;
+    for (const SweepDecl &decl : decls) {
+        out += QLatin1Char(' ') + decl.name + options.colonStr + decl.value + QLatin1Char(';');
+        for (const QString &other : decl.trailing)
+            out += QLatin1Char(' ') + other;
+    }
+    out += QLatin1Char(' ');
+    out += block.mid(close);
+    return out;
+}
+
 } // namespace
 
 QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &options)
@@ -254,6 +285,13 @@ QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &op
     if (decls.empty())
         return block.toString();
 
+    // Parentheses that do not pair can pair with others once declarations
+    // move ("a: (x; b: y); c: z" read in another order), so the block would
+    // read differently at the next sweep: such a block keeps its order.
+    if (!ParenthesesPair(block.mid(open + 1, close - open - 1))) {
+        ChangePropertyCase(decls, options.propertyCase);
+        return WriteBlock(block, open, close, leading, decls, options);
+    }
     if (options.font)
         MergeFontShorthand(decls);
     if (options.background)
@@ -264,18 +302,7 @@ QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &op
         MergeBoxShorthand(decls, QStringLiteral("padding"));
     ChangePropertyCase(decls, options.propertyCase);
     OrderDeclarations(decls, options);
-
-    QString out = block.left(open + 1).toString();
-    for (const QString &other : std::as_const(leading))
-        out += QLatin1Char(' ') + other;
-    for (const SweepDecl &decl : decls) {
-        out += QLatin1Char(' ') + decl.name + options.colonStr + decl.value + QLatin1Char(';');
-        for (const QString &other : decl.trailing)
-            out += QLatin1Char(' ') + other;
-    }
-    out += QLatin1Char(' ');
-    out += block.mid(close);
-    return out;
+    return WriteBlock(block, open, close, leading, decls, options);
 }
 
 } // namespace skelmar::sweeper

@@ -79,6 +79,12 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "}\n\ner\n}\n@media y"},
         {"a stray ; between a rule and the end of its group", "@media w { p { color: red }; }",
          With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}\n}"},
+        {"a ; before an indented group end", "@media v { p { color: red }\n;\n   }",
+         With([](TqsSweeperSettings &s) { s.RemoveOptSemiColons = true; }), "color: red\n}\n}"},
+        {"parentheses that do not pair keep the declarations' order", "p { z: (1; b: 2 }\nq { a: 1) }",
+         With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "z : (1;\n\tb : 2;"},
+        {"a line of blanks before a brace", "s\n   \n{t: 1 }",
+         With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "s{\nt:1\n}"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
