@@ -59,11 +59,16 @@ const QList<NamedFilter> &Filters()
     return filters;
 }
 
+// Deleting keeps a blank where a "/" and a "*" would otherwise meet, so a
+// blank of `part` may be its own.
 bool IsSubsequence(const QString &part, const QString &whole)
 {
     qsizetype j = 0;
     for (qsizetype i = 0; i < whole.size() && j < part.size(); ++i) {
-        if (whole.at(i) == part.at(j))
+        while (j < part.size() && part.at(j) == u' ' && whole.at(i) != u' ' && j > 0 && j + 1 < part.size() &&
+               QStringView(u"/*").contains(part.at(j - 1)) && QStringView(u"/*").contains(part.at(j + 1)))
+            ++j;
+        if (j < part.size() && whole.at(i) == part.at(j))
             ++j;
     }
     return j == part.size();

@@ -6,9 +6,10 @@ namespace skelmar {
 
 namespace {
 
+// White space as style sheets and HTML know it, form feed included.
 bool IsWhite(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
 QString CutName(QString name)

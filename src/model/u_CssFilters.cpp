@@ -34,6 +34,14 @@ void ApplySpans(QString &text, const Spans &spans, bool blank)
     for (const auto &[start, end] : spans) {
         out += QStringView(text).mid(copied, start - copied);
         copied = end;
+        // The text on either side must not join into a comment mark: "/"
+        // and "*" that a comment stood between are two characters still.
+        if (!out.isEmpty() && copied < text.size()) {
+            const QChar before = out.back();
+            const QChar after = text.at(copied);
+            if ((before == u'/' && after == u'*') || (before == u'*' && after == u'/'))
+                out += u' ';
+        }
     }
     out += QStringView(text).mid(copied);
     text = out;

@@ -3,8 +3,10 @@
 
 #include "common/TestSupport.h"
 #include "model/u_CssClasses.h"
+#include "model/u_CssFilters.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
+#include "model/u_CssSelectors.h"
 #include "model/u_RegexProcs.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +100,38 @@ TEST(FuzzRegression, SelectorNamesEndAtLineBreaksAndTabs)
     QStringList ids;
     GetIdSelectorNames(sheet, ids);
     EXPECT_EQ(ids, QStringList({QStringLiteral("nav")}));
+}
+
+// A form feed is white space: it ended no class name ("dijit" FF).
+TEST(FuzzRegression, FormFeedEndsASelectorName)
+{
+    QStringList classes;
+    GetClassSelectorNames(QStringLiteral(".dijit\f.x {}"), classes);
+    EXPECT_EQ(classes, QStringList({QStringLiteral("dijit"), QStringLiteral("x")}));
+}
+
+// Deleting a comment or an @import between a "/" and a "*" made them a new
+// comment mark, which hid the selectors after it from one scan but not from
+// the other.
+TEST(FuzzRegression, DeletingNeverJoinsACommentMark)
+{
+    const struct
+    {
+        const char *sheet;
+        const char *selectors;
+    } cases[] = {
+        {"a//* x */*b {} c {}", "a/ *b|c"},
+        {"a/@import \"x\";*b {} c {}", "a/ *b|c"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sheet);
+        const QString sheet = QString::fromUtf8(c.sheet);
+        QStringList selectors;
+        ExtractSelectors(sheet, selectors);
+        EXPECT_EQ(selectors.join(u'|'), QString::fromUtf8(c.selectors));
+        QStringList positioned;
+        for (const SelectorPos &p : ExtractSelectorPositions(sheet))
+            positioned << p.selector;
+        EXPECT_EQ(positioned, selectors);
+    }
 }
