@@ -9,16 +9,23 @@ namespace {
 
 using CompiledPtr = std::shared_ptr<const QRegularExpression>;
 
+thread_local QHash<QString, CompiledPtr> greedyCache;
+thread_local QHash<QString, CompiledPtr> minimalCache;
+
 // Patterns are few and reused constantly (every rule of every sheet), so each
-// thread keeps its compiled ones for the rest of the run.
+// thread keeps its compiled ones. Some are made from what the user types
+// (searches, selectors), so the store is bounded: when full it starts again,
+// and a long session never grows it without end.
+constexpr qsizetype kCompiledPatternLimit = 512;
+
 CompiledPtr Compile(const QString &pattern, RegexMode mode)
 {
-    thread_local QHash<QString, CompiledPtr> greedyCache;
-    thread_local QHash<QString, CompiledPtr> minimalCache;
     auto &cache = mode == RegexMode::Greedy ? greedyCache : minimalCache;
     const auto it = cache.constFind(pattern);
     if (it != cache.constEnd())
         return it.value();
+    if (cache.size() >= kCompiledPatternLimit)
+        cache.clear();
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (mode == RegexMode::Minimal)
         options |= QRegularExpression::InvertedGreedinessOption;
@@ -91,6 +98,11 @@ RegexMatch MatchAt(const QRegularExpression &re, const QString &text, int from, 
 }
 
 } // namespace
+
+qsizetype CompiledPatternCount()
+{
+    return greedyCache.size() + minimalCache.size();
+}
 
 TqsRegexObj::TqsRegexObj(const QString &pattern, RegexMode mode)
     : m_pattern(pattern), m_mode(mode), m_compiled(Compile(pattern, mode))

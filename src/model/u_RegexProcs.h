@@ -72,4 +72,7 @@ RegexMatch RegexSearch(const QString &pattern, const QString &text, int from = 1
 // itself ("-" becomes "\-", "." becomes "\.").
 QString CaseInsensitivePattern(const QString &name);
 
+// How many compiled patterns this thread keeps (bounded; for tests).
+qsizetype CompiledPatternCount();
+
 } // namespace skelmar

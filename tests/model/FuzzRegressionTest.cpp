@@ -135,3 +135,13 @@ TEST(FuzzRegression, DeletingNeverJoinsACommentMark)
         EXPECT_EQ(positioned, selectors);
     }
 }
+
+// Every distinct pattern stayed compiled for the rest of the run, so patterns
+// made from what the user types grew memory without end.
+TEST(FuzzRegression, CompiledPatternsStayBounded)
+{
+    for (int i = 0; i < 5000; ++i)
+        RegexSearch(QStringLiteral("x%1y").arg(i), QStringLiteral("x1y"));
+    EXPECT_LE(CompiledPatternCount(), 1024);
+    EXPECT_EQ(RegexSearch(QStringLiteral("x1y"), QStringLiteral("ax1y")).start, 2);
+}
