@@ -51,6 +51,17 @@ qsizetype ClosingBrace(QStringView block)
     return block.lastIndexOf(u'}');
 }
 
+// A backslash left at the end once the white space is trimmed (it stood
+// before a line break, so it escaped nothing) keeps one blank after it: the
+// ":" or ";" written next would otherwise become an escape.
+QString KeepBackslashAlone(QStringView text)
+{
+    QString kept = text.toString();
+    if (kept.endsWith(u'\\'))
+        kept += u' ';
+    return kept;
+}
+
 void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
 {
     QStringView rest = TrimWhite(segment);
@@ -83,8 +94,8 @@ void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
         value = TrimWhite(value.chopped(kPlaceholderLength));
     }
     item.isDeclaration = true;
-    item.decl.name = name.toString();
-    item.decl.value = value.toString();
+    item.decl.name = KeepBackslashAlone(name);
+    item.decl.value = KeepBackslashAlone(value);
     items.push_back(std::move(item));
     for (QString &comment : trailing) {
         BlockItem after;

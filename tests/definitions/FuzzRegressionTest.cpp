@@ -85,6 +85,13 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
          With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "z : (1;\n\tb : 2;"},
         {"a line of blanks before a brace", "s\n   \n{t: 1 }",
          With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "s{\nt:1\n}"},
+        {"a backslash before a line break escapes nothing", "p { a: \\\n; b: c }",
+         With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a:\\ ;\nb:c"},
+        {"a backslash ending a value", "p { a: \\\n; b: c }", With([](TqsSweeperSettings &s) {
+             s.RemoveExtraSpaces = true;
+             s.PropertyOrder = 1;
+         }),
+         "a:\\ ;\nb:c"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
