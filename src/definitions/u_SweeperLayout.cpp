@@ -283,10 +283,6 @@ QString RemoveExtraSpaces(const QString &text)
         // "div :hover" is not "div:hover".
         if (drop && !afterEater && next == u':' && prelude[size_t(j)])
             drop = false;
-        // A backslash that escaped nothing (it stood before a line break)
-        // would escape what follows once the blanks go.
-        if (drop && !out.isEmpty() && out.back() == u'\\')
-            drop = false;
         if (!drop)
             out += QStringView(text).mid(i, j - i);
         i = j;

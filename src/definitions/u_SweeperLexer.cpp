@@ -135,6 +135,13 @@ SweepSource::SweepSource(const QString &original) : m_original(original)
             const qsizetype end = EscapeEnd(s, i);
             AddPiece(kLiteralMark, i, end);
             i = end;
+        } else if (u == u'\\' && i + 1 < n && IsLineBreak(s[i + 1])) {
+            // A backslash before a line break escapes nothing; it keeps its
+            // line break, or joined to the next line it would escape what
+            // stands there.
+            const qsizetype end = i + ((s[i + 1] == u'\r' && i + 2 < n && s[i + 2] == u'\n') ? 3 : 2);
+            AddPiece(kLiteralMark, i, end);
+            i = end;
         } else if (u >= 0xE000 && u <= 0xF8FF) {
             // A private-use character of the sheet itself must not pass for a placeholder.
             AddPiece(kLiteralMark, i, i + 1);

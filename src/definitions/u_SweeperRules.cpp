@@ -51,17 +51,6 @@ qsizetype ClosingBrace(QStringView block)
     return block.lastIndexOf(u'}');
 }
 
-// A backslash left at the end once the white space is trimmed (it stood
-// before a line break, so it escaped nothing) keeps one blank after it: the
-// ":" or ";" written next would otherwise become an escape.
-QString KeepBackslashAlone(QStringView text)
-{
-    QString kept = text.toString();
-    if (kept.endsWith(u'\\'))
-        kept += u' ';
-    return kept;
-}
-
 void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
 {
     QStringView rest = TrimWhite(segment);
@@ -94,8 +83,8 @@ void AppendSegmentItems(QStringView segment, std::vector<BlockItem> &items)
         value = TrimWhite(value.chopped(kPlaceholderLength));
     }
     item.isDeclaration = true;
-    item.decl.name = KeepBackslashAlone(name);
-    item.decl.value = KeepBackslashAlone(value);
+    item.decl.name = name.toString();
+    item.decl.value = value.toString();
     items.push_back(std::move(item));
     for (QString &comment : trailing) {
         BlockItem after;
@@ -303,6 +292,12 @@ QString ProcessBlockDeclarations(QStringView block, const DeclarationOptions &op
         ChangePropertyCase(decls, options.propertyCase);
         return WriteBlock(block, open, close, leading, decls, options);
     }
+    // Whether a longhand may merge depends on where the other properties of
+    // its family stand, so the merging sees the order the block will have:
+    // judged on the old order, a sorted block could merge at the next sweep.
+    const bool merges = options.font || options.background || options.margin || options.padding;
+    if (merges)
+        OrderDeclarations(decls, options);
     if (options.font)
         MergeFontShorthand(decls);
     if (options.background)

@@ -86,12 +86,20 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
         {"a line of blanks before a brace", "s\n   \n{t: 1 }",
          With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "s{\nt:1\n}"},
         {"a backslash before a line break escapes nothing", "p { a: \\\n; b: c }",
-         With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a:\\ ;\nb:c"},
+         With([](TqsSweeperSettings &s) { s.RemoveExtraSpaces = true; }), "a:\\\n;\nb:c"},
         {"a backslash ending a value", "p { a: \\\n; b: c }", With([](TqsSweeperSettings &s) {
              s.RemoveExtraSpaces = true;
              s.PropertyOrder = 1;
          }),
-         "a:\\ ;\nb:c"},
+         "a:\\\n;\nb:c"},
+        {"a backslash ending a name", "p { a\\\\\\\n: 1; b: 2 }",
+         With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "a\\\\\\\n : 1;"},
+        {"a longhand merges in the order the block will have",
+         "p { float: left; background-imagex: 1; background-image: none }", With([](TqsSweeperSettings &s) {
+             s.PropertyOrder = 1;
+             s.GroupBackgroundProps = true;
+         }),
+         "background : none;"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
