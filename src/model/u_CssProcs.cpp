@@ -13,17 +13,24 @@ bool IsLineBreak(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// The name must stand after a character that cannot be part of a name:
+// "color" is not found in "border-color", nor "order" in "border". A "_" or
+// "*" before it (hacks for old browsers) still counts as the property.
 QString PropertyPattern(const QString &property)
 {
-    return QStringLiteral("[^\\-]") + MakeCaseInsensitivePattern(property) + QStringLiteral("\\s*\\:");
+    return QStringLiteral("[^\\-a-zA-Z0-9]") + MakeCaseInsensitivePattern(property) +
+           QStringLiteral("\\s*\\:");
 }
 
 // A block without its braces may begin with the property itself; the
-// pattern above needs a character before the name and so misses it.
+// pattern above needs a character before the name and so misses it. The
+// name must end there: "col" is not the start of "color".
 TextExtent PropertyAtStart(const QString &masked, const QString &property)
 {
     if (masked.size() < property.size() ||
         QStringView(masked).left(property.size()).compare(property, Qt::CaseInsensitive) != 0)
+        return {};
+    if (!QStringView(masked).mid(property.size()).trimmed().startsWith(u':'))
         return {};
     const qsizetype colon = masked.indexOf(u':');
     if (colon < 0)
@@ -105,8 +112,7 @@ TextExtent FindDeclaration(const QString &block, const QString &property, const 
         passed.emplace_back(name.start - 1, valueEnd);
         from = int(valueEnd) + 1;
     }
-    if (masked.size() < property.size() ||
-        QStringView(masked).left(property.size()).compare(property, Qt::CaseInsensitive) != 0)
+    if (!PropertyAtStart(masked, property).found)
         return {};
     // The name ends at the first ":" outside the declarations passed over.
     qsizetype colon = masked.indexOf(u':');

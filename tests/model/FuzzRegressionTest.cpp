@@ -145,3 +145,29 @@ TEST(FuzzRegression, CompiledPatternsStayBounded)
     EXPECT_LE(CompiledPatternCount(), 1024);
     EXPECT_EQ(RegexSearch(QStringLiteral("x1y"), QStringLiteral("ax1y")).start, 2);
 }
+
+// A property was found after any character but "-", so setting "order" or
+// "lor" rewrote "border" or "color", and a name at the start of a block
+// matched any longer name it began.
+TEST(FuzzRegression, APropertyIsNeverFoundInsideALongerName)
+{
+    const struct
+    {
+        const char *block;
+        const char *property;
+        const char *expected;
+    } cases[] = {
+        {"{ border: 1px; }", "order", "{ border: 1px; order: 2; }"},
+        {"{ color: red; }", "lor", "{ color: red; lor: 2; }"},
+        {"color: red;", "col", "color: red; col: 2; }"},
+        {"{ _color: red; }", "color", "{ _color: 2; }"},
+    };
+    TqsRuleFormat format;
+    format.colonStr = QStringLiteral(": ");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.property);
+        QString block = QString::fromUtf8(c.block);
+        SetPropertyValue(QString::fromUtf8(c.property), QStringLiteral("2"), block, format);
+        EXPECT_EQ(block.simplified(), QString::fromUtf8(c.expected));
+    }
+}
