@@ -154,6 +154,7 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
     decl.margin = settings.GroupMarginProps;
     decl.padding = settings.GroupPaddingProps;
     decl.colonStr = options.colonStr;
+    decl.realName = [&source](const QString &name) { return source.Restore(name, QStringLiteral("\n")); };
     context.layout.layout = settings.RuleFormat == 1   ? RuleLayout::SingleLine
                             : settings.RuleFormat == 2 ? RuleLayout::SingleLineIfShort
                                                        : RuleLayout::MultipleLines;

@@ -212,9 +212,18 @@ void OrderDeclarations(std::vector<SweepDecl> &decls, const DeclarationOptions &
     // Stable sorts: declarations of the same property (fallbacks such as two
     // "background" values) keep their order, which decides which one wins.
     if (options.propertyOrder == 1) {
-        std::stable_sort(decls.begin(), decls.end(), [](const SweepDecl &a, const SweepDecl &b) {
-            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        std::vector<std::pair<QString, SweepDecl>> keyed;
+        keyed.reserve(decls.size());
+        for (SweepDecl &decl : decls)
+            // White space inside a (malformed) name is laid out as one blank.
+            keyed.emplace_back((options.realName ? options.realName(decl.name) : decl.name).simplified(),
+                               std::move(decl));
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
         });
+        decls.clear();
+        for (auto &entry : keyed)
+            decls.push_back(std::move(entry.second));
     } else if (options.propertyOrder == 2 && options.propertyGroup) {
         std::vector<std::pair<QString, SweepDecl>> keyed;
         keyed.reserve(decls.size());

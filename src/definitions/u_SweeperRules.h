@@ -48,6 +48,10 @@ struct DeclarationOptions
     QString colonStr = QStringLiteral(" : ");
     // The group of a property for order 2 (empty for none).
     std::function<QString(const QString &property)> propertyGroup;
+    // A property name as the sheet has it, the protected pieces put back
+    // (order 1 sorts by it: placeholders are numbered by position, which
+    // sorting changes). None: the name as given.
+    std::function<QString(const QString &property)> realName;
 };
 
 // Shorthands, case and order; the block is rebuilt with each declaration

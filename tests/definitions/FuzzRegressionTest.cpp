@@ -100,6 +100,10 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
              s.GroupBackgroundProps = true;
          }),
          "background : none;"},
+        {"names holding strings sort by their text", "p { 'z'a: 1; 'a'b: 2 }",
+         With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "'a'b : 2;\n\t'z'a : 1;"},
+        {"names holding line breaks sort as laid out", "p { x\n\tc: 1; x b: 2 }",
+         With([](TqsSweeperSettings &s) { s.PropertyOrder = 1; }), "x b : 2;\n\tx c : 1;"},
         {"a short rule is measured without the ; that go", "f { color: red ; ; /* x */ ; }",
          With([](TqsSweeperSettings &s) {
              s.RuleFormat = 2;
