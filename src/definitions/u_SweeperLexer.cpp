@@ -148,12 +148,17 @@ SweepSource::SweepSource(const QString &original) : m_original(original)
             ++i;
         } else if (u == u'\r') {
             m_protected += QLatin1Char('\n');
-            i += (i + 1 < n && s[i + 1] == u'\n') ? 2 : 1;
+            const bool crlf = i + 1 < n && s[i + 1] == u'\n';
+            if (m_lineBreak.isEmpty())
+                m_lineBreak = crlf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+            i += crlf ? 2 : 1;
         } else {
             // A run of ordinary characters is copied at once.
             qsizetype j = i;
             while (j < n) {
                 const char16_t v = s[j].unicode();
+                if (v == u'\n' && m_lineBreak.isEmpty())
+                    m_lineBreak = QStringLiteral("\n");
                 if (v == u'{')
                     ++m_openBraces;
                 else if (v == u'}')
@@ -187,14 +192,7 @@ void SweepSource::AddPiece(char16_t mark, qsizetype start, qsizetype end)
 
 QString SweepSource::LineBreak(const QString &fallback) const
 {
-    const qsizetype at = m_original.indexOf(QLatin1Char('\n'));
-    const qsizetype cr = m_original.indexOf(QLatin1Char('\r'));
-    if (cr >= 0 && (at < 0 || cr < at))
-        return (cr + 1 < m_original.size() && m_original[cr + 1] == u'\n') ? QStringLiteral("\r\n")
-                                                                           : QStringLiteral("\r");
-    if (at >= 0)
-        return QStringLiteral("\n");
-    return fallback;
+    return m_lineBreak.isEmpty() ? fallback : m_lineBreak;
 }
 
 QStringView SweepSource::PieceAt(QStringView text, qsizetype pos) const

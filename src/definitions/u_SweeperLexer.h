@@ -38,7 +38,8 @@ public:
     int OpenBraces() const { return m_openBraces; }
     int CloseBraces() const { return m_closeBraces; }
 
-    // The line break of the original: its first one, or `fallback` when it has none.
+    // The line break of the original: its first one outside the pieces (a
+    // comment or string keeps its own), or `fallback` when it has none.
     QString LineBreak(const QString &fallback) const;
 
     // Puts the pieces back into a text made from Protected(); every "\n"
@@ -54,6 +55,7 @@ private:
     QString m_original;
     QString m_protected;
     std::vector<std::pair<qsizetype, qsizetype>> m_pieces; // start, length in m_original
+    QString m_lineBreak;                                   // the first line break outside the pieces
     bool m_unclosedComment = false;
     bool m_unclosedString = false;
     int m_openBraces = 0;

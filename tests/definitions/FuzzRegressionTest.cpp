@@ -125,3 +125,16 @@ TEST(FuzzRegression, MalformedSheetsSweepToAFixedPoint)
         EXPECT_EQ(twice.text, once.text);
     }
 }
+
+// The sheet's line break was its first one anywhere, a piece kept whole
+// included: once a sweep had joined the lines before it, a CR kept after a
+// backslash decided the line breaks of the next sweep.
+TEST(FuzzRegression, TheLineBreakStyleComesFromOutsideThePieces)
+{
+    TqsSweeperSettings settings;
+    settings.RuleFormat = 1;
+    const QString sheet = QStringLiteral("\np { a: \\\r b: c }");
+    const SweepResult once = SweepStyleSheet(settings, sheet, SweepOptions());
+    EXPECT_TRUE(once.text.endsWith(QStringLiteral("}\n"))) << once.text.toStdString();
+    EXPECT_EQ(SweepStyleSheet(settings, once.text, SweepOptions()).text, once.text);
+}
