@@ -6,10 +6,11 @@ namespace skelmar {
 
 namespace {
 
-// White space as style sheets and HTML know it, form feed included.
+// Any white space ends a name: besides blanks, TABs and line breaks, a form
+// feed, a vertical tab or a no-break space never belongs to a class or ID.
 bool IsWhite(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
+    return c.isSpace();
 }
 
 QString CutName(QString name)

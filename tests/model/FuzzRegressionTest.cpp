@@ -102,12 +102,16 @@ TEST(FuzzRegression, SelectorNamesEndAtLineBreaksAndTabs)
     EXPECT_EQ(ids, QStringList({QStringLiteral("nav")}));
 }
 
-// A form feed is white space: it ended no class name ("dijit" FF).
-TEST(FuzzRegression, FormFeedEndsASelectorName)
+// Only blanks, TABs and line breaks ended a class name: "dijit" followed by
+// a form feed or a vertical tab kept it.
+TEST(FuzzRegression, AnyWhiteSpaceEndsASelectorName)
 {
-    QStringList classes;
-    GetClassSelectorNames(QStringLiteral(".dijit\f.x {}"), classes);
-    EXPECT_EQ(classes, QStringList({QStringLiteral("dijit"), QStringLiteral("x")}));
+    for (const QChar space : {QChar(u'\f'), QChar(u'\v'), QChar(0x00A0), QChar(0x3000)}) {
+        SCOPED_TRACE(int(space.unicode()));
+        QStringList classes;
+        GetClassSelectorNames(QStringLiteral(".dijit%1.x {}").arg(space), classes);
+        EXPECT_EQ(classes, QStringList({QStringLiteral("dijit"), QStringLiteral("x")}));
+    }
 }
 
 // Deleting a comment or an @import between a "/" and a "*" made them a new
