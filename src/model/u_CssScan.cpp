@@ -42,6 +42,17 @@ qsizetype ScanString(const QString &text, qsizetype i, CssCharKind kind, std::ve
     return i;
 }
 
+// Marks the comment that starts at `i` ("/*") through its "*/", or to the
+// end of the text when it is not closed; returns the index just past it.
+qsizetype ScanComment(const QString &text, qsizetype i, std::vector<CssCharKind> &kinds)
+{
+    const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
+    const qsizetype end = close < 0 ? text.size() : close + 2;
+    for (; i < end; ++i)
+        kinds[i] = CssCharKind::Comment;
+    return end;
+}
+
 bool FollowsUrl(const QString &text, qsizetype paren)
 {
     return paren >= 3 && QStringView(text).mid(paren - 3, 3).compare(u"url", Qt::CaseInsensitive) == 0;
@@ -75,6 +86,12 @@ qsizetype ScanParens(const QString &text, qsizetype open, std::vector<CssCharKin
             i = ScanString(text, i, CssCharKind::InParen, kinds);
             continue;
         }
+        // A comment is a comment inside a function's parentheses too: the
+        // quotes and parentheses it holds count for nothing.
+        if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
+            i = ScanComment(text, i, kinds);
+            continue;
+        }
         if (c == u'{' || c == u'}')
             return i; // an unclosed parenthesis does not swallow blocks
         if (c == u')' && --depth == 0)
@@ -96,10 +113,7 @@ std::vector<CssCharKind> ScanCss(const QString &text)
     while (i < n) {
         const QChar c = text.at(i);
         if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
-            const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype end = close < 0 ? n : close + 2;
-            for (; i < end; ++i)
-                kinds[i] = CssCharKind::Comment;
+            i = ScanComment(text, i, kinds);
         } else if (IsQuote(c)) {
             i = ScanString(text, i, CssCharKind::Quoted, kinds);
         } else if (c == u'(') {

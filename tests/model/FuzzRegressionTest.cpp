@@ -175,3 +175,16 @@ TEST(FuzzRegression, APropertyIsNeverFoundInsideALongerName)
         EXPECT_EQ(block.simplified(), QString::fromUtf8(c.expected));
     }
 }
+
+// A comment inside a function's parentheses was read as text, so a quote in
+// it opened a string that hid the ")" and every ";" after it on the line.
+TEST(FuzzRegression, CommentsCountInsideParentheses)
+{
+    TqsCssRule rule;
+    rule.Parse(QStringLiteral("{ a: f(/* \" */ 1); b: 2 }"));
+    ASSERT_EQ(rule.Items().size(), 2);
+    EXPECT_EQ(rule.GetValue(QStringLiteral("b")), QStringLiteral("2"));
+    TqsCssRule again;
+    again.Parse(rule.GetText());
+    EXPECT_EQ(again.GetText(), rule.GetText());
+}
