@@ -175,7 +175,9 @@ QString CaseInsensitivePattern(const QString &name)
         }
         const char32_t lower = QChar::toLower(c);
         const char32_t upper = QChar::toUpper(c);
-        if (QChar::isLetter(c) && lower != upper) {
+        // Any character with two cases, letters and the circled letters and
+        // Roman numerals alike; none of them is special inside a class.
+        if (lower != upper) {
             pattern += QLatin1Char('[');
             append(upper);
             append(lower);

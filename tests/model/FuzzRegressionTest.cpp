@@ -50,6 +50,19 @@ TEST(FuzzRegression, CaseInsensitivePatternFindsEveryNameInAnyCase)
     }
 }
 
+// Characters with two cases that are not letters (circled letters, Roman
+// numerals) were escaped as themselves and so matched in one case only.
+TEST(FuzzRegression, CaseInsensitivePatternMatchesBothCasesOfCasedSymbols)
+{
+    for (const char16_t c : {u'\u24D5', u'\u2170'}) {
+        SCOPED_TRACE(int(c));
+        const QString name = QStringLiteral("a") + QChar(c);
+        const TqsRegexObj regex(CaseInsensitivePattern(name));
+        EXPECT_EQ(regex.Search(name.toUpper()).start, 1);
+        EXPECT_EQ(regex.Search(name.toLower()).start, 1);
+    }
+}
+
 TEST(FuzzRegression, CaseInsensitivePatternMatchesBothCasesOfAnAstralLetter)
 {
     // U+10400 and U+10428 are the upper and lower case of one Deseret letter.
