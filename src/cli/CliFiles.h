@@ -17,4 +17,11 @@ inline bool SameFile(const QString &a, const QString &b)
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
+// Whether an output name ("-o") would write over the input file; standard
+// input ("-") has no file to overwrite.
+inline bool OutputOverwritesInput(const QString &output, const QString &input)
+{
+    return !output.isEmpty() && input != QLatin1String("-") && SameFile(output, input);
+}
+
 } // namespace skelmar::cli

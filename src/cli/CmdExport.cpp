@@ -108,7 +108,7 @@ int Run(const QStringList &argList, CliIo &io)
     if (!ParseArgs(argList, args, io))
         return kExitUsage;
     const QString &input = args.files.first();
-    if (!args.output.isEmpty() && input != QLatin1String("-") && SameFile(args.output, input)) {
+    if (OutputOverwritesInput(args.output, input)) {
         io.err << "skelmar-cli export: -o names the input file; the input is never overwritten\n";
         return kExitUsage;
     }

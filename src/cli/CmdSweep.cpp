@@ -119,7 +119,7 @@ int Run(const QStringList &argList, CliIo &io)
     if (!ParseArgs(argList, args, io))
         return kExitUsage;
     const QString &input = args.files.first();
-    if (!args.output.isEmpty() && input != QLatin1String("-") && SameFile(args.output, input)) {
+    if (OutputOverwritesInput(args.output, input)) {
         io.err << "skelmar-cli sweep: -o names the input file; use --in-place to overwrite it\n";
         return kExitUsage;
     }
