@@ -4,7 +4,7 @@
 // declarations are every property: value pair of the corpus's big sheet.
 
 #include "definitions/u_StyleDefinition.h"
-#include "shell/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Reading and writing numbered settings: a cached read is what every caller
 // pays on every use, so it must stay far below a microsecond; an uncached read
 // walks the key tree; a write replaces the store file.
-#include "shell/AppPaths.h"
-#include "shell/RegistryStore.h"
-#include "shell/u_SKSettings.h"
+#include "base/AppPaths.h"
+#include "settings/RegistryStore.h"
+#include "settings/u_SKSettings.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

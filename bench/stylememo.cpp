@@ -3,9 +3,9 @@
 // the caret to the braces around it, so its cost should not depend on where
 // in the sheet the caret is. Folding all rules needs the editor widget and is
 // measured with the GUI, not here.
-#include "editor/u_RuleLocator.h"
-#include "editor/u_RuleSelectionState.h"
-#include "model/u_TextFile.h"
+#include "editor/RuleLocator.h"
+#include "editor/RuleSelectionState.h"
+#include "model/TextFile.h"
 
 #include <QFile>
 

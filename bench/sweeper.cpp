@@ -1,8 +1,8 @@
 // The Style Sweeper with the shipped "Skelmar Default" on the big real-world
 // sheet, once and repeated 4 and 16 times: time should grow linearly.
-#include "definitions/u_Sweeper.h"
-#include "definitions/u_SweeperTexts.h"
-#include "shell/AppPaths.h"
+#include "sweeper/Sweeper.h"
+#include "sweeper/SweeperTexts.h"
+#include "base/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>

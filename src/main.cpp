@@ -1,5 +1,5 @@
 // skelmar: the style sheet editor.
-#include "shell/gui/StartUp.h"
+#include "app/gui/StartUp.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 #include "common/FuzzSupport.h"
 
-#include "shell/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

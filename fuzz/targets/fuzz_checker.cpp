@@ -9,10 +9,10 @@
 // points to lies inside the sheet and starts at a "{".
 
 #include "common/FuzzSupport.h"
-#include "definitions/u_StyleChecker.h"
-#include "definitions/u_StyleCheckerResults.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/AppPaths.h"
+#include "checker/u_StyleChecker.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "base/AppPaths.h"
 
 #include <QDir>
 

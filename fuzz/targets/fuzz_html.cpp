@@ -11,7 +11,7 @@
 
 #include "common/FuzzSupport.h"
 #include "model/u_CssClasses.h"
-#include "model/u_CssFilters.h"
+#include "model/CssFilters.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

@@ -15,7 +15,7 @@
 #include "common/FuzzSupport.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
-#include "model/u_CssScan.h"
+#include "model/CssScan.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

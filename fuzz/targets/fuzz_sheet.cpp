@@ -14,8 +14,8 @@
 #include "common/FuzzSupport.h"
 #include "model/u_CssColorExtract.h"
 #include "model/u_CssColors.h"
-#include "model/u_CssFilters.h"
-#include "model/u_CssScan.h"
+#include "model/CssFilters.h"
+#include "model/CssScan.h"
 #include "model/u_CssSelectors.h"
 
 #include <functional>

@@ -9,9 +9,9 @@
 // of the sheet comes through unchanged.
 
 #include "common/FuzzSupport.h"
-#include "definitions/u_Sweeper.h"
-#include "model/u_CssScan.h"
-#include "shell/AppPaths.h"
+#include "sweeper/Sweeper.h"
+#include "model/CssScan.h"
+#include "base/AppPaths.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

@@ -10,7 +10,7 @@
 
 #include "common/FuzzSupport.h"
 #include "definitions/u_StyleDefinition.h"
-#include "shell/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QDir>
 

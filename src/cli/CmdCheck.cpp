@@ -1,18 +1,18 @@
 // skelmar-cli check: the style checker over one or more style sheets, with the
 // findings as text, JSON or the checker's HTML report.
 #include "cli/CliCommand.h"
-#include "definitions/CheckerTexts.h"
-#include "definitions/u_StyleChecker.h"
-#include "definitions/u_StyleCheckerLocate.h"
-#include "definitions/u_StyleCheckerReport.h"
-#include "definitions/u_StyleCheckerResults.h"
-#include "definitions/u_StyleCheckerSettings.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "model/u_TextFile.h"
-#include "shell/AppPaths.h"
-#include "shell/UserPrompt.h"
-#include "shell/u_RegProcs.h"
-#include "shell/u_SKSettings.h"
+#include "checker/CheckerTexts.h"
+#include "checker/u_StyleChecker.h"
+#include "checker/u_StyleCheckerLocate.h"
+#include "checker/u_StyleCheckerReport.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "checker/u_StyleCheckerSettings.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "model/TextFile.h"
+#include "base/AppPaths.h"
+#include "base/UserPrompt.h"
+#include "settings/u_RegProcs.h"
+#include "settings/u_SKSettings.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -2,8 +2,8 @@
 // occurs, written in the user's notation.
 #include "cli/CliCommand.h"
 #include "model/u_CssColorExtract.h"
-#include "model/u_TextFile.h"
-#include "shell/u_SettingsOptions.h"
+#include "model/TextFile.h"
+#include "settings/SettingsOptions.h"
 
 namespace skelmar::cli {
 

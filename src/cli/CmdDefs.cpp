@@ -3,8 +3,8 @@
 // definition subcommands share.
 
 #include "cli/DefinitionOptions.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/AppPaths.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "base/AppPaths.h"
 
 #include <QDir>
 

@@ -2,11 +2,13 @@
 // style definition supports.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
-#include "definitions/u_Export.h"
-#include "definitions/u_ExportTexts.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "definitions/u_SweeperStoreOptions.h"
-#include "model/u_TextFile.h"
+#include "export/Export.h"
+#include "export/ExportTexts.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "definitions/DefinitionFolder.h"
+#include "export/ExportStoreOptions.h"
+#include "model/TextFile.h"
+#include "model/TextFile.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // stands and its kinds.
 #include "cli/CliCommand.h"
 #include "model/u_CssSelectors.h"
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 namespace skelmar::cli {
 

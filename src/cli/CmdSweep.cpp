@@ -1,11 +1,13 @@
 // skelmar-cli sweep: reformats a style sheet with a saved Style Sweeper.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
-#include "definitions/u_Sweeper.h"
-#include "definitions/u_SweeperStoreOptions.h"
-#include "definitions/u_SweeperTexts.h"
-#include "model/u_TextFile.h"
-#include "shell/u_SKSettings.h"
+#include "sweeper/Sweeper.h"
+#include "definitions/DefinitionFolder.h"
+#include "model/TextFile.h"
+#include "sweeper/SweeperStoreOptions.h"
+#include "sweeper/SweeperTexts.h"
+#include "model/TextFile.h"
+#include "settings/u_SKSettings.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // skelmar-cli validate: one declaration checked with one style definition.
 
 #include "cli/DefinitionOptions.h"
-#include "definitions/u_StyleDefCatalogue.h"
+#include "definitions/StyleDefCatalogue.h"
 
 namespace skelmar::cli {
 

@@ -3,7 +3,7 @@
 
 #include "cli/DefinitionOptions.h"
 #include "definitions/DefinitionTexts.h"
-#include "definitions/u_StyleDefCatalogue.h"
+#include "definitions/StyleDefCatalogue.h"
 
 namespace skelmar::cli {
 

@@ -5,7 +5,7 @@
 // writes the catalogue's load problems to standard error.
 
 #include "cli/CliCommand.h"
-#include "shell/UserPrompt.h"
+#include "base/UserPrompt.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // This is the editor's own minimal codec; the model's text-file unit is meant
 // to take its place once both exist.
 
-#include "shell/UserPrompt.h"
+#include "base/UserPrompt.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "model/u_CssColorExtract.h"
 
-#include "model/u_CssFilters.h"
+#include "model/CssFilters.h"
 #include "model/u_CssRule.h"
-#include "model/u_CssScan.h"
+#include "model/CssScan.h"
 #include "model/u_CssSelectors.h"
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 namespace skelmar {
 

@@ -1,6 +1,6 @@
 #include "model/u_CssColors.h"
 
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 #include <QFile>
 #include <QHash>

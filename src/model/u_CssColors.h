@@ -3,7 +3,7 @@
 // Colour tests, parsing and writing in the user's notation, the name tables,
 // the browser-safe palette and colour properties.
 
-#include "model/u_CssColorTables.h"
+#include "model/CssColorTables.h"
 
 #include <QList>
 #include <QString>

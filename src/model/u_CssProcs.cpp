@@ -1,8 +1,8 @@
 #include "model/u_CssProcs.h"
 
-#include "model/u_CssScan.h"
+#include "model/CssScan.h"
 #include "model/u_RegexProcs.h"
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 namespace skelmar {
 

@@ -1,8 +1,8 @@
 #include "model/u_CssRule.h"
 
-#include "model/u_CssFilters.h"
-#include "model/u_CssScan.h"
-#include "model/u_TextFile.h"
+#include "model/CssFilters.h"
+#include "model/CssScan.h"
+#include "model/TextFile.h"
 
 namespace skelmar {
 

@@ -1,9 +1,9 @@
 #include "model/u_CssSelectors.h"
 
 #include "model/ModelTexts.h"
-#include "model/u_CssFilters.h"
-#include "model/u_CssScan.h"
-#include "model/u_TextFile.h"
+#include "model/CssFilters.h"
+#include "model/CssScan.h"
+#include "model/TextFile.h"
 
 #include <algorithm>
 #include <array>

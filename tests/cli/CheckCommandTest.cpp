@@ -1,7 +1,7 @@
 // skelmar-cli check, run as a script would run it.
 #include "cli/CliRunner.h"
 #include "common/TestSupport.h"
-#include "definitions/CheckerTexts.h"
+#include "checker/CheckerTexts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString source = FixturePath(QStringLiteral("definitions/fixtures/checker/Test Level.def"));
+        const QString source = FixturePath(QStringLiteral("checker/fixtures/Test Level.def"));
         for (const char *name : {"Test Level", "Netscape 4"})
             ASSERT_TRUE(
                 QFile::copy(source, Path(QStringLiteral("defs/%1.def").arg(QLatin1String(name)), true)));

@@ -2,11 +2,11 @@
 // that a list saved by one run is read back by the next.
 
 #include "common/TestSupport.h"
-#include "definitions/u_DefinitionListStore.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/RegistryStore.h"
-#include "shell/u_RegProcs.h"
-#include "shell/u_SKSettings.h"
+#include "definitions/DefinitionListStore.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "settings/RegistryStore.h"
+#include "settings/u_RegProcs.h"
+#include "settings/u_SKSettings.h"
 
 #include <QTemporaryDir>
 

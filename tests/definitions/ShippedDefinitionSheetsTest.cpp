@@ -4,10 +4,10 @@
 // properties and values it lacks, which its pass must report exactly.
 
 #include "common/TestSupport.h"
-#include "definitions/u_StyleChecker.h"
-#include "definitions/u_StyleCheckerResults.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/AppPaths.h"
+#include "checker/u_StyleChecker.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "base/AppPaths.h"
 
 #include <QFile>
 

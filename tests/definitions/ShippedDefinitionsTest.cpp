@@ -3,9 +3,9 @@
 // value is one the definition accepts.
 
 #include "common/TestSupport.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/AppPaths.h"
-#include "shell/UserPrompt.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "base/AppPaths.h"
+#include "base/UserPrompt.h"
 
 #include <gtest/gtest.h>
 

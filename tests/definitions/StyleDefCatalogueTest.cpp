@@ -3,10 +3,10 @@
 
 #include "common/TestSupport.h"
 #include "definitions/DefinitionTexts.h"
-#include "definitions/u_ActiveDefinition.h"
-#include "definitions/u_DefinitionNames.h"
-#include "definitions/u_StyleDefCatalogue.h"
-#include "shell/UserPrompt.h"
+#include "definitions/ActiveDefinition.h"
+#include "definitions/DefinitionNames.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "base/UserPrompt.h"
 
 #include <QFile>
 #include <QMap>

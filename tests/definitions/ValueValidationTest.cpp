@@ -4,7 +4,7 @@
 #include "common/TestSupport.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
-#include "definitions/u_ValueTokens.h"
+#include "definitions/ValueTokens.h"
 
 #include <gtest/gtest.h>
 

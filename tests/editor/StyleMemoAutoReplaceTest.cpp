@@ -2,7 +2,7 @@
 // format cannot carry, and finding the abbreviation before the caret.
 #include "common/TestSupport.h"
 #include "editor/StyleMemoTexts.h"
-#include "editor/u_AutoReplaceStore.h"
+#include "editor/AutoReplaceStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

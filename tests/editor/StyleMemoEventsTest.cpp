@@ -2,7 +2,7 @@
 // remembered rule, kept up to date through edits, checked against a fresh
 // scan after every step of random editing.
 #include "common/TestSupport.h"
-#include "editor/u_RuleSelectionState.h"
+#include "editor/RuleSelectionState.h"
 
 #include <gtest/gtest.h>
 

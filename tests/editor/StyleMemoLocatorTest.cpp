@@ -1,7 +1,7 @@
 // Finding the rule, selector, property, value and declaration at the caret.
 // Texts mark the caret with "|"; the marker is removed before the scan.
 #include "common/TestSupport.h"
-#include "editor/u_RuleLocator.h"
+#include "editor/RuleLocator.h"
 
 #include <gtest/gtest.h>
 

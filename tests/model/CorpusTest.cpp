@@ -3,9 +3,9 @@
 // points into the text at the selector's first character.
 #include "common/TestSupport.h"
 #include "model/u_CssColorExtract.h"
-#include "model/u_CssFilters.h"
+#include "model/CssFilters.h"
 #include "model/u_CssSelectors.h"
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 #include <QDirIterator>
 

@@ -1,6 +1,6 @@
 #include "common/TestSupport.h"
-#include "model/u_CssFilters.h"
-#include "model/u_CssScan.h"
+#include "model/CssFilters.h"
+#include "model/CssScan.h"
 #include "model/u_RegexProcs.h"
 
 #include <gtest/gtest.h>

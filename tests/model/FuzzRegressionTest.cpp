@@ -3,7 +3,7 @@
 
 #include "common/TestSupport.h"
 #include "model/u_CssClasses.h"
-#include "model/u_CssFilters.h"
+#include "model/CssFilters.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
 #include "model/u_CssSelectors.h"

@@ -4,8 +4,8 @@
 // values are clean names read from the page.
 #include "common/TestSupport.h"
 #include "model/u_CssClasses.h"
-#include "model/u_CssFilters.h"
-#include "model/u_TextFile.h"
+#include "model/CssFilters.h"
+#include "model/TextFile.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>

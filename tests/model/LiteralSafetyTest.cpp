@@ -3,9 +3,9 @@
 // rebuilds a block must carry them through unchanged.
 #include "common/TestSupport.h"
 #include "model/u_CssColorExtract.h"
-#include "model/u_CssFilters.h"
+#include "model/CssFilters.h"
 #include "model/u_CssProcs.h"
-#include "model/u_CssScan.h"
+#include "model/CssScan.h"
 
 #include <gtest/gtest.h>
 

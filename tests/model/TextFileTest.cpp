@@ -1,5 +1,5 @@
 #include "common/TestSupport.h"
-#include "model/u_TextFile.h"
+#include "model/TextFile.h"
 
 #include <QTemporaryDir>
 

@@ -2,9 +2,9 @@
 #include "common/TestSupport.h"
 #include "preferences/CommandTable.h"
 #include "preferences/PreferencesTexts.h"
-#include "preferences/u_Shortcuts.h"
-#include "shell/AppPaths.h"
-#include "shell/UserPrompt.h"
+#include "preferences/Shortcuts.h"
+#include "base/AppPaths.h"
+#include "base/UserPrompt.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "editor/EditorTexts.h"
 #include "editor/NewFromHtml.h"
-#include "shell/UserPrompt.h"
+#include "base/UserPrompt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 // IFileDialogs, so tests answer both.
 
 #include "editor/FileTypes.h"
-#include "editor/gui/TqsEditorPanes.h"
+#include "editor/gui/EditorPanes.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "definitions/u_StyleDefinition.h"
 #include "editor/CssTokenizer.h"
 #include "editor/StyleMemoTexts.h"
-#include "editor/gui/qsCssLexer.h"
+#include "editor/gui/CssLexer.h"
 #include "editor/gui/qsStyleMemoText.h"
-#include "editor/u_AutoReplaceStore.h"
-#include "editor/u_StyleMemoLinks.h"
+#include "editor/AutoReplaceStore.h"
+#include "editor/StyleMemoLinks.h"
 
 #include <QApplication>
 #include <QDateTime>

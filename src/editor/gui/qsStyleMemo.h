@@ -18,7 +18,7 @@
 // OnEnterRule.
 
 #include "editor/gui/qsSyntaxMemo.h"
-#include "editor/u_RuleSelectionState.h"
+#include "editor/RuleSelectionState.h"
 #include "model/u_CssProcs.h"
 
 namespace skelmar {

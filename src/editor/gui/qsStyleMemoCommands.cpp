@@ -1,10 +1,10 @@
 // The style memo's queries about the rule at the caret and its rule commands.
 #include "editor/CssTokenizer.h"
-#include "editor/gui/qsCssLexer.h"
+#include "editor/gui/CssLexer.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "editor/gui/qsStyleMemoCursors.h"
 #include "editor/gui/qsStyleMemoText.h"
-#include "editor/u_StyleMemoLinks.h"
+#include "editor/StyleMemoLinks.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

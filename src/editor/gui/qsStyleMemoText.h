@@ -5,7 +5,7 @@
 // windows of the document's buffer, so a scan touches only the bytes near
 // the caret and never copies the whole text.
 
-#include "editor/u_RuleLocator.h"
+#include "editor/RuleLocator.h"
 
 #include <Qsci/qsciscintillabase.h>
 

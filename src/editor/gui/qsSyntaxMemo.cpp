@@ -1,7 +1,7 @@
 #include "editor/gui/qsSyntaxMemo.h"
 
 #include "editor/DocumentCodec.h"
-#include "editor/gui/qsCssLexer.h"
+#include "editor/gui/CssLexer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,7 +91,7 @@ void TqsSyntaxMemoBase::AttachDocument(const QsciDocument &document)
 // program's own shortcuts need; a key bound twice fires neither.
 void TqsSyntaxMemoBase::ClearShadowingKeys()
 {
-    const int keys[] = {
+    const QKeyCombination keys[] = {
         Qt::CTRL | Qt::Key_D,
         Qt::CTRL | Qt::Key_L,
         Qt::CTRL | Qt::SHIFT | Qt::Key_L,
@@ -109,7 +109,8 @@ void TqsSyntaxMemoBase::ClearShadowingKeys()
         Qt::CTRL | Qt::Key_Z,
         Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
     };
-    for (int key : keys) {
+    for (const QKeyCombination combination : keys) {
+        const int key = combination.toCombined();
         if (QsciCommand *cmd = standardCommands()->boundTo(key)) {
             if (cmd->key() == key)
                 cmd->setKey(0);

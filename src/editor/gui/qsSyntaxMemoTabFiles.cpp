@@ -3,7 +3,7 @@
 #include "editor/gui/qsSyntaxMemoTab.h"
 
 #include "editor/EditorTexts.h"
-#include "shell/UserPrompt.h"
+#include "base/UserPrompt.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -3,8 +3,8 @@
 #include "common/TestSupport.h"
 #include "definitions/gui/f_SelectStyleDefDlg.h"
 #include "definitions/gui/qsStyleDefPickers.h"
-#include "definitions/gui/u_DefinitionIcons.h"
-#include "definitions/u_StyleDefCatalogue.h"
+#include "definitions/gui/DefinitionIcons.h"
+#include "definitions/StyleDefCatalogue.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 // The document commands: Close All with mixed answers, Save As, the reload
 // check, recent files, dropped files and a style sheet from HTML.
-#include "FakePrompt.h"
+#include "FakeDialogs.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
 

@@ -1,9 +1,10 @@
 // Renders an editor showing a style sheet and checks that the colour scheme
 // reaches the screen: comments in the scheme's comment colour, selectors in
 // theirs. The picture is kept in the temporary folder for a person to look at.
-#include "FakePrompt.h"
+#include "FakeDialogs.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
-#include "editor/gui/TqsEditorPanes.h"
+#include "editor/gui/EditorPanes.h"
 
 #include <QDir>
 #include <QImage>

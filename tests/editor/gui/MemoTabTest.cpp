@@ -1,10 +1,11 @@
 // Document tabs: reuse of the empty untitled tab, the per-tab documents, the
 // neighbour chosen on close, line breaks and encodings on save, save
 // failures, and tabs moved between panes.
-#include "FakePrompt.h"
+#include "FakeDialogs.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
-#include "editor/gui/TqsEditorPanes.h"
+#include "editor/gui/EditorPanes.h"
 
 #include <QFile>
 #include <QTabBar>

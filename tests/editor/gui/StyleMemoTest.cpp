@@ -5,7 +5,7 @@
 #include "definitions/u_StyleDefinition.h"
 #include "editor/StyleMemoTexts.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "editor/u_AutoReplaceStore.h"
+#include "editor/AutoReplaceStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

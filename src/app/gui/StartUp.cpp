@@ -1,0 +1,92 @@
+#include "app/gui/StartUp.h"
+
+#include "base/AppPaths.h"
+#include "settings/RegistryStore.h"
+#include "settings/SettingIds.h"
+#include "base/SingleInstance.h"
+#include "app/gui/FileAssociations.h"
+#include "settings/gui/KeychainSecretStore.h"
+#include "app/gui/MainWindowTexts.h"
+#include "app/gui/SkelmarApplication.h"
+#include "settings/gui/StoreStartupSettings.h"
+#include "app/gui/f_SKEditMain.h"
+#include "base/CommandLine.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace skelmar {
+
+namespace {
+
+// The name of the lock and socket in the user's runtime folder.
+constexpr QStringView kInstanceKey = u"skelmar-editor";
+
+} // namespace
+
+int RunEditor(int argc, char **argv)
+{
+    // 1. The application and its title.
+    TSkelmarApplication app(argc, argv);
+    InitApplicationIdentity();
+    QApplication::setApplicationDisplayName(texts::sAppTitle.toString());
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString workingFolder = QDir::currentPath();
+
+    // 2. Previous-instance test. A later start sends absolute names, because
+    // the running instance resolves against its own working folder.
+    SingleInstance instance(kInstanceKey.toString());
+    QString error;
+    switch (instance.Start(&error)) {
+    case SingleInstance::Outcome::AnotherRuns: {
+        const QString text =
+            JoinCommandLineArguments(AbsolutizeArguments(arguments, DiskEnvironment(workingFolder)));
+        if (instance.HandOver(text, 10000, &error))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(texts::sHandOverFailed.toString().arg(error)));
+        return 1;
+    }
+    case SingleInstance::Outcome::Failed:
+        // Without the lock the program still runs; it just cannot receive
+        // the command lines of later starts.
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        break;
+    case SingleInstance::Outcome::Primary:
+        break;
+    }
+
+    InstallKeychainSecretStoreIfAvailable();
+    StoreStartupSettings settings;
+    app.SetErrorLogPath(settings.Str(setting::ErrorLog));
+
+    // 3. Upgrade offer: no earlier version of the program ever ran on this
+    // platform, so there are no settings to copy from.
+    // 4. Welcome offer.
+    if (settings.Bool(setting::ShowWelcome) && arguments.isEmpty()) {
+        // TODO: the welcome wizard, shown modally, once it exists.
+    }
+
+    // 5. The main window and the event loop.
+    const FileAssociations associations(QString(), QApplication::applicationFilePath());
+    TfSKEditMain window(settings, arguments, workingFolder);
+    window.SetFileAssociations(&associations);
+    QObject::connect(&instance, &SingleInstance::ActivateRequested, &window,
+                     &TfSKEditMain::ActivateFromHandOver);
+    QObject::connect(&instance, &SingleInstance::CommandLineReceived, &window,
+                     &TfSKEditMain::CommandLineFromHandOver);
+    if (!window.Create())
+        return 1;
+    // A damaged settings file found while starting is reported once, over
+    // the window.
+    QTimer::singleShot(0, &window, [&window] {
+        for (const QString &warning : RegistryStore::Instance().TakePendingWarnings())
+            QMessageBox::warning(&window, QApplication::applicationDisplayName(), warning);
+    });
+    return QApplication::exec();
+}
+
+} // namespace skelmar

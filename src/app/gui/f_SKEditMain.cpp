@@ -1,0 +1,304 @@
+#include "app/gui/f_SKEditMain.h"
+
+#include "checker/gui/f_CheckerResults.h"
+#include "definitions/ActiveDefinition.h"
+#include "checker/u_StyleChecker.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "editor/gui/DocumentCommands.h"
+#include "base/UserPrompt.h"
+#include "app/gui/RuleSelectionFlow.h"
+
+#include "settings/SettingIds.h"
+#include "app/gui/FileAssociations.h"
+#include "app/gui/MainWindowTexts.h"
+#include "app/gui/f_DefaultCheck.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace skelmar {
+
+TfSKEditMain::TfSKEditMain(StartupSettings &settings, const QStringList &arguments,
+                           const QString &workingFolder, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_arguments(arguments), m_workingFolder(workingFolder)
+{
+    setObjectName(QStringLiteral("fSKEditMain"));
+    setWindowTitle(texts::sAppTitle.toString());
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    CreateViews();
+    CreateDockPanels();
+    ConnectCommands();
+    statusBar()->setObjectName(QStringLiteral("sbMain"));
+    resize(1000, 700);
+}
+
+TfSKEditMain::~TfSKEditMain()
+{
+    // The panes use the prompt and dialogs, which are members and die before
+    // the widget tree: free the panes first.
+    delete m_documents;
+    m_documents = nullptr;
+    // The results tree outlives the catalogue (a member); it must not ask it.
+    if (m_checkerPanel)
+        m_checkerPanel->Tree()->SetCatalogue(nullptr);
+    if (!m_created)
+        return;
+    // TODO: play the Exit sound once event sounds exist.
+    m_settings.SaveWindowPosition(this);
+    // TODO(issue 7): release the find dialog, Style Insight and the editor
+    // panes (single pane first); the preview browsers, site views and
+    // inspector editors are released here as their parts arrive.
+}
+
+bool TfSKEditMain::Create()
+{
+    CreateEditorPanes();
+    // 1. The Start sound plays here once event sounds exist (TODO). The
+    // stored EnableSounds is never changed by start-up: restored documents
+    // open under a run-time mute instead.
+    // 2. Window state and dock sites (CreateDockPanels follows DockingStyle).
+    Action(u"actFileCloseAllActiveTab")->setText(texts::sCloseAllActiveTab.toString());
+    // 3. Without a style definition the program cannot run.
+    if (!LoadStyleDefinitions())
+        return false;
+    CreateStyleChecker();
+    if (m_ruleFlow)
+        m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
+    // 4. TODO: preview-file fallback (UseDefault) with the preview part.
+    // 5. First run.
+    m_firstRun = m_settings.Bool(setting::FirstRun);
+    if (m_firstRun) {
+        m_settings.SetBool(setting::FirstRun, false);
+        // First-run setup. Association failures are not reported.
+        if (m_associations)
+            m_associations->Register();
+        // TODO: preview browser detection and the default lists of the
+        // browser, HTML-editor, favourites and checker parts.
+    }
+    // 6. TODO: re-detect the preview browsers when they were missing.
+    // 7. Window position.
+    m_settings.RestoreWindowPosition(this);
+    // 8.-9. TODO: view bar and rulers; the starting layout is consumed here
+    //    (read and deleted) and loaded by the layout part.
+    const QString startingLayout = m_settings.Str(setting::StartingLayout);
+    m_settings.Delete(setting::StartingLayout);
+    Q_UNUSED(startingLayout);
+    // 11. The one-shot start-up action.
+    m_startupAction = m_settings.Int(setting::StartupAction);
+    if (m_startupAction != 0)
+        m_settings.SetInt(setting::StartupAction, 0);
+    // 12. Qt paints double-buffered always: DoubleBuffer needs nothing here.
+    // 13.-14. Check marks from the settings.
+    Action(u"actEditWordWrap")->setChecked(m_settings.Bool(setting::WordWrap));
+    Action(u"actOptionsShowHidden")->setChecked(m_settings.Bool(setting::ShowHidden));
+    const bool locked = m_settings.Bool(setting::LockToolbars);
+    Action(u"actOptionsLockToolbars")->setChecked(locked);
+    SetLockToolbars(locked);
+    LoadShortcuts();
+    // 15. Show the window.
+    show();
+    // 16.-17. TODO(issue 8): Style Insight list; TODO(issue 5): the active
+    //    style definition.
+    // 18. Commands by view; TODO(issue 7): accept dropped files.
+    UpdateViewCommands();
+    // 19.-20. App Paths and the installed-version value have no counterpart
+    //    here: the desktop entry tells other programs where we are.
+    // 21. TODO(issue 8): EnableRuleCollapsing.
+    m_created = true;
+    // 22. Documents.
+    const bool restoreInstead =
+        m_arguments.isEmpty() || m_arguments.first().compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0;
+    if (!restoreInstead) {
+        ProcessCommandLine(QString());
+        m_startupAction = 0;
+    } else if (m_settings.Bool(setting::RestoreFiles)) {
+        RestoreDocuments();
+    }
+    // 23. The default-editor check.
+    if (!m_firstRun && m_associations && m_settings.Bool(setting::DefaultCheck) &&
+        !m_associations->IsDefaultEditor()) {
+        QCoreApplication::processEvents();
+        TfDefaultCheck(m_settings, *m_associations, this).exec();
+    }
+    // 24. The start-up action.
+    RunStartupAction(m_startupAction);
+    // 25. TODO: F1 context help and the exception handler.
+    // 26. TODO: the Beginner layout hint comes with the layout part.
+    return true;
+}
+
+void TfSKEditMain::RestoreDocuments()
+{
+    m_soundsMuted = true;
+    const PaneRecords first = ReadRestoreRecords(m_settings, 0);
+    if (first.Exist()) {
+        emit OpenDocumentListRequested(0, first.files, first.activeFile);
+        m_startupAction = 0;
+    }
+    const PaneRecords second = ReadRestoreRecords(m_settings, 1);
+    if (second.Exist()) {
+        emit SplitEditorRequested(1);
+        emit OpenDocumentListRequested(1, second.files, second.activeFile);
+        m_startupAction = 0;
+    }
+    m_settings.DeleteRestoreRecords();
+    m_soundsMuted = false;
+}
+
+void TfSKEditMain::RunStartupAction(int action)
+{
+    if (action == 1)
+        Action(u"actFileNew")->trigger();
+    else if (action == 2)
+        emit OpenDocumentRequested(QString());
+}
+
+void TfSKEditMain::LoadShortcuts()
+{
+    ShortcutSet set = ShortcutSet::Defaults();
+    QString error;
+    // An unreadable file leaves the built-in shortcuts.
+    if (!LoadShortcutFile(m_settings.Str(setting::ShortcutFile), set, &error))
+        statusBar()->showMessage(error);
+    ApplyShortcuts(set);
+}
+
+void TfSKEditMain::ProcessCommandLine(const QString &text)
+{
+    QString line = text.trimmed();
+    if (line.isEmpty())
+        line = JoinCommandLineArguments(m_arguments);
+    const CommandLineActions actions = ParseCommandLine(line, DiskEnvironment(m_workingFolder));
+    if (actions.deleteRestoreRecords)
+        m_settings.DeleteRestoreRecords();
+    for (const CommandLineOpen &open : actions.opens) {
+        if (open.kind == CommandLineOpen::Kind::Document)
+            emit OpenDocumentRequested(open.target);
+        else
+            emit OpenWebAddressRequested(open.target);
+    }
+    // TODO: addresses in /p and /o are mapped to local files through the
+    // server mappings once the preview part lands.
+    if (actions.previewGiven && !actions.previewFile.isEmpty() &&
+        actions.previewFile.compare(m_previewFile, Qt::CaseInsensitive) != 0 &&
+        QDir::isAbsolutePath(actions.previewFile) && QFileInfo(actions.previewFile).isFile()) {
+        m_previewFile = actions.previewFile;
+        emit PreviewFileRequested(m_previewFile);
+    }
+    if (actions.htmlGiven && !actions.htmlDocument.isEmpty()) {
+        if (!actions.previewGiven) {
+            m_previewFile = actions.htmlDocument;
+            emit PreviewFileRequested(m_previewFile);
+        }
+        if (QDir::isAbsolutePath(actions.htmlDocument))
+            emit OpenLinkedStyleSheetsRequested(actions.htmlDocument);
+    }
+    if (actions.styleCheck) {
+        QCoreApplication::processEvents();
+        emit StyleCheckRequested();
+    }
+}
+
+void TfSKEditMain::ActivateFromHandOver()
+{
+    if (!m_created)
+        return;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfSKEditMain::CommandLineFromHandOver(const QString &text)
+{
+    SwitchView(ViewEdit);
+    // Handled from the event loop, after what is pending, so a command line
+    // that arrives during a modal dialog waits for that dialog's loop.
+    QTimer::singleShot(0, this, [this, text] { ProcessCommandLine(text); });
+}
+
+void TfSKEditMain::SwitchView(int view)
+{
+    if (view < ViewEdit || view > ViewNews)
+        return;
+    statusBar()->clearMessage();
+    if (view == m_currentView && !m_closing) {
+        UpdateViewCommands();
+        return;
+    }
+    m_previousView = m_currentView;
+    m_currentView = view;
+    // TODO: hide floating panels on leaving the edit view and show them on
+    // return, with the site views (the floating-panel bookkeeping needs them).
+    m_views->setCurrentIndex(view);
+    UpdateViewCommands();
+}
+
+void TfSKEditMain::SetLockToolbars(bool locked)
+{
+    for (QToolBar *bar : std::as_const(m_toolBars))
+        bar->setMovable(!locked);
+}
+
+void TfSKEditMain::SetFullScreen(bool on)
+{
+    if (on == isFullScreen())
+        return;
+    if (on) {
+        m_geometryBeforeFullScreen = saveGeometry();
+        m_statusBarBeforeFullScreen = statusBar()->isVisible();
+        statusBar()->hide();
+        showFullScreen();
+    } else {
+        showNormal();
+        restoreGeometry(m_geometryBeforeFullScreen);
+        statusBar()->setVisible(m_statusBarBeforeFullScreen);
+    }
+    Action(u"actViewFullScreen")->setChecked(on);
+}
+
+bool TfSKEditMain::CloseQuery()
+{
+    m_closing = true;
+    SwitchView(ViewEdit);
+    // The records are replaced before documents close, so a crash or a
+    // refused close still leaves the documents of this moment.
+    m_settings.DeleteRestoreRecords();
+    if (m_settings.Bool(setting::RestoreFiles)) {
+        WriteRestoreRecords(m_settings, 0, DocumentsOfPane(0));
+        if (IsSplit())
+            WriteRestoreRecords(m_settings, 1, DocumentsOfPane(1));
+    }
+    if (!CloseAllDocuments()) {
+        m_closing = false;
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void TfSKEditMain::closeEvent(QCloseEvent *event)
+{
+    if (!CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    // TODO: save the layout "Current" with the layout part.
+    // Floating panels go back to their dock sites.
+    for (QDockWidget *panel : std::as_const(m_panels))
+        panel->setFloating(false);
+    event->accept();
+}
+
+} // namespace skelmar

@@ -1,0 +1,222 @@
+#pragma once
+
+// The main window. It owns everything that lives for the whole run: the
+// commands, menus and tool bars, the five views of the work area, the dock
+// panels and (as later parts arrive) the editor panes, tool panels and the
+// active style definition.
+//
+// Life cycle: construct, then Create() runs the start-up sequence (reads the
+// settings that shape the window, shows it, opens the documents of the
+// command line or of the last run). closeEvent() is the close request and the
+// close; the destructor releases what Create() set up.
+
+#include "preferences/Shortcuts.h"
+#include "settings/gui/StartupSettings.h"
+#include "app/gui/ToolPanels.h"
+#include "base/CommandLine.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QDockWidget;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QWidgetAction;
+
+namespace skelmar {
+
+class DocumentCommands;
+class FileAssociations;
+class IDocumentOpener;
+class IFileDialogs;
+class IUserPrompt;
+class TfCheckerResultsPanel;
+class TqsActiveDefinition;
+class TqsEditorPanes;
+class TqsRuleSelectionFlow;
+class TqsStyleChecker;
+class TqsStyleCheckerResults;
+class TqsStyleDefCatalogue;
+class TqsStyleSweeperRunner;
+struct TqsStyleCheckerErrorRec;
+
+class TfSKEditMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum View
+    {
+        ViewEdit = 0,
+        ViewSiteSummary = 1,
+        ViewSiteLinks = 2,
+        ViewSiteReports = 3,
+        ViewNews = 4
+    };
+
+    // settings must outlive the window. arguments: the process arguments
+    // without the program name; workingFolder resolves relative names in them.
+    TfSKEditMain(StartupSettings &settings, const QStringList &arguments, const QString &workingFolder,
+                 QWidget *parent = nullptr);
+    ~TfSKEditMain() override;
+
+    // The desktop association used by the first run and the default-editor
+    // check; not owned. Without one (tests) both steps are skipped.
+    void SetFileAssociations(const FileAssociations *associations) { m_associations = associations; }
+
+    // Replaces the message boxes, file dialogs and the system's opener of
+    // links that the documents use (tests answer them); call before Create().
+    // Takes ownership; a null opener keeps the desktop's.
+    void SetUserInterface(std::unique_ptr<IUserPrompt> prompt, std::unique_ptr<IFileDialogs> dialogs,
+                          std::unique_ptr<IDocumentOpener> opener = nullptr);
+
+    // The start-up sequence; shows the window. False when the program cannot
+    // run (no style definitions): the caller ends it.
+    bool Create();
+
+    // The style definitions (null before Create()).
+    TqsStyleDefCatalogue *Catalogue() const { return m_catalogue.get(); }
+    TqsActiveDefinition *ActiveDefinition() const { return m_activeDefinition.get(); }
+    bool IsCreated() const { return m_created; }
+    bool IsClosing() const { return m_closing; }
+
+    // The command named name (actFileSave ...); nullptr when there is none.
+    QAction *Action(QStringView name) const;
+    QAction *Action(const char *name) const { return Action(QString::fromLatin1(name)); }
+    const QList<QAction *> &CommandActions() const { return m_actions; }
+
+    // Processes argument text; an empty text means this process's own
+    // arguments. Relative names resolve against this process's working folder.
+    void ProcessCommandLine(const QString &text);
+
+    // The two requests of a later start.
+    void ActivateFromHandOver();
+    void CommandLineFromHandOver(const QString &text);
+
+    int CurrentView() const { return m_currentView; }
+    void SwitchView(int view);
+
+    // The shortcuts now on the commands; ApplyShortcuts puts a set on them.
+    const ShortcutSet &Shortcuts() const { return m_shortcuts; }
+    void ApplyShortcuts(const ShortcutSet &set);
+
+    // The preview file the preview pane shows (case-insensitive compare).
+    QString PreviewFile() const { return m_previewFile; }
+
+    // Keeps the tools in step with the rule under the caret of the panes'
+    // editors and connects the rule commands (RuleSelectionWiring.cpp).
+    // prompt and opener are not owned and must outlive the window.
+    void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
+    TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
+    // The luminosity box of the edit tool bar ("Luminosity"), as an action.
+    QWidgetAction *LuminosityAction() const { return m_luminosity; }
+
+    // Whether event sounds are muted for the moment (while restored
+    // documents open); the stored EnableSounds is never touched for this.
+    bool SoundsMuted() const { return m_soundsMuted; }
+
+signals:
+    // Requests carried out by the document, preview and checker parts as
+    // they arrive; until then nothing is connected and nothing happens.
+    void OpenDocumentRequested(const QString &fileName); // empty: the open dialog
+    void OpenDocumentListRequested(int pane, const QStringList &files, const QString &activeFile);
+    void OpenWebAddressRequested(const QString &address);
+    void OpenLinkedStyleSheetsRequested(const QString &htmlFile);
+    void PreviewFileRequested(const QString &fileName);
+    void StyleCheckRequested();
+    void SplitEditorRequested(int mode);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Construction of the command surface (MainWindowCommands.cpp).
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateViews();
+    void CreateDockPanels();
+    void ConnectCommands();
+    QMenu *AddMenu(QStringView title, std::initializer_list<const char *> names);
+    QToolBar *AddToolBar(QStringView title, const char *objectName,
+                         std::initializer_list<const char *> names);
+    void AddCommands(QWidget *target, std::initializer_list<const char *> names);
+
+    // Commands whose work exists; all others stay disabled.
+    void SetCommandEnabled(const char *name, bool enabled);
+    void UpdateViewCommands();
+
+    void LoadShortcuts();
+    void RestoreDocuments();
+    void RunStartupAction(int action);
+    void SetLockToolbars(bool locked);
+    void SetFullScreen(bool on);
+
+    // The close request: false when a document refused to close.
+    bool CloseQuery();
+    PaneRecords DocumentsOfPane(int pane) const;
+    bool CloseAllDocuments();
+    bool IsSplit() const;
+
+    // The editor panes and file commands (MainWindowDocuments.cpp).
+    void CreateEditorPanes();
+    void ConnectDocumentCommands();
+    void CreateRecentFilesMenu();
+    void PrintCurrentDocument(bool selectionOnly);
+
+    // Definitions and the tools that rewrite or export (MainWindowTools.cpp).
+    bool LoadStyleDefinitions();
+    void ConnectToolCommands();
+    void ReplaceCurrentText(const QString &newText);
+
+    // The style check (MainWindowStyleCheck.cpp).
+    void CreateStyleChecker();
+    void StyleCheckCurrentDocument();
+    void ShowFinding(const TqsStyleCheckerErrorRec &finding);
+
+    StartupSettings &m_settings;
+    // The prompt and file dialogs outlive the document commands that use them.
+    std::unique_ptr<IUserPrompt> m_prompt;
+    std::unique_ptr<IFileDialogs> m_fileDialogs;
+    std::unique_ptr<IDocumentOpener> m_opener;
+    DocumentCommands *m_documents = nullptr; // child of the edit view
+    std::unique_ptr<TqsStyleDefCatalogue> m_catalogue;
+    std::unique_ptr<TqsActiveDefinition> m_activeDefinition; // refers to m_catalogue: declared after it
+    TqsStyleSweeperRunner *m_sweeperRunner = nullptr;        // child of this
+    TqsStyleCheckerResults *m_checkerResults = nullptr;      // child of this
+    std::unique_ptr<TqsStyleChecker> m_checker;              // uses the catalogue and results
+    TfCheckerResultsPanel *m_checkerPanel = nullptr;         // child of the Output panel
+    QString m_checkedFile;                                   // the document the findings belong to
+    const FileAssociations *m_associations = nullptr;
+    QStringList m_arguments;
+    QString m_workingFolder;
+
+    QList<QAction *> m_actions;         // children of this, in command-list order
+    QHash<QString, QAction *> m_byName; // lower-case name -> action
+    QHash<QString, bool> m_available;   // commands whose work is built
+    ShortcutSet m_shortcuts = ShortcutSet::Defaults();
+
+    QStackedWidget *m_views = nullptr; // the five views; child of this
+    QList<QDockWidget *> m_panels;     // inspector, selectors, output, palette
+    QList<QToolBar *> m_toolBars;
+
+    int m_currentView = ViewEdit;
+    int m_previousView = ViewEdit;
+    bool m_created = false;
+    bool m_closing = false;
+    bool m_soundsMuted = false;
+    bool m_firstRun = false;
+    int m_startupAction = 0;
+    QString m_previewFile;
+    TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
+    QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
+    QByteArray m_geometryBeforeFullScreen;
+    bool m_statusBarBeforeFullScreen = true;
+};
+
+} // namespace skelmar

@@ -1,0 +1,242 @@
+#include "checker/u_StyleChecker.h"
+
+#include "checker/CheckerTexts.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "checker/u_StyleCheckerScan.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "definitions/u_StyleDefinition.h"
+#include "model/u_CssRule.h"
+#include "base/UserPrompt.h"
+
+namespace skelmar {
+
+using namespace checkertext;
+
+namespace {
+
+bool ContainsNoCase(const QString &text, QLatin1StringView what)
+{
+    return text.contains(what, Qt::CaseInsensitive);
+}
+
+// An HTML document rather than a style sheet: "<" and either all of "<html",
+// "<head" and "<body", or both "<style" and "</style".
+bool LooksLikeHtml(const QString &text)
+{
+    if (!text.contains(QLatin1Char('<')))
+        return false;
+    if (ContainsNoCase(text, QLatin1StringView("<html")) &&
+        ContainsNoCase(text, QLatin1StringView("<head")) && ContainsNoCase(text, QLatin1StringView("<body")))
+        return true;
+    return ContainsNoCase(text, QLatin1StringView("<style")) &&
+           ContainsNoCase(text, QLatin1StringView("</style"));
+}
+
+// The declarations of a block (with its braces), with lower-cased copies for
+// the many case-insensitive tests.
+template <typename Declaration> bool ParseBlock(const QString &block, QList<Declaration> &declarations)
+{
+    declarations.clear();
+    TqsCssRule rule;
+    if (!rule.Parse(block))
+        return false;
+    declarations.reserve(rule.Count());
+    for (const TqsCssDeclarationRec &rec : rule.Items()) {
+        Declaration declaration;
+        declaration.Property = rec.property;
+        declaration.Value = rec.value;
+        declaration.LowerProperty = rec.property.toLower();
+        declaration.LowerValue = rec.value.toLower();
+        declarations.append(std::move(declaration));
+    }
+    return true;
+}
+
+} // namespace
+
+bool TqsStyleChecker::Rule::Contains(QStringView lowerProperty) const
+{
+    return Find(lowerProperty) != nullptr;
+}
+
+const TqsStyleChecker::Declaration *TqsStyleChecker::Rule::Find(QStringView lowerProperty) const
+{
+    for (const Declaration &declaration : Declarations) {
+        if (declaration.LowerProperty == lowerProperty)
+            return &declaration;
+    }
+    return nullptr;
+}
+
+TqsStyleChecker::TqsStyleChecker() = default;
+TqsStyleChecker::~TqsStyleChecker() = default;
+
+void TqsStyleChecker::SetDefinitions(const QStringList &paths)
+{
+    m_definitionFiles = paths;
+    m_urlAnswers.clear();
+}
+
+void TqsStyleChecker::AddFinding(const QString &message, int code, const QString &selector,
+                                 const QString &value, const QString &property)
+{
+    if (Options.SuppressDuplicateMessages) {
+        const QString key = message.toLower();
+        if (m_reportedMessages.contains(key))
+            return;
+        m_reportedMessages.insert(key);
+    }
+    TqsStyleCheckerErrorRec finding;
+    finding.Code = std::uint8_t(code);
+    finding.Level = std::uint8_t(LevelOfCode(code));
+    finding.Message = message;
+    finding.PropertyName = property;
+    finding.Value = value;
+    finding.Selector = selector;
+    finding.FileName = m_fileName;
+    finding.RulePos = m_rulePos;
+    finding.RuleLen = m_ruleLen;
+    m_findings.append(std::move(finding));
+}
+
+void TqsStyleChecker::StartPass()
+{
+    m_findings.clear();
+    // Real sheets give findings in the order of their rules; growing the list
+    // from nothing would copy it again and again.
+    m_findings.reserve(m_rules.size());
+    m_reportedMessages.clear();
+    m_rulePos = -1;
+    m_ruleLen = 0;
+}
+
+void TqsStyleChecker::FinishPass(const QString &groupName)
+{
+    if (m_findings.isEmpty())
+        return;
+    m_anyFindings = true;
+    m_results->AddResults(m_fileName, groupName, std::exchange(m_findings, {}));
+}
+
+// Findings that stop the check of a document; true when one was made.
+bool TqsStyleChecker::CheckStructure(const QString &text, const QString &blanked)
+{
+    // An unbalanced comment, brace or quote leaves nothing the later passes
+    // could trust; those three are reported whatever the switches say, since
+    // the run would otherwise end with "No errors found" for an unchecked sheet.
+    if (!CommentsPaired(text)) {
+        AddFinding(sCommentsUnbalanced.toString(), 3);
+        return true;
+    }
+    if (BracesUnbalancedOutsideStrings(blanked)) {
+        AddFinding(sBracesUnbalanced.toString(), 4);
+        return true;
+    }
+    if (DoubleQuotesUnbalanced(blanked)) {
+        AddFinding(sQuotesUnbalanced.toString(), 5);
+        return true;
+    }
+    if (IsEnabled(23) && blanked.contains(QLatin1String("<!--"))) {
+        AddFinding(sHtmlComments.toString(), 23);
+        return true;
+    }
+    if (IsEnabled(9) && blanked.contains(QLatin1String(";;"))) {
+        AddFinding(sMultipleSemicolons.toString(), 9, {}, QStringLiteral(";;"));
+        return true;
+    }
+    return false;
+}
+
+// Which of "@import", "@media" and "@page" the text holds (any case), in one
+// pass over its "@" signs.
+void TqsStyleChecker::NoteAtRules(const QString &blanked)
+{
+    m_hasImport = m_hasMedia = m_hasPage = false;
+    const QStringView text(blanked);
+    for (qsizetype at = text.indexOf(u'@'); at >= 0; at = text.indexOf(u'@', at + 1)) {
+        const QStringView rest = text.mid(at + 1);
+        m_hasImport = m_hasImport || rest.startsWith(u"import", Qt::CaseInsensitive);
+        m_hasMedia = m_hasMedia || rest.startsWith(u"media", Qt::CaseInsensitive);
+        m_hasPage = m_hasPage || rest.startsWith(u"page", Qt::CaseInsensitive);
+    }
+}
+
+void TqsStyleChecker::PrepareRules(const QString &blanked)
+{
+    m_rules.clear();
+    const QList<TqsCheckedBlock> blocks = FindBlocks(blanked);
+    m_rules.reserve(blocks.size());
+    for (const TqsCheckedBlock &block : blocks) {
+        Rule rule;
+        rule.Pos = block.Pos;
+        rule.Len = block.Len;
+        rule.Selector = block.Selector;
+        rule.LowerSelector = block.Selector.toLower();
+        rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
+        // The selector is the same in every pass: classify it once.
+        rule.Kinds = SelectorKindsOf(rule.Selector);
+        if (rule.Selector.contains(QLatin1Char(':')))
+            rule.Pseudo = SelectorPseudoClasses(rule.Selector);
+        rule.Text = block.Text;
+        rule.Blank = block.Blank;
+        // A block that held only other blocks (an @media, @supports or @layer
+        // group, or a nesting parent without declarations of its own) is a
+        // wrapper, not a rule: its inner rules are checked on their own, and
+        // reporting it as an empty rule would be wrong.
+        rule.Wrapper = block.HasInnerBlocks && block.Blank;
+        if (!rule.Blank)
+            rule.Parsed = ParseBlock(rule.Text, rule.Declarations);
+        if (SelectorNamesElement(rule.Selector, QStringLiteral("td")))
+            m_anySelectorNamesTd = true;
+        m_rules.append(std::move(rule));
+    }
+}
+
+TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QString &fileName,
+                                               const QString &sheetPath)
+{
+    if (!m_results || m_definitionFiles.isEmpty())
+        return TqsCheckOutcome::NotRun;
+    if (Options.ShowHtmlWarning && LooksLikeHtml(text)) {
+        if (m_prompt)
+            m_prompt->ShowMessage(MessageKind::Warning, sLooksLikeHtml.toString());
+        return TqsCheckOutcome::LooksLikeHtml;
+    }
+
+    m_fileName = fileName;
+    m_sheetPath = sheetPath.isEmpty() ? fileName : sheetPath;
+    m_rules.clear();
+    m_anySelectorNamesTd = false;
+    m_bodyTipGiven = false;
+    m_filterNoteGiven = false;
+    m_anyFindings = false;
+    StartPass();
+
+    const QString blanked = BlankComments(text);
+    if (CheckStructure(text, blanked)) {
+        FinishPass(sGeneralGroup.toString());
+    } else {
+        NoteAtRules(blanked);
+        PrepareRules(blanked);
+
+        RunGeneralPass();
+        for (const QString &path : std::as_const(m_definitionFiles)) {
+            TqsStyleDefinition *definition = m_catalogue ? m_catalogue->GetDefinition(path) : nullptr;
+            if (!definition)
+                continue; // the catalogue reported why; the other passes still run
+            if (OnStatus)
+                OnStatus(sCheckingAgainst.toString().arg(definition->DisplayName));
+            RunDefinitionPass(*definition);
+        }
+    }
+
+    if (!m_anyFindings && Options.ShowNoErrors)
+        m_results->AddNoErrors(m_fileName);
+    if (OnStatus)
+        OnStatus(QString());
+    m_reportedMessages.clear();
+    m_rules.clear();
+    return TqsCheckOutcome::Checked;
+}
+
+} // namespace skelmar

@@ -1,0 +1,170 @@
+#include "export/gui/ExportDialog.h"
+
+#include "export/Export.h"
+#include "export/ExportTexts.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "definitions/DefinitionFolder.h"
+#include "export/ExportStoreOptions.h"
+#include "model/TextFile.h"
+#include "model/TextFile.h"
+#include "widgets/gui/QtUserPrompt.h"
+#include "settings/u_SKSettings.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace skelmar {
+
+namespace et = exporttexts;
+
+TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QWidget *parent)
+    : QDialog(parent), m_prompt(prompt)
+{
+    if (!m_prompt) {
+        m_ownPrompt = std::make_unique<QtUserPrompt>(this);
+        m_prompt = m_ownPrompt.get();
+    }
+    setObjectName(QStringLiteral("TfExportDlg"));
+    setWindowTitle(et::sExportTitle.toString());
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(et::sExportIntro.toString(), this);
+    intro->setObjectName(QStringLiteral("lblIntro"));
+    intro->setTextFormat(Qt::RichText);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto *listLabel = new QLabel(et::sTargetLabel.toString(), this);
+    lstDefinitions = new QListWidget(this);
+    lstDefinitions->setObjectName(QStringLiteral("lstDefinitions"));
+    lstDefinitions->addItems(definitions);
+    listLabel->setBuddy(lstDefinitions);
+    layout->addWidget(listLabel);
+    layout->addWidget(lstDefinitions);
+
+    auto makeCheck = [&](QCheckBox *&box, QStringView text, const char *name, int settingId) {
+        box = new QCheckBox(text.toString(), this);
+        box->setObjectName(QLatin1String(name));
+        box->setChecked(GetSettingBool(settingId));
+        connect(box, &QCheckBox::clicked, this, [settingId](bool on) { SetSetting(settingId, on); });
+        layout->addWidget(box);
+    };
+    makeCheck(chkProperties, et::sCheckProperties, "chkProperties", setting::ExportCheckProperties);
+    makeCheck(chkValues, et::sCheckValues, "chkValues", setting::ExportCheckValues);
+    makeCheck(chkSelectors, et::sCheckSelectors, "chkSelectors", setting::ExportCheckSelectors);
+
+    optComment = new QRadioButton(et::sCommentOut.toString(), this);
+    optComment->setObjectName(QStringLiteral("optComment"));
+    optRemove = new QRadioButton(et::sRemove.toString(), this);
+    optRemove->setObjectName(QStringLiteral("optRemove"));
+    (GetSettingBool(setting::ExportCommentErrs) ? optComment : optRemove)->setChecked(true);
+    connect(optComment, &QRadioButton::clicked, this, [] { SetSetting(setting::ExportCommentErrs, true); });
+    connect(optRemove, &QRadioButton::clicked, this, [] { SetSetting(setting::ExportCommentErrs, false); });
+    layout->addWidget(optComment);
+    layout->addWidget(optRemove);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    btnOK = buttons->button(QDialogButtonBox::Ok);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfExportDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfExportDlg::reject);
+    layout->addWidget(buttons);
+
+    const QList<QListWidgetItem *> stored =
+        lstDefinitions->findItems(GetSettingString(setting::ExportTargetStyleDef), Qt::MatchExactly);
+    if (!stored.isEmpty())
+        lstDefinitions->setCurrentItem(stored.first());
+    // Selection, not the current item: a list that merely has the focus has a
+    // current item without the user having chosen one.
+    connect(lstDefinitions, &QListWidget::itemSelectionChanged, this, [this] {
+        const QString chosen = TargetDefinition();
+        if (!chosen.isEmpty())
+            SetSetting(setting::ExportTargetStyleDef, chosen);
+        UpdateOk();
+    });
+    connect(lstDefinitions, &QListWidget::itemDoubleClicked, this, &TfExportDlg::accept);
+    UpdateOk();
+}
+
+TfExportDlg::~TfExportDlg() = default;
+
+QString TfExportDlg::TargetDefinition() const
+{
+    const QList<QListWidgetItem *> selected = lstDefinitions->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void TfExportDlg::UpdateOk()
+{
+    btnOK->setEnabled(!TargetDefinition().isEmpty());
+}
+
+void TfExportDlg::accept()
+{
+    if (TargetDefinition().isEmpty())
+        return;
+    if (!chkProperties->isChecked() && !chkValues->isChecked() && !chkSelectors->isChecked()) {
+        m_prompt->ShowMessage(MessageKind::Warning, et::sNoCheckBox.toString());
+        return;
+    }
+    QDialog::accept();
+}
+
+bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text,
+                      QString &targetFile, IUserPrompt *prompt)
+{
+    if (text.isEmpty())
+        return false;
+    QtUserPrompt boxes(parent);
+    if (!prompt)
+        prompt = &boxes;
+    TqsStyleDefCatalogue catalogue(DefinitionFolderFromStore(), prompt);
+    QStringList definitions;
+    catalogue.ListDefinitions(definitions);
+    TfExportDlg dialog(definitions, prompt, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    if (targetFile.isEmpty()) {
+        const QFileInfo source(sourceFileName);
+        QString folder = GetSettingString(setting::StyleSheetExportDir);
+        if (folder.isEmpty())
+            folder = sourceFileName.isEmpty() ? QString() : source.absolutePath();
+        const QString proposal = sourceFileName.isEmpty()
+                                     ? et::sDefaultExportName.toString()
+                                     : et::sExportOfPrefix.toString() + source.fileName();
+        const QString filter = et::sCssDocuments.toString() + QStringLiteral(" (*.css);;All Files (*)");
+        targetFile = QFileDialog::getSaveFileName(parent, et::sExportFileTitle.toString(),
+                                                  QDir(folder).filePath(proposal), filter);
+        if (targetFile.isEmpty())
+            return false;
+        SetSetting(setting::StyleSheetExportDir, QFileInfo(targetFile).absolutePath());
+    }
+
+    const TqsStyleDefinition *target =
+        catalogue.GetDefinition(catalogue.DefinitionFileName(dialog.TargetDefinition()));
+    if (!target)
+        return false;
+    ExportOptions options = ExportOptionsFromStore();
+    ExportReport report;
+    const QString exported = ExportStyleSheetText(*target, sourceFileName, text, options, &report);
+    TextFileFormat format;
+    format.lineBreak = DetectLineBreak(text);
+    QString error;
+    if (!WriteTextAtomically(targetFile, exported, format, &error)) {
+        prompt->ShowMessage(MessageKind::Error, error);
+        return false;
+    }
+    if (!report.removed.isEmpty())
+        prompt->ShowMessage(MessageKind::Information, report.removed.join(QLatin1Char('\n')));
+    return true;
+}
+
+} // namespace skelmar

@@ -1,0 +1,64 @@
+#pragma once
+
+// Loading and saving text the way the program keeps documents: bytes become
+// text as UTF-8 when they are valid UTF-8 (a byte-order mark is remembered)
+// and as Windows-1252 otherwise; the line-break style is detected; and the
+// text goes back to exactly the same bytes when it was not edited.
+
+#include <QByteArray>
+#include <QString>
+
+namespace skelmar {
+
+enum class TextEncoding
+{
+    Utf8,
+    Windows1252
+};
+enum class LineBreakStyle
+{
+    CrLf,
+    Lf,
+    Cr
+};
+
+struct TextFileFormat
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool hasBom = false;
+    LineBreakStyle lineBreak = LineBreakStyle::CrLf;
+};
+
+struct DecodedText
+{
+    QString text; // the BOM is not part of the text; the format remembers it
+    TextFileFormat format;
+};
+
+DecodedText DecodeText(const QByteArray &bytes);
+QByteArray EncodeText(const QString &text, const TextFileFormat &format);
+
+// The first line break of the text decides; a text without one is CR LF,
+// the program's own style.
+LineBreakStyle DetectLineBreak(const QString &text);
+QString LineBreakText(LineBreakStyle style);
+
+bool IsValidUtf8(const QByteArray &bytes);
+QString DecodeWindows1252(const QByteArray &bytes);
+// Characters that Windows-1252 cannot hold become "?".
+QByteArray EncodeWindows1252(const QString &text);
+
+// Lower-cases one character at a time so that every position of the copy is
+// the position of the same character in the original.
+QString LowerCopy(const QString &text);
+
+// Reads a file (or standard input for "-"); false with a message ready for
+// the user when it cannot be read.
+bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage);
+
+// Writes a text to a file, whole or not at all, in the given encoding; false
+// with a message for the user.
+bool WriteTextAtomically(const QString &path, const QString &text, const TextFileFormat &format,
+                         QString *errorMessage);
+
+} // namespace skelmar

@@ -1,0 +1,414 @@
+// The main window offscreen: its commands, menus and panels, the start-up
+// sequence's use of the settings, and the restore records.
+#include "common/TestSupport.h"
+#include "checker/gui/f_CheckerResults.h"
+#include "checker/u_StyleCheckerResults.h"
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/qsSyntaxMemo.h"
+#include "preferences/CommandTable.h"
+#include "settings/SettingIds.h"
+#include "base/UserPrompt.h"
+#include "app/gui/FileAssociations.h"
+#include "app/gui/QuietUserInterface.h"
+#include "settings/gui/StartupSettings.h"
+#include "app/gui/f_SKEditMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace skelmar;
+using namespace skelmar::test;
+
+namespace {
+
+// What the window asked the (not yet present) document and preview parts.
+struct Requests
+{
+    explicit Requests(TfSKEditMain &window)
+    {
+        QObject::connect(&window, &TfSKEditMain::OpenDocumentRequested,
+                         [this](const QString &file) { opened.append(file); });
+        QObject::connect(&window, &TfSKEditMain::OpenDocumentListRequested,
+                         [this](int pane, const QStringList &files, const QString &active) {
+                             lists.append(QString::number(pane) + QLatin1Char(':') +
+                                          files.join(QLatin1Char('|')) + QStringLiteral(" active=") + active);
+                         });
+        QObject::connect(&window, &TfSKEditMain::SplitEditorRequested,
+                         [this](int mode) { splits.append(mode); });
+        QObject::connect(&window, &TfSKEditMain::PreviewFileRequested,
+                         [this](const QString &file) { previews.append(file); });
+        QObject::connect(&window, &TfSKEditMain::OpenLinkedStyleSheetsRequested,
+                         [this](const QString &file) { linked.append(file); });
+        QObject::connect(&window, &TfSKEditMain::StyleCheckRequested, [this] { ++checks; });
+    }
+    QStringList opened;
+    QStringList lists;
+    QList<int> splits;
+    QStringList previews;
+    QStringList linked;
+    int checks = 0;
+};
+
+// Answers every question with Cancel and every file dialog as cancelled, so
+// no test ever waits on a modal dialog.
+class CancellingPrompt : public IUserPrompt
+{
+public:
+    void ShowMessage(MessageKind, const QString &) override {}
+    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
+};
+
+// Agrees to every question (Yes, or OK where there is no Yes).
+class AgreeingPrompt : public IUserPrompt
+{
+public:
+    void ShowMessage(MessageKind, const QString &) override {}
+    PromptAnswer Ask(MessageKind, const QString &, PromptButtons buttons) override
+    {
+        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+                                                                                  : PromptAnswer::Yes;
+    }
+};
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
+    }
+
+    TfSKEditMain &Make(const QStringList &arguments = {})
+    {
+        m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
+        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(), std::make_unique<NoFileDialogs>());
+        m_requests = std::make_unique<Requests>(*m_window);
+        return *m_window;
+    }
+
+    QString File(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(test::WriteAll(path, "a { color: red }"));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    InMemoryStartupSettings m_settings;
+    std::unique_ptr<TfSKEditMain> m_window;
+    std::unique_ptr<Requests> m_requests;
+};
+
+void CollectMenuActions(const QList<QAction *> &actions, QSet<QAction *> &into)
+{
+    for (QAction *action : actions) {
+        into.insert(action);
+        if (action->menu())
+            CollectMenuActions(action->menu()->actions(), into);
+    }
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
+{
+    TfSKEditMain &window = Make();
+    window.Create();
+    QSet<QAction *> inMenus;
+    CollectMenuActions(window.menuBar()->actions(), inMenus);
+    for (const CommandInfo &command : Commands()) {
+        SCOPED_TRACE(command.name);
+        auto *action = window.findChild<QAction *>(QLatin1String(command.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(command.caption));
+        EXPECT_TRUE(inMenus.contains(action));
+    }
+    EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro"));
+    // Commands whose work does not exist yet are disabled, never faked.
+    EXPECT_FALSE(window.Action("actToolsBoxEditor")->isEnabled());
+    EXPECT_FALSE(window.Action("actFileNew")->isEnabled());
+    // The file commands work once the editor panes exist.
+    EXPECT_TRUE(window.Action("actFileSave")->isEnabled());
+    EXPECT_TRUE(window.Action("actFileOpen")->isEnabled());
+    EXPECT_TRUE(window.Action("actFileExit")->isEnabled());
+    EXPECT_TRUE(window.Action("actViewOutput")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ViewsPanelsAndToolBarsHaveTheirNames)
+{
+    TfSKEditMain &window = Make();
+    window.Create();
+    auto *views = window.findChild<QStackedWidget *>(QStringLiteral("pnlViews"));
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(views->count(), 5);
+    EXPECT_EQ(window.CurrentView(), TfSKEditMain::ViewEdit);
+    for (const char *name : {"qsAlignInspect", "qsAlignSelectors", "qsAlignOutput", "qsAlignPalette"}) {
+        SCOPED_TRACE(name);
+        auto *panel = window.findChild<QDockWidget *>(QLatin1String(name));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->isHidden());
+    }
+    EXPECT_FALSE(window.findChildren<QToolBar *>().isEmpty());
+}
+
+TEST_F(MainWindowTest, NoTwoActionsShareAShortcut)
+{
+    // A user file that gives Save the key of New Blank Style Sheet and gives
+    // two commands F9: Qt would fire neither action of a shared key.
+    ASSERT_TRUE(test::WriteAll(m_settings.Str(setting::ShortcutFile),
+                               "actFileSave=16462\r\nactHelpAbout=120\r\nactHelpMain=120\r\n"));
+    TfSKEditMain &window = Make();
+    window.Create();
+    QHash<QString, QString> holders;
+    for (QAction *action : window.findChildren<QAction *>()) {
+        for (const QKeySequence &key : action->shortcuts()) {
+            SCOPED_TRACE(key.toString().toStdString());
+            EXPECT_FALSE(holders.contains(key.toString())) << holders.value(key.toString()).toStdString()
+                                                           << " and " << action->objectName().toStdString();
+            holders.insert(key.toString(), action->objectName());
+        }
+    }
+    EXPECT_EQ(window.Action("actFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(window.Action("actFileNewBlank")->shortcut().isEmpty());
+    EXPECT_EQ(window.Action("actHelpMain")->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(window.Action("actViewPrevDoc")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")));
+}
+
+TEST_F(MainWindowTest, RestoreRecordsReopenTabsInTheirOrderAndAreDeleted)
+{
+    m_settings.SetInt(setting::StartupAction, 2);
+    for (const char *name : {"0,/w/zeta.css", "1,/w/b.css", "0,/w/alpha.css", "0,/w/zeta.css", "x,/w/no.css",
+                             "nocomma", "0,/w/mid.css"})
+        m_settings.AddRestoreValue(QLatin1String(name));
+    m_settings.SetRestoreActiveFile(0, QStringLiteral("/w/alpha.css"));
+    m_settings.SetRestoreActiveFile(1, QStringLiteral("/w/b.css"));
+    TfSKEditMain &window = Make();
+    window.Create();
+    EXPECT_EQ(m_requests->lists, (QStringList{"0:/w/zeta.css|/w/alpha.css|/w/mid.css active=/w/alpha.css",
+                                              "1:/w/b.css active=/w/b.css"}));
+    EXPECT_EQ(m_requests->splits, QList<int>{1});
+    EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+    // Documents were restored, so the start-up action does not run, but it is
+    // consumed all the same.
+    EXPECT_TRUE(m_requests->opened.isEmpty());
+    EXPECT_EQ(m_settings.Int(setting::StartupAction), 0);
+    EXPECT_FALSE(window.SoundsMuted());
+    EXPECT_FALSE(m_settings.Bool(setting::FirstRun));
+}
+
+TEST_F(MainWindowTest, StartupActionRunsWhenNothingWasRestored)
+{
+    m_settings.SetInt(setting::StartupAction, 2);
+    m_settings.SetStr(setting::StartingLayout, QStringLiteral("Beginner"));
+    Make().Create();
+    EXPECT_EQ(m_requests->opened, QStringList{QString()}); // the open dialog
+    EXPECT_EQ(m_settings.Int(setting::StartupAction), 0);
+    EXPECT_FALSE(m_settings.Has(setting::StartingLayout));
+}
+
+TEST_F(MainWindowTest, RestoreFilesOffLeavesTheRecords)
+{
+    m_settings.SetBool(setting::RestoreFiles, false);
+    m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+    Make().Create();
+    EXPECT_TRUE(m_requests->lists.isEmpty());
+    EXPECT_EQ(m_settings.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
+}
+
+TEST_F(MainWindowTest, CommandLineAtStartReplacesRestoring)
+{
+    const QString sheet = File(QStringLiteral("Mixed Case.css"));
+    const QString page = File(QStringLiteral("page.htm"));
+    m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+    m_settings.SetInt(setting::StartupAction, 1);
+    Make({QStringLiteral("Mixed Case.css"), QStringLiteral("/O:page.htm"), QStringLiteral("/v")}).Create();
+    EXPECT_EQ(m_requests->opened, QStringList{sheet});
+    EXPECT_EQ(m_requests->linked, QStringList{page});
+    EXPECT_EQ(m_requests->previews, QStringList{page});
+    EXPECT_EQ(m_requests->checks, 1);
+    EXPECT_TRUE(m_requests->lists.isEmpty());
+    EXPECT_EQ(m_settings.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
+}
+
+TEST_F(MainWindowTest, NewSwitchDeletesTheRecordsAndAloneSlashPRestores)
+{
+    {
+        SCOPED_TRACE("/n");
+        m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+        Make({QStringLiteral("/n")}).Create();
+        EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+        EXPECT_TRUE(m_requests->lists.isEmpty());
+    }
+    {
+        SCOPED_TRACE("/p first");
+        m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+        Make({QStringLiteral("/P"), QStringLiteral("x.css")}).Create();
+        EXPECT_EQ(m_requests->lists, QStringList{QStringLiteral("0:/w/a.css active=")});
+    }
+}
+
+TEST_F(MainWindowTest, HandedOverCommandLineRunsFromTheEventLoop)
+{
+    const QString sheet = File(QStringLiteral("b.css"));
+    TfSKEditMain &window = Make();
+    window.Create();
+    window.CommandLineFromHandOver(QStringLiteral("\"") + sheet + QStringLiteral("\""));
+    EXPECT_TRUE(m_requests->opened.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(m_requests->opened, QStringList{sheet});
+}
+
+TEST_F(MainWindowTest, CloseReplacesTheRecordsAndPutsPanelsBack)
+{
+    m_settings.AddRestoreValue(QStringLiteral("0,/w/stale.css"));
+    TfSKEditMain &window = Make({QStringLiteral("/c")});
+    window.Create();
+    auto *inspector = window.findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"));
+    inspector->setFloating(true);
+    EXPECT_TRUE(window.close());
+    // No document is open, so nothing is recorded, and the stale record is gone.
+    EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+    EXPECT_FALSE(inspector->isFloating());
+}
+
+TEST_F(MainWindowTest, PanelCommandsFollowThePanels)
+{
+    TfSKEditMain &window = Make();
+    window.Create();
+    auto *output = window.findChild<QDockWidget *>(QStringLiteral("qsAlignOutput"));
+    QAction *toggle = window.Action("actViewOutput");
+    toggle->trigger();
+    EXPECT_TRUE(output->isHidden());
+    EXPECT_FALSE(toggle->isChecked());
+    output->show();
+    EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(MainWindowTest, FirstRunRegistersAndLaterStartsCheckTheDefaultEditor)
+{
+    QStringList calls;
+    QString defaultEntry = QStringLiteral("other.desktop");
+    const FileAssociations associations(m_dir.filePath(QStringLiteral("applications")),
+                                        QStringLiteral("/x/skelmar"),
+                                        [&](const QString &, const QStringList &arguments) {
+                                            calls.append(arguments.join(QLatin1Char(' ')));
+                                            return ToolResult{true, 0, defaultEntry};
+                                        });
+    {
+        SCOPED_TRACE("first run: register, no check");
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_EQ(calls, QStringList{QStringLiteral("default skelmar.desktop text/css")});
+    }
+    {
+        SCOPED_TRACE("later start, not the default: the dialog asks");
+        calls.clear();
+        QString shown;
+        // Answers the dialog once it is up (pending events run before it).
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&shown, &answer] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->objectName();
+                dialog->reject();
+                answer.stop();
+            }
+        });
+        answer.start(10);
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_EQ(calls, QStringList{QStringLiteral("query default text/css")});
+        EXPECT_EQ(shown, QStringLiteral("fDefaultCheck"));
+    }
+    {
+        SCOPED_TRACE("DefaultCheck off: no question");
+        calls.clear();
+        m_settings.SetBool(setting::DefaultCheck, false);
+        TfSKEditMain &window = Make();
+        window.SetFileAssociations(&associations);
+        window.Create();
+        EXPECT_TRUE(calls.isEmpty());
+    }
+}
+
+TEST(RestoreRecordsTest, WrittenRecordsReadBackInOrder)
+{
+    InMemoryStartupSettings settings;
+    WriteRestoreRecords(settings, 0, {{"/w/z.css", "/w/a.css", "/w/m,n.css"}, "/w/a.css"});
+    WriteRestoreRecords(settings, 1, {});
+    const PaneRecords pane0 = ReadRestoreRecords(settings, 0);
+    EXPECT_EQ(pane0.files, (QStringList{"/w/z.css", "/w/a.css", "/w/m,n.css"}));
+    EXPECT_EQ(pane0.activeFile, QStringLiteral("/w/a.css"));
+    EXPECT_FALSE(ReadRestoreRecords(settings, 1).Exist());
+    EXPECT_TRUE(settings.RestoreActiveFile(1).isEmpty());
+}
+
+// Saves a picture of the window for a look by eye when asked:
+// SKELMAR_SCREENSHOT=/tmp/main.png test_shell_gui
+TEST_F(MainWindowTest, Screenshot)
+{
+    const QString path = qEnvironmentVariable("SKELMAR_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "SKELMAR_SCREENSHOT not set";
+    TfSKEditMain &window = Make();
+    window.Create();
+    emit window.OpenDocumentRequested(File(QStringLiteral("look.css")));
+    window.Action("actToolsStyleCheck")->trigger();
+    window.resize(1100, 750);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(path));
+}
+
+// The tools act on the document in the editor: F6 fills the results panel
+// and a finding selects its text; the sweeper's rewrite is one undo step.
+TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
+{
+    TfSKEditMain window(m_settings, {}, m_dir.path());
+    window.SetUserInterface(std::make_unique<AgreeingPrompt>(), std::make_unique<NoFileDialogs>());
+    ASSERT_TRUE(window.Create());
+    const QString sheet = m_dir.filePath(QStringLiteral("tools.css"));
+    ASSERT_TRUE(test::WriteAll(sheet, "p {\n  colr: red;\n}\nh1 { color: blue }\n"));
+    emit window.OpenDocumentRequested(sheet);
+
+    window.Action("actToolsStyleCheck")->trigger();
+    auto *tree = window.findChild<TqsStyleCheckerResultsTree *>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->Results(), nullptr);
+    EXPECT_GT(tree->Results()->TotalErrors(), 0);
+
+    auto *editor = window.findChild<TqsSyntaxMemoBase *>();
+    ASSERT_NE(editor, nullptr);
+    const QString before = editor->LfText();
+    bool selectedUnknownProperty = false;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const TqsStyleCheckerErrorRec *finding = tree->FindingOf(*it);
+        if (!finding || finding->PropertyName != QStringLiteral("colr"))
+            continue;
+        tree->setCurrentItem(*it);
+        selectedUnknownProperty = editor->selectedText().contains(QStringLiteral("colr"));
+        break;
+    }
+    EXPECT_TRUE(selectedUnknownProperty);
+
+    window.Action("actToolsStyleSweeper")->trigger();
+    const QString swept = editor->LfText();
+    EXPECT_NE(swept, before);
+    editor->Undo();
+    EXPECT_EQ(editor->LfText(), before);
+}

@@ -1,0 +1,93 @@
+// The rule-selection flow wired into the main window: walking the caret
+// through a real style sheet shows the rule in the status bar and switches
+// the rule commands, and the menu's rule commands act on the editor.
+#include "common/TestSupport.h"
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditorPanes.h"
+#include "editor/gui/qsStyleMemo.h"
+#include "editor/RuleLocator.h"
+#include "settings/SettingIds.h"
+#include "base/UserPrompt.h"
+#include "app/gui/QuietUserInterface.h"
+#include "app/gui/RuleSelectionFlow.h"
+#include "settings/gui/StartupSettings.h"
+#include "app/gui/f_SKEditMain.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace skelmar;
+using namespace skelmar::test;
+
+namespace {
+
+class RuleSelectionWiringTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
+        m_window = std::make_unique<TfSKEditMain>(m_settings, QStringList{}, m_dir.path());
+        m_window->SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoFileDialogs>(),
+                                   std::make_unique<NoOpener>());
+        ASSERT_TRUE(m_window->Create());
+        // The window's own panes carry the flow.
+        m_panes = m_window->findChild<TqsEditorPanes *>();
+        ASSERT_NE(m_panes, nullptr);
+    }
+    TqsStyleMemo *Memo() { return m_panes->CurrentPane()->StyleMemo(); }
+
+    QTemporaryDir m_dir;
+    InMemoryStartupSettings m_settings;
+    std::unique_ptr<TfSKEditMain> m_window;
+    TqsEditorPanes *m_panes = nullptr;
+};
+
+TEST_F(RuleSelectionWiringTest, CaretWalkThroughACorpusSheet)
+{
+    const QByteArray bytes =
+        test::ReadAll(test::CorpusPath(QStringLiteral("css/normalize.css/normalize.css")));
+    ASSERT_FALSE(bytes.isEmpty());
+    Memo()->SetText(QString::fromUtf8(bytes));
+    const QString text = Memo()->LfText();
+    const TqsStringRuleText source(text);
+    QAction *selectRule = m_window->Action(u"actEditSelectRule");
+    QAction *formatRule = m_window->Action(u"actToolsRuleFormatMultiple");
+    TqsRuleSelectionFlow *flow = m_window->RuleSelectionFlow();
+    int rulesSeen = 0;
+    for (int caret = 0; caret < text.size(); caret += 7) {
+        Memo()->SetCaretOffset(caret);
+        const auto span = FindRuleSpan(source, caret);
+        SCOPED_TRACE(caret);
+        ASSERT_EQ(selectRule->isEnabled(), span.has_value());
+        ASSERT_EQ(formatRule->isEnabled(), span.has_value());
+        QString selector;
+        if (span && GetSelectorOfRule(source, span->start, selector)) {
+            ASSERT_EQ(flow->RuleStatusText(), selector.simplified());
+            ++rulesSeen;
+        } else if (!span) {
+            ASSERT_EQ(flow->RuleStatusText(), QString());
+        }
+    }
+    EXPECT_GT(rulesSeen, 0);
+}
+
+TEST_F(RuleSelectionWiringTest, MenuRuleCommandsActOnTheEditor)
+{
+    Memo()->SetText(QStringLiteral("a { x: 1 }\nh1 { color:red;  margin : 0 }\n"));
+    Memo()->SetCaretOffset(16);
+    m_window->Action(u"actEditSelectRule")->trigger();
+    EXPECT_EQ(Memo()->selectedText(), QStringLiteral("{ color:red;  margin : 0 }"));
+    EXPECT_TRUE(Memo()->IsRuleMarked());
+    Memo()->SetCaretOffset(16);
+    m_window->Action(u"actToolsRuleFormatMultiple")->trigger();
+    EXPECT_TRUE(Memo()->Text().contains(QStringLiteral("h1 {\r\n")));
+    Memo()->SetCaretOffset(0);
+    m_window->Action(u"actEditNextDecBlock")->trigger();
+    EXPECT_EQ(Memo()->CaretOffset(), 3);
+}
+
+} // namespace
