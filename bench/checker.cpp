@@ -2,11 +2,11 @@
 // (about 2.8 MB) checked against "CSS Level 2", "Internet Explorer 6" and
 // "Netscape 6.1", once and repeated 4 and 16 times, to show that the time
 // grows in step with the input.
+#include "base/AppPaths.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
-#include "base/AppPaths.h"
 
 #include <QCoreApplication>
 

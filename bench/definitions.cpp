@@ -3,8 +3,8 @@
 // The definitions come from the shipped folder (or SKELMAR_DEFS_DIR); the
 // declarations are every property: value pair of the corpus's big sheet.
 
-#include "definitions/u_StyleDefinition.h"
 #include "base/AppPaths.h"
+#include "definitions/u_StyleDefinition.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,9 +4,9 @@
 // rule of that sheet. Memory is reported as the growth of the process's
 // resident size per byte of file.
 
+#include "base/UserPrompt.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "base/UserPrompt.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Throughput of the whole-sheet scans of the style sheet model on the large
 // concatenated style sheet of the shared corpus.
-#include "model/u_CssColorExtract.h"
 #include "model/CssFilters.h"
-#include "model/u_CssSelectors.h"
 #include "model/TextFile.h"
+#include "model/u_CssColorExtract.h"
+#include "model/u_CssSelectors.h"
 
 #include <QFile>
 

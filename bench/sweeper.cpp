@@ -1,8 +1,8 @@
 // The Style Sweeper with the shipped "Skelmar Default" on the big real-world
 // sheet, once and repeated 4 and 16 times: time should grow linearly.
 #include "sweeper/Sweeper.h"
-#include "sweeper/SweeperTexts.h"
 #include "base/AppPaths.h"
+#include "sweeper/SweeperTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>

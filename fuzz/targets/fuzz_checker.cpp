@@ -8,11 +8,11 @@
 // every finding has a known code and the level of that code, and the rule it
 // points to lies inside the sheet and starts at a "{".
 
-#include "common/FuzzSupport.h"
+#include "base/AppPaths.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/FuzzSupport.h"
 #include "definitions/StyleDefCatalogue.h"
-#include "base/AppPaths.h"
 
 #include <QDir>
 

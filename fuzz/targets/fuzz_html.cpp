@@ -10,8 +10,8 @@
 // ordered ones hold no repeats; blanking keeps the length.
 
 #include "common/FuzzSupport.h"
-#include "model/u_CssClasses.h"
 #include "model/CssFilters.h"
+#include "model/u_CssClasses.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

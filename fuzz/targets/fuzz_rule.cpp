@@ -13,9 +13,9 @@
 // extracted address come from the value.
 
 #include "common/FuzzSupport.h"
+#include "model/CssScan.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
-#include "model/CssScan.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

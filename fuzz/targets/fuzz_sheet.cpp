@@ -12,10 +12,10 @@
 // sorted, unique and start with "."; renaming a class only touches that name.
 
 #include "common/FuzzSupport.h"
-#include "model/u_CssColorExtract.h"
-#include "model/u_CssColors.h"
 #include "model/CssFilters.h"
 #include "model/CssScan.h"
+#include "model/u_CssColorExtract.h"
+#include "model/u_CssColors.h"
 #include "model/u_CssSelectors.h"
 
 #include <functional>

@@ -8,10 +8,10 @@
 // sweeping the result again changes nothing; every comment, string and url()
 // of the sheet comes through unchanged.
 
-#include "common/FuzzSupport.h"
-#include "sweeper/Sweeper.h"
-#include "model/CssScan.h"
 #include "base/AppPaths.h"
+#include "common/FuzzSupport.h"
+#include "model/CssScan.h"
+#include "sweeper/Sweeper.h"
 
 using namespace skelmar;
 using namespace skelmar::fuzz;

@@ -8,9 +8,9 @@
 // value comes with a message; asking again gives the same answer; the value
 // list of a property can always be built.
 
+#include "base/AppPaths.h"
 #include "common/FuzzSupport.h"
 #include "definitions/u_StyleDefinition.h"
-#include "base/AppPaths.h"
 
 #include <QDir>
 

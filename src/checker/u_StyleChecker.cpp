@@ -1,12 +1,12 @@
 #include "checker/u_StyleChecker.h"
 
+#include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerScan.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "definitions/u_StyleDefinition.h"
 #include "model/u_CssRule.h"
-#include "base/UserPrompt.h"
 
 namespace skelmar {
 

@@ -1,16 +1,16 @@
 // skelmar-cli check: the style checker over one or more style sheets, with the
 // findings as text, JSON or the checker's HTML report.
-#include "cli/CliCommand.h"
+#include "base/AppPaths.h"
+#include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerLocate.h"
 #include "checker/u_StyleCheckerReport.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerSettings.h"
+#include "cli/CliCommand.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
-#include "base/AppPaths.h"
-#include "base/UserPrompt.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
 

@@ -1,8 +1,8 @@
 // skelmar-cli colors FILE: the colours of a style sheet with how often each
 // occurs, written in the user's notation.
 #include "cli/CliCommand.h"
-#include "model/u_CssColorExtract.h"
 #include "model/TextFile.h"
+#include "model/u_CssColorExtract.h"
 #include "settings/SettingsOptions.h"
 
 namespace skelmar::cli {

@@ -2,9 +2,9 @@
 // their files and numbers of properties. Also holds the option parsing the
 // definition subcommands share.
 
+#include "base/AppPaths.h"
 #include "cli/DefinitionOptions.h"
 #include "definitions/StyleDefCatalogue.h"
-#include "base/AppPaths.h"
 
 #include <QDir>
 

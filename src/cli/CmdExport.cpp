@@ -2,12 +2,11 @@
 // style definition supports.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
-#include "export/Export.h"
-#include "export/ExportTexts.h"
-#include "definitions/StyleDefCatalogue.h"
 #include "definitions/DefinitionFolder.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "export/Export.h"
 #include "export/ExportStoreOptions.h"
-#include "model/TextFile.h"
+#include "export/ExportTexts.h"
 #include "model/TextFile.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // skelmar-cli selectors FILE: every selector of a style sheet with where it
 // stands and its kinds.
 #include "cli/CliCommand.h"
-#include "model/u_CssSelectors.h"
 #include "model/TextFile.h"
+#include "model/u_CssSelectors.h"
 
 namespace skelmar::cli {
 

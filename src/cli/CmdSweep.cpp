@@ -1,13 +1,12 @@
 // skelmar-cli sweep: reformats a style sheet with a saved Style Sweeper.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
-#include "sweeper/Sweeper.h"
 #include "definitions/DefinitionFolder.h"
 #include "model/TextFile.h"
+#include "settings/u_SKSettings.h"
+#include "sweeper/Sweeper.h"
 #include "sweeper/SweeperStoreOptions.h"
 #include "sweeper/SweeperTexts.h"
-#include "model/TextFile.h"
-#include "settings/u_SKSettings.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 // (defs, validate, values): --defs-dir DIR and --def NAME, and a prompt that
 // writes the catalogue's load problems to standard error.
 
-#include "cli/CliCommand.h"
 #include "base/UserPrompt.h"
+#include "cli/CliCommand.h"
 
 #include <QString>
 #include <QStringList>

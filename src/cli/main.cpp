@@ -1,7 +1,7 @@
 // skelmar-cli: the program's checker, reformatter, export and site tools
 // without a window. Subcommands register themselves (see CliCommand.h).
-#include "cli/CliCommand.h"
 #include "base/AppPaths.h"
+#include "cli/CliCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #include "definitions/StyleDefCatalogue.h"
 
-#include "definitions/DefinitionNames.h"
 #include "base/AppPaths.h"
 #include "base/UserPrompt.h"
+#include "definitions/DefinitionNames.h"
 
 #include <QDir>
 #include <QFile>

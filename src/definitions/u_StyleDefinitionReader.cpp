@@ -5,8 +5,8 @@
 // is not preceded by an empty line is therefore read as a line of the section
 // before it; files separate their sections with empty lines.
 
-#include "definitions/DefinitionTexts.h"
 #include "definitions/DefinitionNames.h"
+#include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // messages the checker, the inspector and the editor show.
 
 #include "definitions/DefinitionTexts.h"
-#include "definitions/u_StyleDefinition.h"
 #include "definitions/ValueTokens.h"
+#include "definitions/u_StyleDefinition.h"
 #include "model/u_CssColors.h"
 
 namespace skelmar {

@@ -1,8 +1,8 @@
 #include "editor/AutoReplaceStore.h"
 
+#include "base/AtomicFile.h"
 #include "editor/StyleMemoTexts.h"
 #include "model/TextFile.h"
-#include "base/AtomicFile.h"
 
 #include <QFile>
 #include <QStringList>

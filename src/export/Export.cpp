@@ -1,8 +1,8 @@
 #include "export/Export.h"
 
+#include "definitions/u_StyleDefinition.h"
 #include "export/ExportSelectors.h"
 #include "export/ExportTexts.h"
-#include "definitions/u_StyleDefinition.h"
 #include "sweeper/SweeperLayout.h"
 #include "sweeper/SweeperLexer.h"
 #include "sweeper/SweeperRules.h"

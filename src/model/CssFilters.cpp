@@ -1,8 +1,8 @@
 #include "model/CssFilters.h"
 
 #include "model/CssScan.h"
-#include "model/u_RegexProcs.h"
 #include "model/TextFile.h"
+#include "model/u_RegexProcs.h"
 
 #include <utility>
 #include <vector>

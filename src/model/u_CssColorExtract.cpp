@@ -1,10 +1,10 @@
 #include "model/u_CssColorExtract.h"
 
 #include "model/CssFilters.h"
-#include "model/u_CssRule.h"
 #include "model/CssScan.h"
-#include "model/u_CssSelectors.h"
 #include "model/TextFile.h"
+#include "model/u_CssRule.h"
+#include "model/u_CssSelectors.h"
 
 namespace skelmar {
 

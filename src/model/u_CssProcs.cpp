@@ -1,8 +1,8 @@
 #include "model/u_CssProcs.h"
 
 #include "model/CssScan.h"
-#include "model/u_RegexProcs.h"
 #include "model/TextFile.h"
+#include "model/u_RegexProcs.h"
 
 namespace skelmar {
 

@@ -1,8 +1,8 @@
 #include "model/u_CssSelectors.h"
 
-#include "model/ModelTexts.h"
 #include "model/CssFilters.h"
 #include "model/CssScan.h"
+#include "model/ModelTexts.h"
 #include "model/TextFile.h"
 
 #include <algorithm>

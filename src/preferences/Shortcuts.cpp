@@ -1,7 +1,7 @@
 #include "preferences/Shortcuts.h"
 
-#include "preferences/PreferencesTexts.h"
 #include "base/UserPrompt.h"
+#include "preferences/PreferencesTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

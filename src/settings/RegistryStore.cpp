@@ -2,8 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "base/AtomicFile.h"
-#include "settings/SettingsTexts.h"
 #include "base/UserPrompt.h"
+#include "settings/SettingsTexts.h"
 
 #include <QDateTime>
 #include <QDir>

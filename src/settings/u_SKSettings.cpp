@@ -1,11 +1,11 @@
 #include "settings/u_SKSettings.h"
 
 #include "base/AtomicFile.h"
+#include "base/UserPrompt.h"
 #include "settings/RegistryStore.h"
 #include "settings/SecretStore.h"
 #include "settings/SettingsTable.h"
 #include "settings/SettingsTexts.h"
-#include "base/UserPrompt.h"
 
 #include <QLoggingCategory>
 

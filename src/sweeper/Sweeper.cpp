@@ -1,11 +1,11 @@
 #include "sweeper/Sweeper.h"
 
+#include "base/UserPrompt.h"
 #include "definitions/u_StyleDefinition.h"
 #include "sweeper/SweeperLayout.h"
 #include "sweeper/SweeperLexer.h"
 #include "sweeper/SweeperOrder.h"
 #include "sweeper/SweeperTexts.h"
-#include "base/UserPrompt.h"
 
 #include <QDir>
 

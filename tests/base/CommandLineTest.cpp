@@ -1,7 +1,7 @@
 // The command-line grammar, run against a made-up file system so the cases can
 // name paths such as /proc/x.css without depending on the machine.
-#include "common/TestSupport.h"
 #include "base/CommandLine.h"
+#include "common/TestSupport.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -2,15 +2,13 @@
 // custom properties, var(), @supports, @layer and nesting, minified ones)
 // checked against every shipped definition: the check ends, and every finding
 // points into its sheet.
-#include "common/TestSupport.h"
+#include "base/AppPaths.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerLocate.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/TestSupport.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
-#include "base/AppPaths.h"
-
-#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +18,7 @@ namespace {
 
 TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
 {
+    SKELMAR_REQUIRE_CORPUS();
     TqsStyleDefCatalogue catalogue(AppPaths::DataFolder() + QStringLiteral("cssdefs/"));
     QStringList names;
     ASSERT_TRUE(catalogue.ListDefinitions(names)) << "no shipped definitions";
@@ -35,11 +34,7 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
     checker.SetCatalogue(&catalogue);
     checker.SetDefinitions(paths);
 
-    int sheets = 0;
-    QDirIterator it(CorpusPath(QString()), {QStringLiteral("*.css")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
+    for (const QString &path : CorpusFiles(QString(), {QStringLiteral("*.css")})) {
         SCOPED_TRACE(path.toStdString());
         DecodedText decoded;
         QString error;
@@ -47,7 +42,6 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
         const QString &text = decoded.text;
         results.Clear();
         ASSERT_EQ(checker.CheckDocument(text, path), TqsCheckOutcome::Checked);
-        ++sheets;
         for (const TqsCheckerResultNode &group : results.Roots()) {
             for (const TqsStyleCheckerErrorRec &rec : group.Findings) {
                 SCOPED_TRACE(rec.Message.toStdString());
@@ -68,7 +62,6 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
             }
         }
     }
-    EXPECT_GT(sheets, 0) << "the corpus was not found";
 }
 
 } // namespace

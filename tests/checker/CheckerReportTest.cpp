@@ -1,9 +1,9 @@
 // The results model (groups, totals, file nodes) and the HTML report built
 // from it.
-#include "common/TestSupport.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleCheckerReport.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 

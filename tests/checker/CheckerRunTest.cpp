@@ -2,9 +2,10 @@
 // findings, duplicate suppression, @media groups, HTML refusal and URL checks.
 #include "CheckerTestFixture.h"
 
+#include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleCheckerUrls.h"
-#include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
 
 #include <QDir>
 
@@ -179,17 +180,9 @@ TEST_F(CheckerRun, NestedRuleKeepsItsOwnDeclarations)
     EXPECT_EQ(unknown.at(1).rec.PropertyName, QStringLiteral("colr"));
 }
 
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &text) override { messages << text; }
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::No; }
-    QStringList messages;
-};
-
 TEST_F(CheckerRun, HtmlDocumentIsRefused)
 {
-    RecordingPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::No};
     checker.SetPrompt(&prompt);
     results.Clear();
     EXPECT_EQ(checker.CheckDocument(QStringLiteral("<style>p { colr: 1 }</style>"), QStringLiteral("a.html")),

@@ -1,7 +1,7 @@
 // The checker's one-pass scans against the plain algorithms they replace.
-#include "common/TestSupport.h"
 #include "checker/u_StyleCheckerLocate.h"
 #include "checker/u_StyleCheckerScan.h"
+#include "common/TestSupport.h"
 
 #include <QRegularExpression>
 

@@ -4,9 +4,9 @@
 // checker's browser tips look for, with helpers to run a sheet and read the
 // findings back flat.
 
-#include "common/TestSupport.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/TestSupport.h"
 #include "definitions/StyleDefCatalogue.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // skelmar-cli check, run as a script would run it.
+#include "checker/CheckerTexts.h"
 #include "cli/CliRunner.h"
 #include "common/TestSupport.h"
-#include "checker/CheckerTexts.h"
 
 #include <QFile>
 #include <QJsonArray>

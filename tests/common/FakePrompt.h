@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace skelmar::test {
@@ -20,11 +21,16 @@ public:
     void ShowMessage(MessageKind kind, const QString &text) override
     {
         messages << text;
+        said << text;
         kinds.push_back(kind);
     }
-    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
+    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons buttons) override
     {
         questions << text;
+        said << text;
+        if (answers.empty() && agreeToEverything)
+            return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+                                                                                      : PromptAnswer::Yes;
         if (answers.empty())
             return fallbackAnswer;
         const PromptAnswer a = answers.front();
@@ -35,9 +41,20 @@ public:
     QStringList messages;
     std::vector<MessageKind> kinds;
     QStringList questions;
+    // Messages and questions together, in the order they came.
+    QStringList said;
     // Answered in order; once empty, every question gets fallbackAnswer.
     std::deque<PromptAnswer> answers;
     PromptAnswer fallbackAnswer;
+    // Once the script is used up: Yes, or OK where the question has no Yes.
+    bool agreeToEverything = false;
 };
+
+inline std::unique_ptr<FakePrompt> AgreeingPrompt()
+{
+    auto prompt = std::make_unique<FakePrompt>();
+    prompt->agreeToEverything = true;
+    return prompt;
+}
 
 } // namespace skelmar::test

@@ -1,7 +1,7 @@
 // Test main for core suites: an isolated home and a QCoreApplication (the
 // store, timers and network code need an event loop object).
-#include "common/TestSupport.h"
 #include "base/AppPaths.h"
+#include "common/TestSupport.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

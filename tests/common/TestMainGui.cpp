@@ -1,7 +1,7 @@
 // Test main for widget suites: an isolated home and a QApplication. CTest sets
 // QT_QPA_PLATFORM=offscreen for these executables.
-#include "common/TestSupport.h"
 #include "base/AppPaths.h"
+#include "common/TestSupport.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,10 +1,13 @@
 #include "common/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace skelmar::test {
 
@@ -47,6 +50,23 @@ QString FixturePath(const QString &relative)
 QString CorpusPath(const QString &relative)
 {
     return QDir::cleanPath(QStringLiteral(SKELMAR_CORPUS_DIR) + QLatin1Char('/') + relative);
+}
+
+bool CorpusAvailable()
+{
+    return QFileInfo(CorpusPath(QStringLiteral("css"))).isDir();
+}
+
+QStringList CorpusFiles(const QString &folder, const QStringList &patterns)
+{
+    QStringList files;
+    QDirIterator it(CorpusPath(folder), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    EXPECT_FALSE(files.isEmpty()) << "no " << patterns.join(QLatin1Char(' ')).toStdString() << " below "
+                                  << CorpusPath(folder).toStdString();
+    return files;
 }
 
 QString BinDir()

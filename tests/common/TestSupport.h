@@ -41,6 +41,16 @@ QString FixturePath(const QString &relative);
 // Path inside the shared real-world corpus: CorpusPath("css/big/concat.css").
 QString CorpusPath(const QString &relative);
 
+// Whether the shared corpus is there. Every test that reads it starts with
+// SKELMAR_REQUIRE_CORPUS(), so a missing corpus is reported as a skip with its
+// reason, never as a pass that checked nothing.
+bool CorpusAvailable();
+
+// The files below CorpusPath(folder) whose names match one of the patterns,
+// searched recursively, sorted. Fails the calling test when none is found in
+// a corpus that is there.
+QStringList CorpusFiles(const QString &folder, const QStringList &patterns);
+
 // The folder holding the built executables (skelmar-cli for CLI tests).
 QString BinDir();
 
@@ -51,3 +61,10 @@ QByteArray ReadAll(const QString &path);
 bool WriteAll(const QString &path, const QByteArray &bytes);
 
 } // namespace skelmar::test
+
+#define SKELMAR_REQUIRE_CORPUS()                                                                             \
+    do {                                                                                                     \
+        if (!::skelmar::test::CorpusAvailable())                                                             \
+            GTEST_SKIP() << "the shared corpus is not at "                                                   \
+                         << ::skelmar::test::CorpusPath(QString()).toStdString();                            \
+    } while (false)

@@ -1,8 +1,8 @@
 // The checker's definition list in the settings store: where it is kept, and
 // that a list saved by one run is read back by the next.
 
-#include "common/TestSupport.h"
 #include "definitions/DefinitionListStore.h"
+#include "common/TestSupport.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "settings/RegistryStore.h"
 #include "settings/u_RegProcs.h"

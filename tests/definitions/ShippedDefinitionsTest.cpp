@@ -2,10 +2,11 @@
 // property ends (a number-only property may list nothing), and each initial
 // value is one the definition accepts.
 
-#include "common/TestSupport.h"
-#include "definitions/StyleDefCatalogue.h"
 #include "base/AppPaths.h"
 #include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
+#include "common/TestSupport.h"
+#include "definitions/StyleDefCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,9 @@ using namespace skelmar;
 
 namespace {
 
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &text) override { messages << text; }
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Ok; }
-    QStringList messages;
-};
-
 TEST(ShippedDefinitions, LoadCleanly)
 {
-    RecordingPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Ok};
     TqsStyleDefCatalogue catalogue(AppPaths::DataFolder() + QStringLiteral("cssdefs/"), &prompt);
     QStringList names;
     if (!catalogue.ListDefinitions(names))

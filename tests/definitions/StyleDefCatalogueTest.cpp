@@ -1,12 +1,13 @@
 // The catalogue: display names, loading once, failed loads, the checker's
 // definition list, icon keys and the active and dialog definitions.
 
-#include "common/TestSupport.h"
-#include "definitions/DefinitionTexts.h"
-#include "definitions/ActiveDefinition.h"
-#include "definitions/DefinitionNames.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
+#include "common/TestSupport.h"
+#include "definitions/ActiveDefinition.h"
+#include "definitions/DefinitionNames.h"
+#include "definitions/DefinitionTexts.h"
 
 #include <QFile>
 #include <QMap>
@@ -22,14 +23,6 @@ QString Q(const char *s)
 {
     return QString::fromUtf8(s);
 }
-
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &text) override { messages << text; }
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Ok; }
-    QStringList messages;
-};
 
 // A registry key in memory: value names compare without case.
 class MemoryListStore : public IDefinitionListStore
@@ -65,7 +58,7 @@ protected:
     QString Path(const char *name) const { return folder.filePath(Q(name) + Q(".def")); }
 
     QTemporaryDir folder;
-    RecordingPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Ok};
 };
 
 TEST(DefinitionNames, DisplayNameDropsFolderAndExtension)

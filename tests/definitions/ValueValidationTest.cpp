@@ -3,8 +3,8 @@
 
 #include "common/TestSupport.h"
 #include "definitions/DefinitionTexts.h"
-#include "definitions/u_StyleDefinition.h"
 #include "definitions/ValueTokens.h"
+#include "definitions/u_StyleDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -166,8 +166,9 @@ void CheckIncremental(const QByteArray &text, const TqsCssKeywordSet *keywords)
             ASSERT_EQ(part.elements[size_t(i - lineStart)], whole.elements[size_t(i)]) << "byte " << i;
         ASSERT_EQ(part.lineStartDepths.front(), whole.lineStartDepths[line]);
         state = part.endState;
-        if (line < whole.lineEndStates.size())
+        if (line < whole.lineEndStates.size()) {
             ASSERT_EQ(state, whole.lineEndStates[line]) << "line " << line;
+        }
         lineStart = end;
         ++line;
     }
@@ -176,6 +177,7 @@ void CheckIncremental(const QByteArray &text, const TqsCssKeywordSet *keywords)
 // Checked without and with a set of known property names.
 TEST(CssTokenizer, IncrementalEqualsWhole)
 {
+    SKELMAR_REQUIRE_CORPUS();
     const QByteArray text = test::ReadAll(test::CorpusPath("css/normalize.css")) +
                             "\n@media print {\n  a { color: red; /* x\n y */ }\n}\n@import \"a\nb\";\n";
     ASSERT_FALSE(text.isEmpty());

@@ -5,7 +5,6 @@
 #include "editor/EditorTexts.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -80,8 +79,9 @@ TEST(DocumentCodec, TextPositionsToEditorOffsets)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.position);
         EXPECT_EQ(TextPosToOffset(text, row.position), row.offset);
-        if (text.at(row.position - 1) != u'\n')
+        if (text.at(row.position - 1) != u'\n') {
             EXPECT_EQ(OffsetToTextPos(text, row.offset), row.position);
+        }
     }
 }
 
@@ -174,18 +174,13 @@ namespace {
 // Every real-world sheet of the corpus reads and writes back unchanged.
 TEST(DocumentCodecCorpus, RealSheetsRoundTripByteForByte)
 {
-    QDirIterator it(test::CorpusPath(QStringLiteral("css")), {QStringLiteral("*.css")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    int checked = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
+    SKELMAR_REQUIRE_CORPUS();
+    for (const QString &path : test::CorpusFiles(QStringLiteral("css"), {QStringLiteral("*.css")})) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray bytes = test::ReadAll(path);
         const TqsDecodedDocument doc = DecodeDocument(bytes);
         ASSERT_EQ(EncodeDocument(doc.Text, doc.Encoding, doc.LineBreaks), bytes);
-        ++checked;
     }
-    EXPECT_GT(checked, 0) << "the corpus was not found";
 }
 
 } // namespace

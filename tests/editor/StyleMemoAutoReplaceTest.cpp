@@ -1,8 +1,8 @@
 // The auto-replace store file: reading, writing back, refusing what the
 // format cannot carry, and finding the abbreviation before the caret.
 #include "common/TestSupport.h"
-#include "editor/StyleMemoTexts.h"
 #include "editor/AutoReplaceStore.h"
+#include "editor/StyleMemoTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Ctrl+hover link targets: url() values and @import statements resolved
 // against the document's folder, with the platform's separators.
-#include "common/TestSupport.h"
 #include "editor/StyleMemoLinks.h"
+#include "common/TestSupport.h"
 
 #include <QDir>
 

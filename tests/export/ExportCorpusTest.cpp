@@ -1,13 +1,11 @@
 // Exporting every sheet of the corpus for shipped targets: what export writes
 // (outside the comments it adds) passes the target's own checks for every
 // kind of item export was asked to check.
+#include "base/AppPaths.h"
 #include "common/TestSupport.h"
+#include "definitions/u_StyleDefinition.h"
 #include "export/Export.h"
 #include "export/ExportSelectors.h"
-#include "definitions/u_StyleDefinition.h"
-#include "base/AppPaths.h"
-
-#include <QDirIterator>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +15,8 @@ namespace {
 
 QStringList CorpusSheets()
 {
-    QStringList paths;
-    QDirIterator it(test::CorpusPath(QStringLiteral("css")), {QStringLiteral("*.css")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    paths.sort();
-    return paths;
+    QStringList files = test::CorpusFiles(QStringLiteral("css"), {QStringLiteral("*.css")});
+    return files;
 }
 
 struct Rule
@@ -101,6 +94,7 @@ QList<Rule> ReadRules(const QString &text, QStringList *atRules)
 
 TEST(ExportCorpus, ExportedSheetsPassTheTargetsChecks)
 {
+    SKELMAR_REQUIRE_CORPUS();
     const char *targets[] = {"CSS Level 1", "Netscape 4", "CSS Level 2"};
     for (const char *name : targets) {
         SCOPED_TRACE(name);
@@ -117,8 +111,9 @@ TEST(ExportCorpus, ExportedSheetsPassTheTargetsChecks)
             for (const Rule &rule : ReadRules(exported, &atRules)) {
                 SCOPED_TRACE(rule.selector.toStdString());
                 EXPECT_EQ(UnsupportedSelectorKinds(rule.selector, target.SelectorKinds), QStringList());
-                if (!target.SupportsFontFace)
+                if (!target.SupportsFontFace) {
                     EXPECT_FALSE(rule.selector.contains(QLatin1String("@font-face"), Qt::CaseInsensitive));
+                }
                 for (const auto &[property, value] : rule.declarations) {
                     EXPECT_TRUE(target.PropertyExists(property)) << property.toStdString();
                     QString message;
@@ -128,10 +123,12 @@ TEST(ExportCorpus, ExportedSheetsPassTheTargetsChecks)
                 }
             }
             for (const QString &atRule : atRules) {
-                if (!target.SupportsMedia)
+                if (!target.SupportsMedia) {
                     EXPECT_FALSE(atRule.startsWith(QLatin1String("@media"), Qt::CaseInsensitive));
-                if (!target.SupportsImport)
+                }
+                if (!target.SupportsImport) {
                     EXPECT_FALSE(atRule.startsWith(QLatin1String("@import"), Qt::CaseInsensitive));
+                }
             }
         }
     }

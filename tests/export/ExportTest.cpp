@@ -1,9 +1,9 @@
 // Export for a target definition: the written form, unsupported selectors,
 // properties and values, and what happens to @media, @import and comments.
-#include "common/TestSupport.h"
 #include "export/Export.h"
-#include "export/ExportTexts.h"
+#include "common/TestSupport.h"
 #include "definitions/u_StyleDefinition.h"
+#include "export/ExportTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ class ExportTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(target.LoadFromFile(
-            test::FixturePath(QStringLiteral("export/fixtures/Export Target.def"))));
+        ASSERT_TRUE(
+            target.LoadFromFile(test::FixturePath(QStringLiteral("export/fixtures/Export Target.def"))));
         options.lineBreak = QStringLiteral("\n");
     }
 

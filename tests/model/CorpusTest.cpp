@@ -2,12 +2,10 @@
 // corpus: blanking filters keep every position, and every selector position
 // points into the text at the selector's first character.
 #include "common/TestSupport.h"
-#include "model/u_CssColorExtract.h"
 #include "model/CssFilters.h"
-#include "model/u_CssSelectors.h"
 #include "model/TextFile.h"
-
-#include <QDirIterator>
+#include "model/u_CssColorExtract.h"
+#include "model/u_CssSelectors.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +15,16 @@ namespace {
 
 QStringList CorpusSheets()
 {
-    QStringList files;
-    QDirIterator it(test::CorpusPath(QStringLiteral("css")), {QStringLiteral("*.css")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        // big/ holds the others concatenated; the benchmark reads it.
-        if (!path.contains(QLatin1String("/big/")))
-            files << path;
-    }
-    files.sort();
+    QStringList files = test::CorpusFiles(QStringLiteral("css"), {QStringLiteral("*.css")});
+    // big/ holds the others concatenated; the benchmark reads it.
+    files.removeIf([](const QString &path) { return path.contains(QLatin1String("/big/")); });
     return files;
 }
 
 TEST(Corpus, FiltersKeepLengthsAndSelectorPositionsLieInTheText)
 {
+    SKELMAR_REQUIRE_CORPUS();
     const QStringList files = CorpusSheets();
-    if (files.isEmpty())
-        GTEST_SKIP() << "the shared corpus is not available";
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         const QString text = DecodeText(test::ReadAll(file)).text;

@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "model/CssFilters.h"
+#include "common/TestSupport.h"
 #include "model/CssScan.h"
 #include "model/u_RegexProcs.h"
 

@@ -1,7 +1,7 @@
 #include "common/TestSupport.h"
-#include "model/u_CssProcs.h"
 #include "model/CssScan.h"
 #include "model/TextFile.h"
+#include "model/u_CssProcs.h"
 
 #include <gtest/gtest.h>
 

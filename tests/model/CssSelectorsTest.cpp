@@ -1,9 +1,9 @@
 #include "common/TestSupport.h"
-#include "model/u_CssClasses.h"
 #include "model/CssFilters.h"
 #include "model/CssScan.h"
-#include "model/u_CssSelectors.h"
 #include "model/TextFile.h"
+#include "model/u_CssClasses.h"
+#include "model/u_CssSelectors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // kept as small fixtures and checked against the same invariants.
 
 #include "common/TestSupport.h"
-#include "model/u_CssClasses.h"
 #include "model/CssFilters.h"
+#include "model/u_CssClasses.h"
 #include "model/u_CssProcs.h"
 #include "model/u_CssRule.h"
 #include "model/u_CssSelectors.h"

@@ -3,11 +3,10 @@
 // and leave the unmatched text as it was, and class, ID and link attribute
 // values are clean names read from the page.
 #include "common/TestSupport.h"
-#include "model/u_CssClasses.h"
 #include "model/CssFilters.h"
 #include "model/TextFile.h"
+#include "model/u_CssClasses.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -20,13 +19,8 @@ namespace {
 
 QStringList CorpusPages()
 {
-    QStringList files;
-    QDirIterator it(test::CorpusPath(QStringLiteral("sites")),
-                    {QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    QStringList files =
+        test::CorpusFiles(QStringLiteral("sites"), {QStringLiteral("*.html"), QStringLiteral("*.htm")});
     return files;
 }
 
@@ -138,9 +132,8 @@ void CheckLinks(const QString &html)
 
 TEST(HtmlCorpus, HelpersKeepPositionsAndReadOnlyThePagesText)
 {
+    SKELMAR_REQUIRE_CORPUS();
     const QStringList files = CorpusPages();
-    if (files.isEmpty())
-        GTEST_SKIP() << "the shared corpus is not available";
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         const QString html = DecodeText(test::ReadAll(file)).text;

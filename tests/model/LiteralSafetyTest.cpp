@@ -2,10 +2,10 @@
 // elsewhere (";", "{", "}", ",", ":", "/*"). Every operation that cuts or
 // rebuilds a block must carry them through unchanged.
 #include "common/TestSupport.h"
-#include "model/u_CssColorExtract.h"
 #include "model/CssFilters.h"
-#include "model/u_CssProcs.h"
 #include "model/CssScan.h"
+#include "model/u_CssColorExtract.h"
+#include "model/u_CssProcs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/TestSupport.h"
 #include "model/TextFile.h"
+#include "common/TestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
 // Commands, the shortcut file and the assignment rules.
-#include "common/TestSupport.h"
-#include "preferences/CommandTable.h"
-#include "preferences/PreferencesTexts.h"
 #include "preferences/Shortcuts.h"
 #include "base/AppPaths.h"
 #include "base/UserPrompt.h"
+#include "common/TestSupport.h"
+#include "preferences/CommandTable.h"
+#include "preferences/PreferencesTexts.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -73,8 +73,9 @@ TEST_P(FormPlacementTable, Places)
     input.keepWhenMissing = c.keepWhenMissing;
     const FormPlacement got = ComputeFormPlacement(input);
     EXPECT_EQ(got.apply, c.expected.apply);
-    if (c.expected.apply)
+    if (c.expected.apply) {
         EXPECT_EQ(got.rect, c.expected.rect);
+    }
     EXPECT_EQ(got.maximize, c.expected.maximize);
 }
 

@@ -174,14 +174,14 @@ TEST_F(RegistryStoreTest, DamagedFileIsMovedAsideAndReportedOnce)
 
 TEST_F(RegistryStoreTest, DamagedFileWarningGoesToThePromptWhenOneIsSet)
 {
-    RecordingPrompt prompt;
+    FakePrompt prompt;
     Store().SetUserPrompt(&prompt);
     ASSERT_TRUE(WriteAll(UserFile(), "SKELMAR-STORE 1\n[]\nbroken line\nEND\n"));
     Restart();
     Store().KeyExists(RegRoot::CurrentUser, kKey);
     Store().KeyExists(RegRoot::CurrentUser, kKey);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages.front().first, MessageKind::Warning);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(prompt.kinds.front(), MessageKind::Warning);
     EXPECT_TRUE(Store().TakePendingWarnings().isEmpty());
 }
 
@@ -295,8 +295,9 @@ TEST_F(RegistryStoreTest, SaveCutOffAtAnyByteLeavesThePreviousFileWhole)
         EXPECT_TRUE(Store().ValueExists(RegRoot::CurrentUser, kKey, QStringLiteral("new")));
         // No temporary file is left behind.
         EXPECT_EQ(QDir(Folder()).entryList(QDir::Files).size(), 1);
-        if (!saved)
+        if (!saved) {
             ASSERT_EQ(ReadAll(UserFile()), before);
+        }
     }
     ASSERT_TRUE(saved);
     const QByteArray after = ReadAll(UserFile());

@@ -3,10 +3,11 @@
 // A settings store of its own for each test: the store files, the password
 // file and the setting cache all start empty in a fresh temporary folder.
 
+#include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "settings/RegistryStore.h"
 #include "settings/SecretStore.h"
-#include "base/UserPrompt.h"
 #include "settings/u_SKSettings.h"
 
 #include <QFile>
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace skelmar::test {
-
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind kind, const QString &text) override { messages.emplace_back(kind, text); }
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-
-    std::vector<std::pair<MessageKind, QString>> messages;
-};
 
 // Collects the log lines of the settings categories while it lives.
 class SettingsLogCapture

@@ -185,8 +185,9 @@ TEST_F(SettingsTest, FolderValuesGetTheirSeparatorAndDerivedFoldersFollow)
         ASSERT_TRUE(RegWriteString(GetSettingName(setting::UserDir).key, QStringLiteral("UserDir"), stored));
         ResetSettingsCache();
         EXPECT_EQ(GetSettingString(setting::UserDir), expected);
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             EXPECT_EQ(GetSettingString(setting::Layouts), expected + QStringLiteral("layouts/"));
+        }
     }
     // A folder set during the run reads back with its separator at once.
     ASSERT_TRUE(SetSetting(setting::SiteDir, QStringLiteral("/srv/sites")));
@@ -403,8 +404,9 @@ TEST(Scramble, IsItsOwnInverseAndHidesTheText)
         const QString scrambled = ScrambleText(text);
         EXPECT_EQ(scrambled.size(), text.size());
         EXPECT_EQ(ScrambleText(scrambled), text);
-        if (text.size() >= 6)
+        if (text.size() >= 6) {
             EXPECT_NE(scrambled, text);
+        }
     }
     // Texts past 255 characters are scrambled whole, not cut.
     const QString longText(300, QLatin1Char('z'));
@@ -417,7 +419,7 @@ TEST_F(SettingsTest, ExportWritesTheSettingsButNoPasswords)
     ASSERT_TRUE(SetSetting(setting::HTTPPassword, QStringLiteral("never-exported")));
     ASSERT_TRUE(
         RegWriteString(QStringLiteral("Software\\Other"), QStringLiteral("x"), QStringLiteral("not ours")));
-    RecordingPrompt prompt;
+    FakePrompt prompt;
     const QString target = Folder() + QStringLiteral("skelmar.reg");
     ASSERT_TRUE(ExportSettings(target, &prompt));
     const QByteArray exported = ReadAll(target);
@@ -425,22 +427,22 @@ TEST_F(SettingsTest, ExportWritesTheSettingsButNoPasswords)
     EXPECT_TRUE(exported.contains("[Software\\Halvern\\Skelmar\\2.5]"));
     EXPECT_FALSE(exported.contains("never-exported"));
     EXPECT_FALSE(exported.contains("not ours"));
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages.front().first, MessageKind::Information);
-    EXPECT_EQ(prompt.messages.front().second, texts::sExportSettingsDone.toString().arg(target));
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(prompt.kinds.front(), MessageKind::Information);
+    EXPECT_EQ(prompt.messages.front(), texts::sExportSettingsDone.toString().arg(target));
 }
 
 TEST_F(SettingsTest, ExportThatCannotWriteFailsAndSaysSo)
 {
-    RecordingPrompt prompt;
+    FakePrompt prompt;
     QString error;
     const QString target = Folder() + QStringLiteral("a-folder");
     ASSERT_TRUE(QDir().mkpath(target));
     EXPECT_FALSE(ExportSettings(target, &prompt, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(target).isDir());
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages.front().first, MessageKind::Error);
-    EXPECT_EQ(prompt.messages.front().second, texts::sExportSettingsFailed.toString());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_EQ(prompt.kinds.front(), MessageKind::Error);
+    EXPECT_EQ(prompt.messages.front(), texts::sExportSettingsFailed.toString());
     EXPECT_FALSE(ExportSettings(Folder() + QStringLiteral("missing/dir/x.reg")));
 }

@@ -6,7 +6,6 @@
 #include "common/TestSupport.h"
 #include "sweeper/Sweeper.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -18,13 +17,8 @@ namespace {
 
 QStringList CorpusSheets()
 {
-    QStringList paths;
-    QDirIterator it(test::CorpusPath(QStringLiteral("css")), {QStringLiteral("*.css")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    paths.sort();
-    return paths;
+    QStringList files = test::CorpusFiles(QStringLiteral("css"), {QStringLiteral("*.css")});
+    return files;
 }
 
 QString ReadSheet(const QString &path)
@@ -203,6 +197,7 @@ bool Refused(SweepOutcome outcome)
 
 TEST(SweeperCorpus, LayoutOnlySettingsKeepEveryRuleAndDeclaration)
 {
+    SKELMAR_REQUIRE_CORPUS();
     for (const QString &path : CorpusSheets()) {
         SCOPED_TRACE(path.toStdString());
         const QString sheet = ReadSheet(path);
@@ -221,6 +216,7 @@ TEST(SweeperCorpus, LayoutOnlySettingsKeepEveryRuleAndDeclaration)
 
 TEST(SweeperCorpus, SweepingTwiceChangesNothing)
 {
+    SKELMAR_REQUIRE_CORPUS();
     for (const QString &path : CorpusSheets()) {
         SCOPED_TRACE(path.toStdString());
         const QString sheet = ReadSheet(path);
@@ -246,6 +242,7 @@ TEST(SweeperCorpus, SweepingTwiceChangesNothing)
 
 TEST(SweeperCorpus, AnySettingsKeepEveryCommentStringAndUrl)
 {
+    SKELMAR_REQUIRE_CORPUS();
     for (const QString &path : CorpusSheets()) {
         SCOPED_TRACE(path.toStdString());
         const QString sheet = ReadSheet(path);

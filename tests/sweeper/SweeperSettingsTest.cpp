@@ -1,6 +1,6 @@
 // Sweeper settings files: the text format, the two folders, saving.
-#include "common/TestSupport.h"
 #include "sweeper/SweeperSettings.h"
+#include "common/TestSupport.h"
 #include "sweeper/SweeperTexts.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // Shorthands, property case and order, and the logical selector order of the
 // Style Sweeper.
+#include "base/UserPrompt.h"
 #include "common/TestSupport.h"
 #include "sweeper/Sweeper.h"
 #include "sweeper/SweeperTexts.h"
-#include "base/UserPrompt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,31 +1,17 @@
 // The Style Sweeper on small sheets: each option, the sweeper's refusals, and
 // the faults a text-only reformatter falls into (syntax characters inside
 // strings, url() and comments; colours and shorthands rewriting too much).
-#include "common/TestSupport.h"
 #include "sweeper/Sweeper.h"
-#include "sweeper/SweeperTexts.h"
 #include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
+#include "common/TestSupport.h"
+#include "sweeper/SweeperTexts.h"
 
 #include <gtest/gtest.h>
 
 using namespace skelmar;
 
 namespace {
-
-// Answers every question with a scripted answer and records what was said.
-class RecordingPrompt : public IUserPrompt
-{
-public:
-    PromptAnswer answer = PromptAnswer::Yes;
-    QStringList messages;
-    QStringList questions;
-    void ShowMessage(MessageKind, const QString &text) override { messages << text; }
-    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
-    {
-        questions << text;
-        return answer;
-    }
-};
 
 SweepOptions LfOptions()
 {
@@ -159,7 +145,7 @@ TEST(SweeperMeaning, AttributeStringsAndEscapesInSelectorsKeepTheirCase)
 
 TEST(SweeperRefusals, BracesAndQuotes)
 {
-    RecordingPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Yes};
     SweepOptions options = LfOptions();
     options.prompt = &prompt;
     const QString unbalanced = QStringLiteral("p { color: red");
@@ -183,17 +169,17 @@ TEST(SweeperRefusals, BracesAndQuotes)
 
 TEST(SweeperRefusals, MediaWarning)
 {
-    RecordingPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Yes};
     SweepOptions options = LfOptions();
     options.prompt = &prompt;
     const QString sheet = QStringLiteral("@MEDIA print { p { color: red } }");
-    prompt.answer = PromptAnswer::No;
+    prompt.fallbackAnswer = PromptAnswer::No;
     SweepResult result = SweepStyleSheet(SingleLine(), sheet, options);
     EXPECT_EQ(result.outcome, SweepOutcome::Declined);
     EXPECT_EQ(result.text, sheet);
     EXPECT_EQ(prompt.questions, QStringList{sweepertexts::sMediaWarning.toString()});
 
-    prompt.answer = PromptAnswer::Yes;
+    prompt.fallbackAnswer = PromptAnswer::Yes;
     EXPECT_EQ(SweepStyleSheet(SingleLine(), sheet, options).outcome, SweepOutcome::Changed);
     options.warnMedia = false;
     prompt.questions.clear();

@@ -1,13 +1,13 @@
 // The main window's command surface: one QAction per command, the menus and
 // tool bars that show them, the five views and the dock panels.
-#include "preferences/CommandTable.h"
-#include "settings/SettingIds.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_SKEditMain.h"
+#include "preferences/CommandTable.h"
+#include "settings/SettingIds.h"
 
+#include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "app/gui/RuleSelectionFlow.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>

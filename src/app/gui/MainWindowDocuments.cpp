@@ -3,11 +3,11 @@
 // and the documents of the restore records.
 #include "app/gui/f_SKEditMain.h"
 
-#include "editor/gui/DocumentCommands.h"
-#include "widgets/gui/QtUserPrompt.h"
 #include "app/gui/RuleSelectionFlow.h"
+#include "editor/gui/DocumentCommands.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
+#include "widgets/gui/QtUserPrompt.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "app/gui/f_SKEditMain.h"
 
 #include "checker/gui/f_CheckerResults.h"
-#include "definitions/DefinitionListStore.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerLocate.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerSettings.h"
+#include "definitions/DefinitionListStore.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
 

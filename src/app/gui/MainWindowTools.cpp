@@ -2,15 +2,16 @@
 // the current document: the catalogue and the active definition, the Style
 // Sweeper and export.
 #include "app/gui/f_SKEditMain.h"
+#include "editor/gui/EditTransaction.h"
 
-#include "export/gui/ExportDialog.h"
-#include "sweeper/gui/StyleSweeperRunner.h"
+#include "app/gui/MainWindowTexts.h"
+#include "base/UserPrompt.h"
 #include "definitions/ActiveDefinition.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
-#include "base/UserPrompt.h"
-#include "app/gui/MainWindowTexts.h"
+#include "export/gui/ExportDialog.h"
 #include "settings/u_SKSettings.h"
+#include "sweeper/gui/StyleSweeperRunner.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,12 +68,11 @@ void TfSKEditMain::ReplaceCurrentText(const QString &newText)
     // no fold survives over text that moved.
     TqsSyntaxMemoBase *editor = m_documents->CurrentEditor();
     editor->ExpandAll();
-    editor->BeginUpdate();
-    editor->BeginUndoGroup(ugFormat);
-    editor->selectAll(true);
-    editor->InsertText(newText, true);
-    editor->EndUndoGroup();
-    editor->EndUpdate();
+    {
+        const TqsEditTransaction edit(*editor, ugFormat);
+        editor->selectAll(true);
+        editor->InsertText(newText, true);
+    }
     editor->SetCaretOffset(0);
 }
 

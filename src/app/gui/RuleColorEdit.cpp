@@ -1,10 +1,11 @@
 // The colour under the caret and the luminosity box of the edit tool bar:
 // the box shows the hue, saturation and luminance of a colour value the
 // caret is in, and a new number rewrites that value in its own notation.
+#include "app/gui/RuleSelectionFlow.h"
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "model/u_ColorProcs.h"
 #include "model/u_CssColors.h"
-#include "app/gui/RuleSelectionFlow.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
@@ -146,15 +147,14 @@ void TqsRuleSelectionFlow::LuminosityChanged()
     m_colorEdited = true;
     if (editor->GetTextRange(start, old.end - start) == text)
         return; // the same text: no empty undo step
-    editor->BeginUpdate();
-    editor->BeginRuleAction();
-    editor->BeginUndoGroup(ugRuleEdit);
-    editor->SetSelection(start, old.end);
-    editor->InsertText(text, true);
-    editor->SetCaretOffset(start);
-    editor->EndUndoGroup();
-    editor->EndRuleAction();
-    editor->EndUpdate();
+    {
+        const TqsUpdateHold hold(*editor);
+        const TqsRuleAction action(*editor);
+        const TqsUndoGroup group(*editor, ugRuleEdit);
+        editor->SetSelection(start, old.end);
+        editor->InsertText(text, true);
+        editor->SetCaretOffset(start);
+    }
     UpdateEditCommands();
 }
 

@@ -1,12 +1,13 @@
 #include "app/gui/RuleSelectionFlow.h"
+#include "editor/gui/EditTransaction.h"
 
+#include "app/gui/MainWindowTexts.h"
+#include "base/UserPrompt.h"
+#include "editor/StyleMemoLinks.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "editor/StyleMemoLinks.h"
 #include "model/u_CssColors.h"
 #include "model/u_CssRule.h"
-#include "base/UserPrompt.h"
-#include "app/gui/MainWindowTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -454,6 +455,24 @@ void TqsRuleSelectionFlow::InspectorValidate(const QString &, const QString &, c
     SetStatusText(errorText, 5, StatusColor::Error);
 }
 
+bool TqsRuleSelectionFlow::WriteDeclaration(TqsStyleMemo &editor, const QString &property,
+                                            const QString &value, int caret) const
+{
+    if (!editor.SelectRule())
+        return false;
+    const int start = editor.SelStart();
+    QString block = editor.selectedText();
+    const QString before = block;
+    SetPropertyValue(property, value, block, Options.Format);
+    if (block == before) {
+        editor.SetCaretOffset(caret);
+        return false;
+    }
+    editor.InsertText(block, true);
+    editor.SetCaretOffset(start);
+    return true;
+}
+
 void TqsRuleSelectionFlow::InspectorPropertyUpdated(const QString &property, const QString &value)
 {
     TqsStyleMemo *editor = CurrentEditor();
@@ -466,26 +485,16 @@ void TqsRuleSelectionFlow::InspectorPropertyUpdated(const QString &property, con
     }
     const int caret = editor->CaretOffset();
     bool changed = false;
-    editor->BeginUpdate();
-    editor->BeginRuleAction();
-    editor->BeginUndoGroup(ugRuleEdit);
-    if (editor->SelectRule()) {
-        const int start = editor->SelStart();
-        QString block = editor->selectedText();
-        const QString before = block;
-        SetPropertyValue(property, value, block, Options.Format);
-        changed = block != before;
-        if (changed) {
-            editor->InsertText(block, true);
-            editor->SetCaretOffset(start);
-        } else {
-            editor->SetCaretOffset(caret);
+    {
+        // One undo step; the rule is marked again before its events are decided.
+        const TqsUpdateHold hold(*editor);
+        const TqsRuleAction action(*editor);
+        {
+            const TqsUndoGroup group(*editor, ugRuleEdit);
+            changed = WriteDeclaration(*editor, property, value, caret);
         }
+        editor->MarkRule();
     }
-    editor->EndUndoGroup();
-    editor->MarkRule();
-    editor->EndRuleAction();
-    editor->EndUpdate();
     UpdateEditCommands();
     if (changed)
         Schedule(pInspector | pPaletteRule | (Options.AutoUpdatePreview ? pPreview : 0u));

@@ -12,11 +12,11 @@
 // timer collects them), not once per keystroke; the caret status and the
 // commands follow at once.
 
-#include "editor/FileTypes.h"
+#include "app/gui/ToolPanels.h"
 #include "editor/AutoReplaceStore.h"
+#include "editor/FileTypes.h"
 #include "model/u_CssColors.h"
 #include "model/u_CssProcs.h"
-#include "app/gui/ToolPanels.h"
 
 #include <QObject>
 #include <QPointer>
@@ -186,6 +186,11 @@ private:
     // "Edit color value..." and the luminosity box, from the value at the caret.
     void UpdateColorCommands(bool inRule);
     void UpdateLuminosityBox(const TqsCaretColor *color);
+    // Writes property: value into the rule under the caret (selected for
+    // it); true when the text changed. The caret goes before the rule then,
+    // else back to caret.
+    bool WriteDeclaration(TqsStyleMemo &editor, const QString &property, const QString &value,
+                          int caret) const;
 
     QStatusBar *m_statusBar;
     QLabel *m_message = nullptr; // panel 0

@@ -1,11 +1,11 @@
 // Wiring of the rule-selection flow into the main window: the flow gets the
 // status bar, the command switches and the settings it follows; the rule
 // commands of the menus call the current style memo.
+#include "app/gui/RuleSelectionFlow.h"
+#include "app/gui/f_SKEditMain.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "settings/SettingIds.h"
-#include "app/gui/RuleSelectionFlow.h"
-#include "app/gui/f_SKEditMain.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>

@@ -1,16 +1,16 @@
 #include "app/gui/StartUp.h"
 
-#include "base/AppPaths.h"
-#include "settings/RegistryStore.h"
-#include "settings/SettingIds.h"
-#include "base/SingleInstance.h"
 #include "app/gui/FileAssociations.h"
-#include "settings/gui/KeychainSecretStore.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/SkelmarApplication.h"
-#include "settings/gui/StoreStartupSettings.h"
 #include "app/gui/f_SKEditMain.h"
+#include "base/AppPaths.h"
 #include "base/CommandLine.h"
+#include "base/SingleInstance.h"
+#include "settings/RegistryStore.h"
+#include "settings/SettingIds.h"
+#include "settings/gui/KeychainSecretStore.h"
+#include "settings/gui/StoreStartupSettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/gui/f_DefaultCheck.h"
 
-#include "settings/SettingIds.h"
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
+#include "settings/SettingIds.h"
 #include "settings/gui/StartupSettings.h"
 
 #include <QApplication>

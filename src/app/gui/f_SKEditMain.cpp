@@ -1,18 +1,18 @@
 #include "app/gui/f_SKEditMain.h"
 
+#include "app/gui/RuleSelectionFlow.h"
+#include "base/UserPrompt.h"
 #include "checker/gui/f_CheckerResults.h"
-#include "definitions/ActiveDefinition.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "definitions/ActiveDefinition.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
-#include "base/UserPrompt.h"
-#include "app/gui/RuleSelectionFlow.h"
 
-#include "settings/SettingIds.h"
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_DefaultCheck.h"
+#include "settings/SettingIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,14 +125,18 @@ bool TfSKEditMain::Create()
     } else if (m_settings.Bool(setting::RestoreFiles)) {
         RestoreDocuments();
     }
-    // 23. The default-editor check.
+    // 23. The default-editor check, asked once the window is up: from the
+    //    event loop, so the window paints first and nothing re-enters here.
+    //    24. The start-up action follows the answer.
     if (!m_firstRun && m_associations && m_settings.Bool(setting::DefaultCheck) &&
         !m_associations->IsDefaultEditor()) {
-        QCoreApplication::processEvents();
-        TfDefaultCheck(m_settings, *m_associations, this).exec();
+        QTimer::singleShot(0, this, [this] {
+            TfDefaultCheck(m_settings, *m_associations, this).exec();
+            RunStartupAction(m_startupAction);
+        });
+    } else {
+        RunStartupAction(m_startupAction);
     }
-    // 24. The start-up action.
-    RunStartupAction(m_startupAction);
     // 25. TODO: F1 context help and the exception handler.
     // 26. TODO: the Beginner layout hint comes with the layout part.
     return true;
@@ -204,10 +208,10 @@ void TfSKEditMain::ProcessCommandLine(const QString &text)
         if (QDir::isAbsolutePath(actions.htmlDocument))
             emit OpenLinkedStyleSheetsRequested(actions.htmlDocument);
     }
-    if (actions.styleCheck) {
-        QCoreApplication::processEvents();
-        emit StyleCheckRequested();
-    }
+    // The check runs from the event loop, once the documents just opened are
+    // shown.
+    if (actions.styleCheck)
+        QTimer::singleShot(0, this, [this] { emit StyleCheckRequested(); });
 }
 
 void TfSKEditMain::ActivateFromHandOver()
@@ -284,7 +288,6 @@ bool TfSKEditMain::CloseQuery()
         m_closing = false;
         return false;
     }
-    QCoreApplication::processEvents();
     return true;
 }
 

@@ -10,10 +10,10 @@
 // command line or of the last run). closeEvent() is the close request and the
 // close; the destructor releases what Create() set up.
 
-#include "preferences/Shortcuts.h"
-#include "settings/gui/StartupSettings.h"
 #include "app/gui/ToolPanels.h"
 #include "base/CommandLine.h"
+#include "preferences/Shortcuts.h"
+#include "settings/gui/StartupSettings.h"
 
 #include <QHash>
 #include <QMainWindow>

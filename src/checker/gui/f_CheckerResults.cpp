@@ -1,9 +1,9 @@
 #include "checker/gui/f_CheckerResults.h"
 
 #include "checker/CheckerTexts.h"
-#include "definitions/gui/DefinitionIcons.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "definitions/StyleDefCatalogue.h"
+#include "definitions/gui/DefinitionIcons.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "definitions/gui/qsStyleDefPickers.h"
 
-#include "definitions/DefinitionTexts.h"
-#include "definitions/gui/DefinitionIcons.h"
 #include "definitions/DefinitionNames.h"
+#include "definitions/DefinitionTexts.h"
 #include "definitions/StyleDefCatalogue.h"
+#include "definitions/gui/DefinitionIcons.h"
 
 #include <QPainter>
 #include <QSignalBlocker>

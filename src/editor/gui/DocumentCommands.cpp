@@ -1,8 +1,8 @@
 #include "editor/gui/DocumentCommands.h"
 
+#include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
 #include "editor/NewFromHtml.h"
-#include "base/UserPrompt.h"
 
 #include <QApplication>
 #include <QDir>

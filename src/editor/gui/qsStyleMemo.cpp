@@ -1,12 +1,13 @@
 #include "editor/gui/qsStyleMemo.h"
+#include "editor/gui/EditTransaction.h"
 
 #include "definitions/u_StyleDefinition.h"
+#include "editor/AutoReplaceStore.h"
 #include "editor/CssTokenizer.h"
+#include "editor/StyleMemoLinks.h"
 #include "editor/StyleMemoTexts.h"
 #include "editor/gui/CssLexer.h"
 #include "editor/gui/qsStyleMemoText.h"
-#include "editor/AutoReplaceStore.h"
-#include "editor/StyleMemoLinks.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -203,18 +204,14 @@ void TqsStyleMemo::SetSelection(int start, int end)
 
 int TqsStyleMemo::Undo()
 {
-    BeginRuleAction();
-    const int group = TqsSyntaxMemoBase::Undo();
-    EndRuleAction();
-    return group;
+    const TqsRuleAction action(*this);
+    return TqsSyntaxMemoBase::Undo();
 }
 
 int TqsStyleMemo::Redo()
 {
-    BeginRuleAction();
-    const int group = TqsSyntaxMemoBase::Redo();
-    EndRuleAction();
-    return group;
+    const TqsRuleAction action(*this);
+    return TqsSyntaxMemoBase::Redo();
 }
 
 void TqsStyleMemo::SetRuleMarkColor(TColor color)
@@ -286,7 +283,7 @@ void TqsStyleMemo::keyPressEvent(QKeyEvent *event)
     const bool deleting =
         (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && SelStart() != SelEnd();
     const QString removed = deleting ? selectedText() : QString();
-    BeginRuleAction();
+    const TqsRuleAction action(*this);
     TqsSyntaxMemoBase::keyPressEvent(event);
     TqsRuleEvents events;
     if (deleting)
@@ -306,7 +303,6 @@ void TqsStyleMemo::keyPressEvent(QKeyEvent *event)
         m_state.NavigationDone(TqsMemoRuleText(*this), CaretBytes(), nav);
         Raise(nav);
     }
-    EndRuleAction();
 }
 
 void TqsStyleMemo::keyReleaseEvent(QKeyEvent *event)
@@ -348,12 +344,14 @@ void TqsStyleMemo::CompleteBrace()
         bar < 0 ? 0
                 : int(QString(insert.left(bar)).replace(QLatin1String("\r\n"), QLatin1String("\n")).size());
     const int caret = CaretOffset();
-    BeginUpdate();
-    BeginUndoGroup(ugInsert);
-    InsertText(insert, false);
-    EndUndoGroup();
-    SetCaretOffset(bar < 0 ? caret : caret + caretStep);
-    EndUpdate();
+    {
+        const TqsUpdateHold hold(*this);
+        {
+            const TqsUndoGroup group(*this, ugInsert);
+            InsertText(insert, false);
+        }
+        SetCaretOffset(bar < 0 ? caret : caret + caretStep);
+    }
     TqsRuleEvents events;
     m_state.RuleOpened(TqsMemoRuleText(*this), CaretBytes(), events);
     Raise(events);
@@ -378,10 +376,11 @@ void TqsStyleMemo::ApplyAutoReplace()
     while (!replacement.isEmpty() && replacement.back().isSpace())
         replacement.chop(1);
     const int from = lineStart + QStringView(before).left(start).toUtf8().size();
-    BeginUndoGroup(ugInsert);
-    SendScintilla(SCI_SETSEL, from, triggerPos);
-    InsertText(replacement, true);
-    EndUndoGroup();
+    {
+        const TqsUndoGroup group(*this, ugInsert);
+        SendScintilla(SCI_SETSEL, from, triggerPos);
+        InsertText(replacement, true);
+    }
     SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_POSITIONAFTER, SendScintilla(SCI_GETCURRENTPOS)));
 }
 
@@ -433,17 +432,18 @@ void TqsStyleMemo::mouseReleaseEvent(QMouseEvent *event)
         m_linkStart >= 0 && (event->modifiers() & Qt::ControlModifier) && event->button() == Qt::LeftButton;
     const int at = linkClick ? m_linkStart : -1;
     HideLink();
-    BeginRuleAction();
-    TqsSyntaxMemoBase::mouseReleaseEvent(event);
-    TqsRuleEvents events;
-    m_state.NavigationDone(TqsMemoRuleText(*this), CaretBytes(), events);
-    Raise(events);
-    RemoveTransientMark();
-    if (m_tripleClick && TripleClickSelectsRule) {
-        m_tripleClick = false;
-        SelectRule();
+    {
+        const TqsRuleAction action(*this);
+        TqsSyntaxMemoBase::mouseReleaseEvent(event);
+        TqsRuleEvents events;
+        m_state.NavigationDone(TqsMemoRuleText(*this), CaretBytes(), events);
+        Raise(events);
+        RemoveTransientMark();
+        if (m_tripleClick && TripleClickSelectsRule) {
+            m_tripleClick = false;
+            SelectRule();
+        }
     }
-    EndRuleAction();
     if (at >= 0) {
         const int offset = PosToOffset(at);
         const QString url = LinkUrlAt(offset);

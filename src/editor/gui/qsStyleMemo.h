@@ -17,8 +17,8 @@
 // the known rule costs no scan and a move into another rule always raises
 // OnEnterRule.
 
-#include "editor/gui/qsSyntaxMemo.h"
 #include "editor/RuleSelectionState.h"
+#include "editor/gui/qsSyntaxMemo.h"
 #include "model/u_CssProcs.h"
 
 namespace skelmar {
@@ -95,11 +95,6 @@ public:
     void CollapseAll();
     void CheckRuleEnterExit();
 
-    // A tool edits the text in several steps: rule events are decided once,
-    // when the outermost bracket ends.
-    void BeginRuleAction() { m_state.BeginAction(); }
-    void EndRuleAction();
-
     void SetText(const QString &value) override;
     // Moving the caret from code checks the rule at once (the editor's own
     // selection notices arrive only when it paints).
@@ -136,6 +131,13 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // A tool edits the text in several steps: rule events are decided once,
+    // when the outermost bracket ends. Opened and closed only by
+    // TqsRuleAction (EditTransaction.h).
+    friend class TqsRuleAction;
+    void BeginRuleAction() { m_state.BeginAction(); }
+    void EndRuleAction();
+
     TqsCaretState CaretBytes() const;
     void Raise(const TqsRuleEvents &events);
     void FollowDocument();

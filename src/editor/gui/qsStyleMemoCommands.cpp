@@ -1,10 +1,11 @@
 // The style memo's queries about the rule at the caret and its rule commands.
 #include "editor/CssTokenizer.h"
+#include "editor/StyleMemoLinks.h"
 #include "editor/gui/CssLexer.h"
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "editor/gui/qsStyleMemoCursors.h"
 #include "editor/gui/qsStyleMemoText.h"
-#include "editor/StyleMemoLinks.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -119,10 +120,11 @@ bool TqsStyleMemo::NextDeclarationBlock()
         skelmar::NextDeclarationBlock(TqsMemoRuleText(*this), int(SendScintilla(SCI_GETSELECTIONEND)));
     if (target < 0)
         return false;
-    BeginUpdate();
-    SendScintilla(SCI_GOTOPOS, target);
-    SetTopLine(int(SendScintilla(SCI_LINEFROMPOSITION, target)));
-    EndUpdate();
+    {
+        const TqsUpdateHold hold(*this);
+        SendScintilla(SCI_GOTOPOS, target);
+        SetTopLine(int(SendScintilla(SCI_LINEFROMPOSITION, target)));
+    }
     CheckRuleEnterExit();
     return true;
 }
@@ -133,38 +135,38 @@ bool TqsStyleMemo::PrevDeclarationBlock()
         skelmar::PrevDeclarationBlock(TqsMemoRuleText(*this), int(SendScintilla(SCI_GETSELECTIONSTART)));
     if (target < 0)
         return false;
-    BeginUpdate();
-    SendScintilla(SCI_GOTOPOS, target);
-    EndUpdate();
+    {
+        const TqsUpdateHold hold(*this);
+        SendScintilla(SCI_GOTOPOS, target);
+    }
     CheckRuleEnterExit();
     return true;
 }
 
 void TqsStyleMemo::FormatRule(bool multiline)
 {
-    BeginUpdate();
-    BeginRuleAction();
+    const TqsUpdateHold hold(*this);
+    const TqsRuleAction action(*this);
     if (SelectRule()) {
         QString block = selectedText();
         const QString before = block;
         skelmar::FormatRule(block, multiline, RuleFormat);
         if (block != before) {
             const int start = SelStart();
-            BeginUndoGroup(ugFormat);
-            InsertText(block, true);
-            EndUndoGroup();
+            {
+                const TqsUndoGroup group(*this, ugFormat);
+                InsertText(block, true);
+            }
             SetCaretOffset(start + 1);
         }
     }
-    EndRuleAction();
-    EndUpdate();
 }
 
 void TqsStyleMemo::ToggleComment()
 {
-    BeginUpdate();
-    BeginRuleAction();
-    BeginUndoGroup(ugInsert);
+    const TqsUpdateHold hold(*this);
+    const TqsRuleAction action(*this);
+    const TqsUndoGroup group(*this, ugInsert);
     const int start = SelStart();
     const int end = SelEnd();
     const QString selected = selectedText();
@@ -179,18 +181,15 @@ void TqsStyleMemo::ToggleComment()
         InsertText(QStringLiteral("/*") + selected + QStringLiteral("*/"), true);
         SetSelection(start, end + 4);
     }
-    EndUndoGroup();
-    EndRuleAction();
-    EndUpdate();
 }
 
 void TqsStyleMemo::InsertRule(const QString &selector, const QString &declarations)
 {
     if (selector.isEmpty())
         return;
-    BeginUpdate();
-    BeginRuleAction();
-    BeginUndoGroup(ugInsert);
+    const TqsUpdateHold hold(*this);
+    const TqsRuleAction action(*this);
+    const TqsUndoGroup group(*this, ugInsert);
     const int pos = int(SendScintilla(SCI_GETCURRENTPOS));
     const int style = int(SendScintilla(SCI_GETSTYLEAT, pos));
     TqsRuleSpan span;
@@ -205,9 +204,6 @@ void TqsStyleMemo::InsertRule(const QString &selector, const QString &declaratio
     const int remembered = CaretOffset();
     InsertText(QStringLiteral("\n}\n"), false);
     SetCaretOffset(remembered);
-    EndUndoGroup();
-    EndRuleAction();
-    EndUpdate();
 }
 
 bool TqsStyleMemo::FindSelector(const QString &selector, bool selectRule)
@@ -227,8 +223,8 @@ bool TqsStyleMemo::FindSelector(const QString &selector, bool selectRule)
             --before;
         if (!(before < 0 || text[before] == u'\n' || text[before] == u'\t'))
             continue;
-        BeginUpdate();
-        BeginRuleAction();
+        const TqsUpdateHold hold(*this);
+        const TqsRuleAction action(*this);
         const int braceOffset = int(match.capturedEnd()) - 1;
         SetCaretOffset(braceOffset + 1);
         int start = 0;
@@ -242,8 +238,6 @@ bool TqsStyleMemo::FindSelector(const QString &selector, bool selectRule)
             SetCaretOffset(before + 1);
         }
         SetTopLine(std::max(0, LineOfOffset(int(match.capturedStart())) - 1));
-        EndRuleAction();
-        EndUpdate();
         return true;
     }
     return false;
@@ -254,7 +248,7 @@ void TqsStyleMemo::CollapseAll()
     if (!m_allowRuleCollapse)
         return;
     SetCaretOffset(0);
-    BeginUpdate();
+    const TqsUpdateHold hold(*this);
     ExpandAll();
     SendScintilla(SCI_COLOURISE, 0, -1L);
     const int lines = int(SendScintilla(SCI_GETLINECOUNT));
@@ -276,7 +270,6 @@ void TqsStyleMemo::CollapseAll()
             SendScintilla(SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line), placeholder.constData());
     }
     SetCaretOffset(0);
-    EndUpdate();
 }
 
 // --- links ---

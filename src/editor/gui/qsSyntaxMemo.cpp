@@ -1,4 +1,5 @@
 #include "editor/gui/qsSyntaxMemo.h"
+#include "editor/gui/EditTransaction.h"
 
 #include "editor/DocumentCodec.h"
 #include "editor/gui/CssLexer.h"
@@ -155,7 +156,7 @@ void TqsSyntaxMemoBase::SetEditorSettings(const TqsEditorSettings &settings)
 
 void TqsSyntaxMemoBase::ApplySettings()
 {
-    BeginUpdate();
+    const TqsUpdateHold hold(*this);
     const TqsEditorSettings &s = m_settings;
     QFont font(s.FontName);
     font.setPointSize(qMax(1, s.FontSize));
@@ -184,7 +185,6 @@ void TqsSyntaxMemoBase::ApplySettings()
     setEolVisibility(s.ShowHidden);
     m_allowUndoAfterSave = s.AllowUndoAfterSave;
     m_ignoreWheel = s.IgnoreWheelEvents;
-    EndUpdate();
 }
 
 void TqsSyntaxMemoBase::BeginUpdate()
@@ -277,15 +277,16 @@ int TqsSyntaxMemoBase::Redo()
 
 int TqsSyntaxMemoBase::StepUndo(bool redo)
 {
-    BeginUpdate();
-    m_inUndoRedo = true;
-    m_undoWentPastSave = false;
-    m_stepKind = ugNone;
-    m_capture.clear();
-    SendScintilla(redo ? SCI_REDO : SCI_UNDO);
-    m_inUndoRedo = false;
-    (redo ? m_lastRedoText : m_lastUndoText) = m_capture;
-    EndUpdate();
+    {
+        const TqsUpdateHold hold(*this);
+        m_inUndoRedo = true;
+        m_undoWentPastSave = false;
+        m_stepKind = ugNone;
+        m_capture.clear();
+        SendScintilla(redo ? SCI_REDO : SCI_UNDO);
+        m_inUndoRedo = false;
+        (redo ? m_lastRedoText : m_lastUndoText) = m_capture;
+    }
     if (!redo && m_undoWentPastSave && m_allowUndoAfterSave)
         Q_EMIT OnUndoHitLastSave(this);
     ReportModified();

@@ -124,10 +124,6 @@ public:
     static bool IsBlank(QChar c);
     static bool IsDelimiter(QChar c);
 
-    // --- update bracket ---
-    void BeginUpdate();
-    void EndUpdate();
-
     // --- undo ---
     void ResetUndo();
     void MarkSavePoint();
@@ -138,8 +134,6 @@ public:
     virtual int Redo();
     QString GetUndoText() const { return m_lastUndoText; }
     QString GetRedoText() const { return m_lastRedoText; }
-    void BeginUndoGroup(int kind);
-    void EndUndoGroup();
     bool IsModified() const;
 
     // Swaps in another document (text, undo stack and save point); the old one lives on in the caller's copy.
@@ -211,6 +205,15 @@ protected:
     bool MouseOverPlaceholder() const { return m_overPlaceholder; }
 
 private:
+    // Opened and closed only by the scoped brackets of EditTransaction.h, so
+    // no path can leave painting held or an undo group open.
+    friend class TqsUpdateHold;
+    friend class TqsUndoGroup;
+    void BeginUpdate();
+    void EndUpdate();
+    void BeginUndoGroup(int kind);
+    void EndUndoGroup();
+
     struct Highlight
     {
         int startPos; // UTF-8 byte positions, kept up to date on every edit

@@ -1,5 +1,6 @@
 // TqsSyntaxMemoBase: offsets, scanners, search, temporary highlights and
 // folded regions.
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsSyntaxMemo.h"
 
 #include <algorithm>
@@ -391,13 +392,12 @@ void TqsSyntaxMemoBase::RestoreCollapsedRanges(const TCTRList &list)
 {
     if (list.empty())
         return;
-    BeginUpdate();
+    const TqsUpdateHold hold(*this);
     ExpandAll();
     SendScintilla(SCI_COLOURISE, 0, -1); // fold levels come from colouring
     for (const TCTRListItem &item : list)
         if (item.Collapsed)
             FoldWithPlaceholder(LineOfOffset(item.Start));
-    EndUpdate();
 }
 
 void TCTRList::SortForRestore()

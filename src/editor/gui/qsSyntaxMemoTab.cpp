@@ -1,7 +1,8 @@
 #include "editor/gui/qsSyntaxMemoTab.h"
+#include "editor/gui/EditTransaction.h"
 
-#include "editor/EditorTexts.h"
 #include "base/UserPrompt.h"
+#include "editor/EditorTexts.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -149,10 +150,11 @@ void TqsSyntaxMemoTabBase::ShowDocument(int index)
     if (index < 0 || index >= DocumentCount())
         return;
     m_caching = true;
-    m_editor->BeginUpdate();
-    RestoreFrom(*m_caches[size_t(index)]);
-    m_shownIndex = index;
-    m_editor->EndUpdate();
+    {
+        const TqsUpdateHold hold(*m_editor);
+        RestoreFrom(*m_caches[size_t(index)]);
+        m_shownIndex = index;
+    }
     m_caching = false;
     m_editor->setFocus();
 }

@@ -2,8 +2,8 @@
 // tabs dragged between panes.
 #include "editor/gui/qsSyntaxMemoTab.h"
 
-#include "editor/EditorTexts.h"
 #include "base/UserPrompt.h"
+#include "editor/EditorTexts.h"
 
 #include <QApplication>
 #include <QDrag>

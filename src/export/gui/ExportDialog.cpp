@@ -1,14 +1,13 @@
 #include "export/gui/ExportDialog.h"
 
-#include "export/Export.h"
-#include "export/ExportTexts.h"
-#include "definitions/StyleDefCatalogue.h"
 #include "definitions/DefinitionFolder.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "export/Export.h"
 #include "export/ExportStoreOptions.h"
+#include "export/ExportTexts.h"
 #include "model/TextFile.h"
-#include "model/TextFile.h"
-#include "widgets/gui/QtUserPrompt.h"
 #include "settings/u_SKSettings.h"
+#include "widgets/gui/QtUserPrompt.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

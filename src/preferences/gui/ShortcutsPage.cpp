@@ -1,7 +1,7 @@
 #include "preferences/gui/ShortcutsPage.h"
 
-#include "preferences/PreferencesTexts.h"
 #include "base/UserPrompt.h"
+#include "preferences/PreferencesTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "sweeper/gui/StyleSweeperRunner.h"
 
+#include "base/UserPrompt.h"
+#include "settings/u_SKSettings.h"
 #include "sweeper/Sweeper.h"
 #include "sweeper/SweeperStoreOptions.h"
 #include "sweeper/SweeperTexts.h"
-#include "base/UserPrompt.h"
-#include "settings/u_SKSettings.h"
 
 namespace skelmar {
 

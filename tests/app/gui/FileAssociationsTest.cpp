@@ -1,11 +1,11 @@
 // Desktop entries, the text/css default through xdg-mime, and the
 // default-editor dialog, with xdg-mime replaced by a recorder.
 #include "app/gui/FileAssociations.h"
+#include "app/gui/MainWindowTexts.h"
+#include "app/gui/f_DefaultCheck.h"
 #include "common/TestSupport.h"
 #include "settings/SettingIds.h"
-#include "app/gui/MainWindowTexts.h"
 #include "settings/gui/StartupSettings.h"
-#include "app/gui/f_DefaultCheck.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,16 +1,16 @@
 // The luminosity box of the edit tool bar: it is offered only for a colour
 // value under the caret that has a luminance of its own and may be edited,
 // and a new number rewrites that value in its own notation as one undo step.
+#include "app/gui/QuietUserInterface.h"
+#include "app/gui/RuleSelectionFlow.h"
+#include "app/gui/f_SKEditMain.h"
+#include "base/UserPrompt.h"
 #include "common/TestSupport.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "settings/SettingIds.h"
-#include "base/UserPrompt.h"
-#include "app/gui/QuietUserInterface.h"
-#include "app/gui/RuleSelectionFlow.h"
 #include "settings/gui/StartupSettings.h"
-#include "app/gui/f_SKEditMain.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QMainWindow>
@@ -76,7 +76,7 @@ protected:
     }
 
     QMainWindow window;
-    SilentPrompt prompt;
+    FakePrompt prompt{PromptAnswer::No};
     TqsEditorPanes *panes = nullptr;
     TqsRuleSelectionFlow *flow = nullptr;
     TqsBarHSLSpinEdit *box = nullptr;
@@ -251,7 +251,8 @@ TEST(LuminosityToolBarTest, MainWindowShowsTheBoxOnTheEditToolBar)
     settings.SetStr(setting::ShortcutFile, dir.filePath(QStringLiteral("shortcut.dat")));
     settings.SetBool(setting::LCaseColorHex, true);
     TfSKEditMain window(settings, QStringList{}, dir.path());
-    window.SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoFileDialogs>());
+    window.SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::No),
+                            std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());
     QWidgetAction *luminosity = window.LuminosityAction();
     ASSERT_NE(luminosity, nullptr);

@@ -1,17 +1,18 @@
 // The main window offscreen: its commands, menus and panels, the start-up
 // sequence's use of the settings, and the restore records.
-#include "common/TestSupport.h"
+#include "app/gui/FileAssociations.h"
+#include "app/gui/QuietUserInterface.h"
+#include "app/gui/f_SKEditMain.h"
+#include "base/UserPrompt.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/FakePrompt.h"
+#include "common/TestSupport.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "preferences/CommandTable.h"
 #include "settings/SettingIds.h"
-#include "base/UserPrompt.h"
-#include "app/gui/FileAssociations.h"
-#include "app/gui/QuietUserInterface.h"
 #include "settings/gui/StartupSettings.h"
-#include "app/gui/f_SKEditMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
@@ -62,27 +64,6 @@ struct Requests
     int checks = 0;
 };
 
-// Answers every question with Cancel and every file dialog as cancelled, so
-// no test ever waits on a modal dialog.
-class CancellingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-};
-
-// Agrees to every question (Yes, or OK where there is no Yes).
-class AgreeingPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons buttons) override
-    {
-        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
-                                                                                  : PromptAnswer::Yes;
-    }
-};
-
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -95,7 +76,8 @@ protected:
     TfSKEditMain &Make(const QStringList &arguments = {})
     {
         m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
-        m_window->SetUserInterface(std::make_unique<CancellingPrompt>(), std::make_unique<NoFileDialogs>());
+        m_window->SetUserInterface(std::make_unique<test::FakePrompt>(PromptAnswer::Cancel),
+                                   std::make_unique<NoFileDialogs>());
         m_requests = std::make_unique<Requests>(*m_window);
         return *m_window;
     }
@@ -237,6 +219,9 @@ TEST_F(MainWindowTest, CommandLineAtStartReplacesRestoring)
     m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
     m_settings.SetInt(setting::StartupAction, 1);
     Make({QStringLiteral("Mixed Case.css"), QStringLiteral("/O:page.htm"), QStringLiteral("/v")}).Create();
+    // The check is asked for from the event loop, after the documents open.
+    EXPECT_EQ(m_requests->checks, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_requests->checks > 0; }, 2000));
     EXPECT_EQ(m_requests->opened, QStringList{sheet});
     EXPECT_EQ(m_requests->linked, QStringList{page});
     EXPECT_EQ(m_requests->previews, QStringList{page});
@@ -334,6 +319,8 @@ TEST_F(MainWindowTest, FirstRunRegistersAndLaterStartsCheckTheDefaultEditor)
         window.SetFileAssociations(&associations);
         window.Create();
         EXPECT_EQ(calls, QStringList{QStringLiteral("query default text/css")});
+        // The question comes from the event loop, once the window is up.
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 2000));
         EXPECT_EQ(shown, QStringLiteral("fDefaultCheck"));
     }
     {
@@ -380,7 +367,7 @@ TEST_F(MainWindowTest, Screenshot)
 TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
 {
     TfSKEditMain window(m_settings, {}, m_dir.path());
-    window.SetUserInterface(std::make_unique<AgreeingPrompt>(), std::make_unique<NoFileDialogs>());
+    window.SetUserInterface(test::AgreeingPrompt(), std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());
     const QString sheet = m_dir.filePath(QStringLiteral("tools.css"));
     ASSERT_TRUE(test::WriteAll(sheet, "p {\n  colr: red;\n}\nh1 { color: blue }\n"));

@@ -3,12 +3,13 @@
 // validation shows in the status bar, inspector edits are one undo step, and
 // Ctrl+click links open only what is safe to open without asking.
 #include "app/gui/RuleSelectionFlow.h"
+#include "app/gui/MainWindowTexts.h"
+#include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "model/u_CssRule.h"
-#include "base/UserPrompt.h"
-#include "app/gui/MainWindowTexts.h"
 
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -25,20 +26,6 @@
 using namespace skelmar;
 
 namespace {
-
-class Prompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &text) override { messages << text; }
-    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
-    {
-        questions << text;
-        return answer;
-    }
-    QStringList messages;
-    QStringList questions;
-    PromptAnswer answer = PromptAnswer::No;
-};
 
 class Opener : public IDocumentOpener
 {
@@ -113,7 +100,7 @@ protected:
     }
 
     QMainWindow window;
-    Prompt prompt;
+    test::FakePrompt prompt{PromptAnswer::No};
     Opener opener;
     Tools tools;
     std::map<std::string, bool> enabled;
@@ -271,7 +258,7 @@ TEST_F(RuleSelectionFlowTest, LinksOpenOnlyKnownKindsWithoutAsking)
     flow->EditorURLClick(Memo(), QStringLiteral("ftp://example.org/x"));
     EXPECT_EQ(prompt.questions.size(), 2);
     EXPECT_TRUE(opener.opened.isEmpty());
-    prompt.answer = PromptAnswer::Yes;
+    prompt.fallbackAnswer = PromptAnswer::Yes;
     flow->EditorURLClick(Memo(), desktop);
     EXPECT_EQ(opener.opened, QStringList{desktop});
 

@@ -1,17 +1,17 @@
 // The rule-selection flow wired into the main window: walking the caret
 // through a real style sheet shows the rule in the status bar and switches
 // the rule commands, and the menu's rule commands act on the editor.
+#include "app/gui/QuietUserInterface.h"
+#include "app/gui/RuleSelectionFlow.h"
+#include "app/gui/f_SKEditMain.h"
+#include "base/UserPrompt.h"
 #include "common/TestSupport.h"
+#include "editor/RuleLocator.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "editor/RuleLocator.h"
 #include "settings/SettingIds.h"
-#include "base/UserPrompt.h"
-#include "app/gui/QuietUserInterface.h"
-#include "app/gui/RuleSelectionFlow.h"
 #include "settings/gui/StartupSettings.h"
-#include "app/gui/f_SKEditMain.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -31,8 +31,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
         m_window = std::make_unique<TfSKEditMain>(m_settings, QStringList{}, m_dir.path());
-        m_window->SetUserInterface(std::make_unique<SilentPrompt>(), std::make_unique<NoFileDialogs>(),
-                                   std::make_unique<NoOpener>());
+        m_window->SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::No),
+                                   std::make_unique<NoFileDialogs>(), std::make_unique<NoOpener>());
         ASSERT_TRUE(m_window->Create());
         // The window's own panes carry the flow.
         m_panes = m_window->findChild<TqsEditorPanes *>();
@@ -48,6 +48,7 @@ protected:
 
 TEST_F(RuleSelectionWiringTest, CaretWalkThroughACorpusSheet)
 {
+    SKELMAR_REQUIRE_CORPUS();
     const QByteArray bytes =
         test::ReadAll(test::CorpusPath(QStringLiteral("css/normalize.css/normalize.css")));
     ASSERT_FALSE(bytes.isEmpty());

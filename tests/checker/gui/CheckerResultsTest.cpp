@@ -1,8 +1,8 @@
 // The results tree, its explanation panel and the panel's menu, offscreen.
-#include "common/TestSupport.h"
 #include "checker/CheckerTexts.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/TestSupport.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // The definition pickers and "Select Active Style Definition", offscreen.
 
 #include "common/TestSupport.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "definitions/gui/DefinitionIcons.h"
 #include "definitions/gui/f_SelectStyleDefDlg.h"
 #include "definitions/gui/qsStyleDefPickers.h"
-#include "definitions/gui/DefinitionIcons.h"
-#include "definitions/StyleDefCatalogue.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // real editor text; and its rule commands.
 #include "common/TestSupport.h"
 #include "definitions/u_StyleDefinition.h"
+#include "editor/AutoReplaceStore.h"
 #include "editor/StyleMemoTexts.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "editor/AutoReplaceStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

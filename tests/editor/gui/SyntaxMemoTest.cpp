@@ -1,6 +1,7 @@
 // The editor control: offsets over non-ASCII text, undo groups and the save
 // point, programmatic search, scanners, highlights, folds and printing.
 #include "common/TestSupport.h"
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsSyntaxMemo.h"
 
 #include <QTemporaryDir>
@@ -31,8 +32,9 @@ TEST_F(SyntaxMemoTest, OffsetsCountLineBreaksAsOneAndUtf16Units)
     for (int i = 0; i < lf.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(memo.CharAt(i), lf.at(i));
-        if (!lf.at(i).isLowSurrogate())
+        if (!lf.at(i).isLowSurrogate()) {
             EXPECT_EQ(memo.PosToOffset(memo.OffsetToPos(i)), i);
+        }
     }
     EXPECT_EQ(memo.CharAt(lf.size()), QChar(0));
     EXPECT_EQ(memo.CharAt(-1), QChar(0));
@@ -91,8 +93,9 @@ TEST_F(SyntaxMemoTest, FindTextOptionsOnNonAsciiText)
         int position = -7;
         const bool found = memo.FindText(row.text, position, row.options);
         EXPECT_EQ(found, row.expected >= 0);
-        if (row.expected >= 0)
+        if (row.expected >= 0) {
             EXPECT_EQ(position, row.expected);
+        }
     }
     // A regular-expression match also becomes the selection.
     memo.SetSelection(0, 0);
@@ -106,11 +109,12 @@ TEST_F(SyntaxMemoTest, UndoGroupIsOneStepAndReportsItsKind)
 {
     memo.SetText(QStringLiteral("a { }\n"));
     memo.ResetUndo();
-    memo.BeginUndoGroup(ugRuleEdit);
-    memo.SetSelection(4, 4);
-    memo.InsertText(QStringLiteral("color: red; "), true);
-    memo.InsertText(QStringLiteral("margin: 0; "), true);
-    memo.EndUndoGroup();
+    {
+        const TqsUndoGroup group(memo, ugRuleEdit);
+        memo.SetSelection(4, 4);
+        memo.InsertText(QStringLiteral("color: red; "), true);
+        memo.InsertText(QStringLiteral("margin: 0; "), true);
+    }
     memo.SetSelection(0, 0);
     memo.InsertText(QStringLiteral("x"), true);
     EXPECT_EQ(memo.Undo(), ugNone);
@@ -121,6 +125,38 @@ TEST_F(SyntaxMemoTest, UndoGroupIsOneStepAndReportsItsKind)
     EXPECT_FALSE(memo.CanUndo());
     EXPECT_EQ(memo.Redo(), ugRuleEdit);
     EXPECT_EQ(memo.LfText(), QStringLiteral("a { color: red; margin: 0; }\n"));
+}
+
+// A transaction left early (a tool that finds nothing to do, an exception)
+// still closes its undo step and lets the editor paint again.
+TEST_F(SyntaxMemoTest, TransactionLeftEarlyClosesItsStepAndPaintsAgain)
+{
+    memo.SetText(QStringLiteral("a { }\n"));
+    memo.ResetUndo();
+    const auto editThenLeave = [this] {
+        const TqsEditTransaction edit(memo, ugFormat);
+        memo.SetSelection(4, 4);
+        memo.InsertText(QStringLiteral("color: red; "), true);
+        EXPECT_FALSE(memo.viewport()->updatesEnabled());
+        return;
+    };
+    editThenLeave();
+    EXPECT_TRUE(memo.viewport()->updatesEnabled());
+    memo.SetSelection(0, 0);
+    memo.InsertText(QStringLiteral("x"), true);
+    EXPECT_EQ(memo.Undo(), ugNone);
+    EXPECT_EQ(memo.Undo(), ugFormat);
+    EXPECT_EQ(memo.LfText(), QStringLiteral("a { }\n"));
+    try {
+        const TqsEditTransaction edit(memo, ugFormat);
+        memo.InsertText(QStringLiteral("y"), true);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_TRUE(memo.viewport()->updatesEnabled());
+    memo.InsertText(QStringLiteral("z"), true);
+    EXPECT_EQ(memo.Undo(), ugNone);
+    EXPECT_EQ(memo.Undo(), ugFormat);
 }
 
 TEST_F(SyntaxMemoTest, UndoPastSavePointWhenHistorySurvivesSaves)

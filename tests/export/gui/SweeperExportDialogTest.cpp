@@ -1,13 +1,14 @@
 // The Style Sweeper configuration dialog, the sweeper command and the export
 // dialog, opened offscreen and driven through their controls.
+#include "base/UserPrompt.h"
+#include "common/FakePrompt.h"
 #include "common/TestSupport.h"
+#include "export/ExportTexts.h"
 #include "export/gui/ExportDialog.h"
+#include "settings/u_SKSettings.h"
+#include "sweeper/SweeperTexts.h"
 #include "sweeper/gui/StyleSweeperDialog.h"
 #include "sweeper/gui/StyleSweeperRunner.h"
-#include "export/ExportTexts.h"
-#include "sweeper/SweeperTexts.h"
-#include "base/UserPrompt.h"
-#include "settings/u_SKSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,19 +26,6 @@
 using namespace skelmar;
 
 namespace {
-
-class ScriptedPrompt : public IUserPrompt
-{
-public:
-    PromptAnswer answer = PromptAnswer::Yes;
-    QStringList said;
-    void ShowMessage(MessageKind, const QString &text) override { said << text; }
-    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons) override
-    {
-        said << text;
-        return answer;
-    }
-};
 
 // Types as a user would: key events, so the dialog sees an edit.
 void TypeText(QWidget *widget, const QString &text)
@@ -69,7 +57,7 @@ TEST(StyleSweeperDialog, SavesWhatTheControlsSay)
     QTemporaryDir dir;
     SweeperFolders folders;
     folders.user = dir.filePath(QStringLiteral("sweepers/"));
-    ScriptedPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Yes};
     TfStyleSweeperDlg dialog(folders, {QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")},
                              &prompt);
     ShowAndSettle(dialog);
@@ -114,10 +102,10 @@ TEST(StyleSweeperDialog, SavesWhatTheControlsSay)
     second.SetSweeper(QStringLiteral("Mine"), TqsSweeperSettings(), true);
     Child<QLineEdit>(second, "txtRuleLength")->setText(QString());
     prompt.said.clear();
-    prompt.answer = PromptAnswer::No;
+    prompt.fallbackAnswer = PromptAnswer::No;
     EXPECT_FALSE(second.Save());
     EXPECT_EQ(prompt.said, QStringList{sweepertexts::sOverwriteSweeper.toString()});
-    prompt.answer = PromptAnswer::Yes;
+    prompt.fallbackAnswer = PromptAnswer::Yes;
     ASSERT_TRUE(second.Save());
     ASSERT_TRUE(LoadSweeper(folders, QStringLiteral("Mine"), saved));
     EXPECT_EQ(saved.ConditionalLineLen, 40); // a length that is not a number
@@ -125,7 +113,7 @@ TEST(StyleSweeperDialog, SavesWhatTheControlsSay)
 
 TEST(StyleSweeperCommand, ConfirmsAndHandsBackOneReplacement)
 {
-    ScriptedPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Yes};
     TqsStyleSweeperRunner runner(&prompt);
     QStringList replaced;
     QObject::connect(&runner, &TqsStyleSweeperRunner::ReplaceDocumentText,
@@ -136,27 +124,27 @@ TEST(StyleSweeperCommand, ConfirmsAndHandsBackOneReplacement)
     EXPECT_FALSE(runner.Run(sheet, true)); // read-only editor: nothing happens
     EXPECT_TRUE(prompt.said.isEmpty());
 
-    prompt.answer = PromptAnswer::No;
+    prompt.fallbackAnswer = PromptAnswer::No;
     EXPECT_FALSE(runner.Run(sheet, false));
     EXPECT_EQ(prompt.said, QStringList{sweepertexts::sConfirmSweep.toString().arg(
                                sweepertexts::sDefaultSweeperName.toString())});
     EXPECT_EQ(replaced.count(), 0);
 
-    prompt.answer = PromptAnswer::Yes;
+    prompt.fallbackAnswer = PromptAnswer::Yes;
     EXPECT_TRUE(runner.Run(sheet, false));
     ASSERT_EQ(replaced.count(), 1);
     EXPECT_EQ(replaced.at(0), QStringLiteral("p {\r\n\tcolor : red;\r\n}\r\n"));
 
     // A sweeper that does not exist: the offer to set one, declined.
     prompt.said.clear();
-    prompt.answer = PromptAnswer::No;
+    prompt.fallbackAnswer = PromptAnswer::No;
     EXPECT_FALSE(runner.Run(sheet, false, QStringLiteral("Nobody")));
     EXPECT_EQ(prompt.said, QStringList{sweepertexts::sDefaultNotSet.toString()});
 }
 
 TEST(ExportDialog, OkNeedsADefinitionAndACheck)
 {
-    ScriptedPrompt prompt;
+    test::FakePrompt prompt{PromptAnswer::Yes};
     SetSetting(setting::ExportTargetStyleDef, QString());
     TfExportDlg dialog({QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
     ShowAndSettle(dialog);

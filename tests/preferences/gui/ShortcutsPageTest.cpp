@@ -1,8 +1,8 @@
 // The Keyboard Shortcuts page offscreen, with a scripted prompt.
-#include "common/TestSupport.h"
-#include "preferences/PreferencesTexts.h"
 #include "preferences/gui/ShortcutsPage.h"
 #include "base/UserPrompt.h"
+#include "common/TestSupport.h"
+#include "preferences/PreferencesTexts.h"
 
 #include <QKeySequenceEdit>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 // an error or warning, and one using at-rules, selectors, pseudo-classes,
 // properties and values it lacks, which its pass must report exactly.
 
-#include "common/TestSupport.h"
+#include "base/AppPaths.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "common/TestSupport.h"
 #include "definitions/StyleDefCatalogue.h"
-#include "base/AppPaths.h"
 
 #include <QFile>
 
@@ -102,7 +102,7 @@ protected:
     QList<TqsStyleCheckerErrorRec> CheckSheet(const QString &sheet)
     {
         const QString path =
-            test::FixturePath(QStringLiteral("definitions/fixtures/sheets/%1/%2").arg(m_name, sheet));
+            test::FixturePath(QStringLiteral("checker/fixtures/sheets/%1/%2").arg(m_name, sheet));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(file.readAll());
