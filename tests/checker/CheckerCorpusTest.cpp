@@ -56,8 +56,9 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
                 if (at.Found) {
                     ASSERT_GE(at.CaretPos, 1);
                     ASSERT_LE(at.CaretPos, text.size());
-                    if (at.SelLength > 0)
+                    if (at.SelLength > 0) {
                         ASSERT_LE(at.SelStart + at.SelLength - 1, text.size());
+                    }
                 }
             }
         }
