@@ -21,7 +21,8 @@ enum class PromptButtons
     Ok,
     OkCancel,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    YesYesToAllCancel
 };
 
 enum class PromptAnswer
@@ -29,7 +30,8 @@ enum class PromptAnswer
     Ok,
     Cancel,
     Yes,
-    No
+    No,
+    YesToAll
 };
 
 class IUserPrompt
