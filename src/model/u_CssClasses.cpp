@@ -2,6 +2,10 @@
 
 #include "model/u_CssSelectors.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace skelmar {
 
 namespace {
@@ -85,11 +89,11 @@ QString ReadValue(const QString &html, qsizetype from, qsizetype *end)
 
 } // namespace
 
-bool GetSelectorNames(const QString &styleSheet, QChar mark, QStringList &list)
+namespace {
+
+// Calls `add` with every name after the mark in the selectors, in order.
+template <typename Add> void ForEachSelectorName(const QString &styleSheet, QChar mark, Add add)
 {
-    if (!styleSheet.contains(mark))
-        return false;
-    list.clear();
     QStringList selectors;
     ExtractSelectors(styleSheet, selectors);
     for (const QString &each : std::as_const(selectors)) {
@@ -102,12 +106,41 @@ bool GetSelectorNames(const QString &styleSheet, QChar mark, QStringList &list)
                 ++end;
             const QString name = CutName(selector.mid(p + 1, end - p - 1));
             if (!name.isEmpty())
-                AddSortedUnique(list, name);
+                add(name);
             if (end >= selector.size())
                 break;
             p = selector.indexOf(mark, end + 1);
         }
     }
+}
+
+} // namespace
+
+bool GetSelectorNames(const QString &styleSheet, QChar mark, QStringList &list)
+{
+    if (!styleSheet.contains(mark))
+        return false;
+    list.clear();
+    ForEachSelectorName(styleSheet, mark, [&](const QString &name) { AddSortedUnique(list, name); });
+    return !list.isEmpty();
+}
+
+bool GetSelectorNameSpellings(const QString &styleSheet, QChar mark, QStringList &list)
+{
+    list.clear();
+    if (!styleSheet.contains(mark))
+        return false;
+    QSet<QString> seen;
+    ForEachSelectorName(styleSheet, mark, [&](const QString &name) {
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            list << name;
+        }
+    });
+    std::sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
     return !list.isEmpty();
 }
 

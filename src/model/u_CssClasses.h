@@ -12,6 +12,9 @@ namespace skelmar {
 // without the mark, sorted without duplicates. A text without the mark leaves
 // the list as it was.
 bool GetSelectorNames(const QString &styleSheet, QChar mark, QStringList &list);
+// As GetSelectorNames, but every spelling of a name is kept ("Menu" and
+// "menu" are two entries), sorted without regard to case, then by case.
+bool GetSelectorNameSpellings(const QString &styleSheet, QChar mark, QStringList &list);
 void GetClassSelectorNames(const QString &styleSheet, QStringList &list);
 void GetIdSelectorNames(const QString &styleSheet, QStringList &list);
 

@@ -142,6 +142,14 @@ QString NamePart(const QString &path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+QString WithFolderSlash(const QString &folder)
+{
+    const QString trimmed = folder.trimmed();
+    if (trimmed.isEmpty() || trimmed.endsWith(u'/'))
+        return trimmed;
+    return trimmed + u'/';
+}
+
 QString NormalizeSeparators(const QString &path)
 {
     QString out = path;

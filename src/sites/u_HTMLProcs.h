@@ -22,6 +22,9 @@ QString FolderPart(const QString &path);
 // Everything after the last "/".
 QString NamePart(const QString &path);
 
+// A folder with its final "/"; blank stays empty.
+QString WithFolderSlash(const QString &folder);
+
 // "\" becomes "/": authors on other systems write either.
 QString NormalizeSeparators(const QString &path);
 
