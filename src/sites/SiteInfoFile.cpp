@@ -18,7 +18,10 @@ class IniWriter
 {
 public:
     void Section(const char *name) { m_text += u'[' + QLatin1String(name) + QLatin1String("]\r\n"); }
-    void Value(const QString &key, const QString &value) { m_text += key + u'=' + value + QLatin1String("\r\n"); }
+    void Value(const QString &key, const QString &value)
+    {
+        m_text += key + u'=' + value + QLatin1String("\r\n");
+    }
     QByteArray Bytes() const { return m_text.toUtf8(); }
 
 private:

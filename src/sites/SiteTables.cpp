@@ -62,7 +62,8 @@ bool ReadStringList(TqsSiteStreamReader &in, QStringList *list)
 // Reads "key, value" entries up to the end of the list; a file that stops
 // before it is refused.
 template <typename Value, typename ReadValue>
-bool ReadEntries(TqsSiteStreamReader &in, TqsSiteDictionary<Value> &table, ReadValue readValue, QString *error)
+bool ReadEntries(TqsSiteStreamReader &in, TqsSiteDictionary<Value> &table, ReadValue readValue,
+                 QString *error)
 {
     while (!in.AtListEnd()) {
         QString key;

@@ -26,8 +26,8 @@ int SiteKeyBucket(const QString &key, int hashSize);
 // A catalogued document.
 struct TqsFileRec
 {
-    QString path;  // the document's key, whole
-    QString title; // HTML only
+    QString path;        // the document's key, whole
+    QString title;       // HTML only
     double modified = 0; // days since 1899-12-30, local time; 0 when unknown
     double created = 0;
     bool hasStyleBlock = false;

@@ -35,8 +35,6 @@ const QString kCssClassFile = QStringLiteral("cssclass.dat");
 const QString kHtmlClassFile = QStringLiteral("htmclass.dat");
 const QString kCssImportFile = QStringLiteral("cssimprt.dat");
 
-
-
 } // namespace
 
 struct TqsSkelmarSite::ClassIndex
@@ -192,7 +190,8 @@ bool TqsSkelmarSite::LoadTables(const QString &folder, QString *error)
                               {kCssClassFile, kCssClassIdTableClass, m_cssClasses},
                               {kHtmlClassFile, kHtmlClassIdTableClass, m_htmlClasses},
                               {kCssImportFile, kCssImportTableClass, m_cssImports}};
-    for (const auto &[name, table] : {std::pair{kCssFilesFile, &m_cssFiles}, {kHtmlFilesFile, &m_htmlFiles}}) {
+    for (const auto &[name, table] :
+         {std::pair{kCssFilesFile, &m_cssFiles}, {kHtmlFilesFile, &m_htmlFiles}}) {
         QFile file(folder + name);
         if (!file.open(QIODevice::ReadOnly)) {
             *error = sitetexts::sSiteTableUnreadable.toString().arg(file.fileName(), file.errorString());
@@ -209,9 +208,10 @@ bool TqsSkelmarSite::LoadTables(const QString &folder, QString *error)
         if (!file.exists())
             continue; // an absent list leaves its table empty
         QString why;
-        if (!file.open(QIODevice::ReadOnly) || !ReadListTable(file.readAll(), list.className, list.table, &why)) {
-            *error = sitetexts::sSiteTableUnreadable.toString().arg(
-                file.fileName(), why.isEmpty() ? file.errorString() : why);
+        if (!file.open(QIODevice::ReadOnly) ||
+            !ReadListTable(file.readAll(), list.className, list.table, &why)) {
+            *error = sitetexts::sSiteTableUnreadable.toString().arg(file.fileName(),
+                                                                    why.isEmpty() ? file.errorString() : why);
             return false;
         }
     }
@@ -240,8 +240,8 @@ bool TqsSkelmarSite::OpenSite(const QString &name, QString *errorMessage)
         return false;
     };
     QFile infoFile(m_dataFolder + kInfoFile);
-    const TqsSiteInfo info = ReadSiteInfo(infoFile.open(QIODevice::ReadOnly) ? infoFile.readAll() : QByteArray(),
-                                          QDate::currentDate());
+    const TqsSiteInfo info = ReadSiteInfo(
+        infoFile.open(QIODevice::ReadOnly) ? infoFile.readAll() : QByteArray(), QDate::currentDate());
     if (info.siteVersion != kSiteVersion)
         return refuse(sitetexts::sSiteVersionInvalid.toString().arg(name));
     m_rootFolder = WithFolderSlash(info.rootFolder);
@@ -316,7 +316,8 @@ bool TqsSkelmarSite::SaveSite(QString *errorMessage)
     // one, never a mix.
     const QString staged = m_rootDataFolder + u'.' + m_name + QStringLiteral(".new");
     QDir(staged).removeRecursively();
-    bool saved = QDir().mkpath(staged) && WriteSiteFolder(staged + u'/', &error) && SwapInSiteFolder(staged, &error);
+    bool saved =
+        QDir().mkpath(staged) && WriteSiteFolder(staged + u'/', &error) && SwapInSiteFolder(staged, &error);
     if (!saved) {
         QDir(staged).removeRecursively();
         if (errorMessage)
@@ -420,7 +421,8 @@ TqsFileRecArray TqsSkelmarSite::GetLinkingHtmlFiles() const
 
 TqsFileRecArray TqsSkelmarSite::GetMultiLinkHtmlFiles() const
 {
-    return RecsWhere(m_htmlFiles, [this](const TqsFileRec &rec) { return GetHtmlStyleSheets(rec.path).size() > 1; });
+    return RecsWhere(m_htmlFiles,
+                     [this](const TqsFileRec &rec) { return GetHtmlStyleSheets(rec.path).size() > 1; });
 }
 
 TqsFileRecArray TqsSkelmarSite::GetUnlinkedHtmlFiles() const

@@ -124,14 +124,17 @@ bool TqsSkelmarSite::IsExcludedHtmlFile(const QString &file) const
             return true; // the temporary copies HTML editors write
     }
     const QString name = BaseName(file);
-    if (!m_environment.htmlTempFile.isEmpty() && name.compare(m_environment.htmlTempFile, Qt::CaseInsensitive) == 0)
+    if (!m_environment.htmlTempFile.isEmpty() &&
+        name.compare(m_environment.htmlTempFile, Qt::CaseInsensitive) == 0)
         return true;
     const QStringList patterns = m_htmlExcludePattern.split(u';', Qt::SkipEmptyParts);
-    return std::any_of(patterns.cbegin(), patterns.cend(),
-                       [&](const QString &pattern) { return MatchesExcludePattern(name, pattern.trimmed()); });
+    return std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString &pattern) {
+        return MatchesExcludePattern(name, pattern.trimmed());
+    });
 }
 
-bool TqsSkelmarSite::ListSiteFiles(const QString &folder, bool includeSubfolders, bool quiet, QStringList &list)
+bool TqsSkelmarSite::ListSiteFiles(const QString &folder, bool includeSubfolders, bool quiet,
+                                   QStringList &list)
 {
     const QString root = WithFolderSlash(folder);
     QStringList folders{root};

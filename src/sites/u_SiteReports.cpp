@@ -63,8 +63,8 @@ QList<TqsReportNode> OrphanOrUndefinedTree(const TqsSkelmarSite &site, bool orph
     const QStringList keys = orphans ? site.GetCssFiles() : site.GetHtmlFiles();
     for (const QString &key : keys) {
         QStringList names;
-        const bool any = orphans ? site.GetUnusedClasses(key, names, false)
-                                 : site.GetUndefinedClasses(key, names, false);
+        const bool any =
+            orphans ? site.GetUnusedClasses(key, names, false) : site.GetUndefinedClasses(key, names, false);
         if (!any)
             continue;
         TqsReportNode file = FileNode(key);
@@ -245,9 +245,11 @@ QList<TqsTextRange> FindNameOccurrences(const QString &text, const QString &name
     QString pattern;
     if (asHtml)
         pattern = (isId ? QStringLiteral("[Ii][Dd]") : QStringLiteral("[Cc][Ll][Aa][Ss][Ss]")) +
-                  QStringLiteral("[ \\n\\r\\t]*=[ \\n\\r\\t]*[\"']?") + literal + QStringLiteral("[\"' \\n\\r\\t>]");
+                  QStringLiteral("[ \\n\\r\\t]*=[ \\n\\r\\t]*[\"']?") + literal +
+                  QStringLiteral("[\"' \\n\\r\\t>]");
     else
-        pattern = (isId ? QStringLiteral("#") : QStringLiteral("\\.")) + literal + QStringLiteral("[ \\n\\r\\t:,{]");
+        pattern = (isId ? QStringLiteral("#") : QStringLiteral("\\.")) + literal +
+                  QStringLiteral("[ \\n\\r\\t:,{]");
     QRegularExpression re(pattern, caseSensitive ? QRegularExpression::NoPatternOption
                                                  : QRegularExpression::CaseInsensitiveOption);
     QList<TqsTextRange> ranges;

@@ -109,8 +109,8 @@ bool DeleteSite(const QString &sitesFolder, const QString &name, QString *errorM
         return false;
     }
     QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                    QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // A site folder holds files only (and the leftovers of a save); a
         // link is removed itself, never what it points at.
