@@ -497,11 +497,17 @@ bool TqsSkelmarSite::RebuildSite(TqsRebuildResults &results, bool quiet)
             if (!IsLocalPath(key))
                 continue;
             const QFileInfo info(key);
+            const TqsFileRec &rec = *table.Find(key);
             if (!info.exists()) {
-                (this->*remove)(key);
-                deleted << key;
+                // A linked sheet that was already missing when catalogued
+                // (no date) has not been deleted since: it stays, as a broken
+                // link, instead of counting as a change on every rebuild.
+                if (rec.modified != 0) {
+                    (this->*remove)(key);
+                    deleted << key;
+                }
             } else if (TwoSecondUnits(DateTimeToDays(info.lastModified())) !=
-                       TwoSecondUnits(table.Find(key)->modified)) {
+                       TwoSecondUnits(rec.modified)) {
                 if ((this->*update)(key))
                     modified << key;
             }
