@@ -214,6 +214,31 @@ TEST_F(SiteTest, ServerErrorsAskAndCancelStops)
     EXPECT_FALSE(QFileInfo::exists(Sites() + QStringLiteral("cancelled")));
 }
 
+TEST_F(SiteTest, CancelledRebuildSavesNothingUntilClosed)
+{
+    Write(QStringLiteral("a.css"), ".a{}");
+    Write(QStringLiteral("b.css"), ".b{}");
+    ASSERT_TRUE(Create());
+    const QByteArray saved = test::ReadAll(Sites() + QStringLiteral("test/cssclass.dat"));
+    Edit(QStringLiteral("a.css"), ".a2{}");
+    Edit(QStringLiteral("b.css"), ".b2{}");
+    // Cancel from the progress report, as the window's Cancel button would.
+    Site().OnProgress = [&](int value) {
+        if (value >= 100)
+            Site().CancelBuild();
+    };
+    TqsRebuildResults results;
+    EXPECT_FALSE(Site().RebuildSite(results, false));
+    EXPECT_TRUE(Site().IsModified());
+    EXPECT_EQ(Site().GetCssClasses(Path(QStringLiteral("a.css"))), QStringList{QStringLiteral("a2")});
+    EXPECT_EQ(test::ReadAll(Sites() + QStringLiteral("test/cssclass.dat")), saved);
+    Site().OnProgress = nullptr;
+    Site().CloseSite();
+    TqsSkelmarSite reopened(Sites());
+    ASSERT_TRUE(reopened.OpenSite(QStringLiteral("test")));
+    EXPECT_EQ(reopened.GetCssClasses(Path(QStringLiteral("a.css"))), QStringList{QStringLiteral("a2")});
+}
+
 TEST_F(SiteTest, CaseOnlyCollisionsAreReported)
 {
     Write(QStringLiteral("a.css"), ".a{}");
