@@ -131,7 +131,16 @@ void TqsSkelmarSite::SetModified()
 {
     m_modified = true;
     m_summaryStale = true;
-    m_classIndex.clear();
+    InvalidateIndexes();
+}
+
+void TqsSkelmarSite::InvalidateIndexes()
+{
+    m_cssClassIndex.clear();
+    m_htmlClassIndex.clear();
+    m_documentsByName.clear();
+    m_documentsByFoldedName.clear();
+    m_documentsByNameValid = false;
     m_importersValid = false;
 }
 
@@ -158,8 +167,7 @@ void TqsSkelmarSite::ClearSite()
     m_lastRebuild = QDate::currentDate();
     m_summary = {};
     m_summaryStale = true;
-    m_classIndex.clear();
-    m_importersValid = false;
+    InvalidateIndexes();
     m_modified = false;
 }
 
@@ -594,9 +602,9 @@ QStringList TqsSkelmarSite::GetCssIds(const QString &cssKey) const
 const TqsSkelmarSite::ClassIndex *TqsSkelmarSite::IndexOf(const TqsSiteClassIdTable &table,
                                                           const QString &key) const
 {
-    const QString cacheKey = (&table == &m_cssClasses ? QStringLiteral("c") : QStringLiteral("h")) + key;
-    auto it = m_classIndex.constFind(cacheKey);
-    if (it != m_classIndex.cend())
+    auto &cache = &table == &m_cssClasses ? m_cssClassIndex : m_htmlClassIndex;
+    auto it = cache.constFind(key);
+    if (it != cache.cend())
         return it.value().get();
     auto index = std::make_shared<ClassIndex>();
     if (const QStringList *names = table.Find(key)) {
@@ -607,7 +615,33 @@ const TqsSkelmarSite::ClassIndex *TqsSkelmarSite::IndexOf(const TqsSiteClassIdTa
                 index->folded.insert(folded, name);
         }
     }
-    return m_classIndex.insert(cacheKey, index).value().get();
+    return cache.insert(key, index).value().get();
+}
+
+const QStringList &TqsSkelmarSite::DocumentsUsingName(const QString &name, bool caseSensitive) const
+{
+    if (!m_documentsByNameValid) {
+        for (auto it = m_htmlClasses.Values().cbegin(); it != m_htmlClasses.Values().cend(); ++it) {
+            QSet<QString> folded;
+            for (const QString &each : it.value()) {
+                m_documentsByName[each] << it.key();
+                const QString lower = each.toLower();
+                if (!folded.contains(lower)) {
+                    folded.insert(lower);
+                    m_documentsByFoldedName[lower] << it.key();
+                }
+            }
+        }
+        for (QStringList &documents : m_documentsByName)
+            documents = SortedKeys(documents);
+        for (QStringList &documents : m_documentsByFoldedName)
+            documents = SortedKeys(documents);
+        m_documentsByNameValid = true;
+    }
+    static const QStringList kNone;
+    const auto &index = caseSensitive ? m_documentsByName : m_documentsByFoldedName;
+    const auto it = index.constFind(caseSensitive ? name : name.toLower());
+    return it == index.cend() ? kNone : it.value();
 }
 
 bool TqsSkelmarSite::HtmlUsesClass(const QString &htmlKey, const QString &name, bool caseSensitive) const

@@ -189,6 +189,10 @@ public:
     bool HtmlUsesId(const QString &htmlKey, const QString &id, bool caseSensitive) const;
     bool CssDefinesClass(const QString &cssKey, const QString &name, bool caseSensitive) const;
     QString FindCssClass(const QString &cssKey, const QString &name) const;
+    // The HTML documents whose class/ID list holds the name (an ID with its
+    // "#"), sorted like the link lists; from an index built once per change
+    // of the site, so reports never scan every document for every name.
+    const QStringList &DocumentsUsingName(const QString &name, bool caseSensitive) const;
     // Reports (u_SiteReports.cpp).
     bool GetUnusedClasses(const QString &cssKey, QStringList &list, bool caseSensitive) const;
     bool GetUndefinedClasses(const QString &htmlKey, QStringList &list, bool caseSensitive) const;
@@ -220,6 +224,7 @@ private:
                               const std::function<bool(const TqsFileRec &)> &keep) const;
     bool HasBrokenLink(const QString &htmlKey) const;
     const ClassIndex *IndexOf(const TqsSiteClassIdTable &table, const QString &key) const;
+    void InvalidateIndexes();
     bool LoadTables(const QString &folder, QString *error);
     TqsSiteInfo MakeInfo() const;
     bool WriteInfoFile(QString *error = nullptr);
@@ -265,7 +270,11 @@ private:
     TqsSiteClassIdTable m_htmlClasses;
     // Built on first use after a change, so that reports look names up
     // instead of scanning lists.
-    mutable QHash<QString, std::shared_ptr<ClassIndex>> m_classIndex;
+    mutable QHash<QString, std::shared_ptr<ClassIndex>> m_cssClassIndex;
+    mutable QHash<QString, std::shared_ptr<ClassIndex>> m_htmlClassIndex;
+    mutable QHash<QString, QStringList> m_documentsByName; // exact names
+    mutable QHash<QString, QStringList> m_documentsByFoldedName;
+    mutable bool m_documentsByNameValid = false;
     mutable QHash<QString, QStringList> m_importers;
     mutable bool m_importersValid = false;
 };

@@ -506,8 +506,7 @@ bool TqsSkelmarSite::RebuildSite(TqsRebuildResults &results, bool quiet)
                     (this->*remove)(key);
                     deleted << key;
                 }
-            } else if (TwoSecondUnits(DateTimeToDays(info.lastModified())) !=
-                       TwoSecondUnits(rec.modified)) {
+            } else if (TwoSecondUnits(DateTimeToDays(info.lastModified())) != TwoSecondUnits(rec.modified)) {
                 if ((this->*update)(key))
                     modified << key;
             }

@@ -83,11 +83,14 @@ QList<TqsReportNode> UsageTree(const TqsSkelmarSite &site)
         const QStringList classes = site.GetCssClasses(sheet);
         if (documents.isEmpty() || classes.isEmpty())
             continue;
+        const QSet<QString> linking(documents.cbegin(), documents.cend());
         TqsReportNode file = FileNode(sheet);
         for (const QString &name : classes) {
             TqsReportNode node = NameNode(name);
-            for (const QString &document : documents) {
-                if (site.HtmlUsesClass(document, name, false))
+            // Both lists are sorted alike, so the hits keep the order of the
+            // linking documents.
+            for (const QString &document : site.DocumentsUsingName(name, false)) {
+                if (linking.contains(document))
                     node.children << FileNode(document);
             }
             node.hits = int(node.children.size());
@@ -150,12 +153,13 @@ bool TqsSkelmarSite::GetUnusedClasses(const QString &cssKey, QStringList &list, 
 {
     NameList result(list, caseSensitive);
     const QStringList documents = GetLinkingDocuments(cssKey, true);
+    const QSet<QString> linking(documents.cbegin(), documents.cend());
     for (const QString &name : GetCssClasses(cssKey)) {
         if (result.Holds(name))
             continue;
-        const bool used = std::any_of(documents.cbegin(), documents.cend(), [&](const QString &document) {
-            return HtmlUsesClass(document, name, caseSensitive);
-        });
+        const QStringList &users = DocumentsUsingName(name, caseSensitive);
+        const bool used = std::any_of(users.cbegin(), users.cend(),
+                                      [&](const QString &document) { return linking.contains(document); });
         if (!used)
             result.Add(name);
     }
