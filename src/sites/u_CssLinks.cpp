@@ -267,10 +267,11 @@ TqsInsertResult InsertStyleSheetReference(const QString &styleSheet, const QStri
         // The backup holds the file's bytes exactly as they were.
         const QString backup = FreeBackupName(document);
         QFile original(document);
+        QString why;
         if (!original.open(QIODevice::ReadOnly) ||
-            !WriteFileAtomically(backup, original.readAll(), std::nullopt, &result.error)) {
-            if (result.error.isEmpty())
-                result.error = sitetexts::sBackupFailed.toString().arg(backup, original.errorString());
+            !WriteFileAtomically(backup, original.readAll(), std::nullopt, &why)) {
+            result.error =
+                sitetexts::sBackupFailed.toString().arg(backup, why.isEmpty() ? original.errorString() : why);
             result.code = kInsertFailed;
             return result;
         }

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace skelmar;
 
 namespace {
@@ -200,21 +204,32 @@ TEST_F(CssLinkFiles, WritingKeepsEncodingLineBreaksAndEveryBackup)
     EXPECT_FALSE(RemoveStyleSheetLink(sheet, doc)); // nothing left to remove
 }
 
+// Regression test for issue 25: a backup that failed did not stop the write.
 TEST_F(CssLinkFiles, FailedBackupStopsTheWrite)
 {
     const QString sheet = Write(QStringLiteral("s.css"), "p{}");
-    const QByteArray original = "<head></head>";
-    const QString doc = Write(QStringLiteral("sub/p.htm"), original);
-    // The folder refuses new files, so no backup can be made there.
-    QFile::setPermissions(m_dir.path() + QStringLiteral("/sub"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(m_dir.path() + QStringLiteral("/sub")).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    const QByteArray original = "<head></head>" + QByteArray(4096, ' ');
+    const QString doc = Write(QStringLiteral("p.htm"), original);
+    // Files may not grow past 1 KiB in this process (this test runs alone in
+    // it): the backup of a 4 KiB page cannot be written, as on a full disk.
+    struct rlimit saved
+    {
+    };
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     const TqsInsertResult r = InsertStyleSheetReference(sheet, doc, ioLink | ioBackup, false);
-    QFile::setPermissions(m_dir.path() + QStringLiteral("/sub"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(r.code, kInsertFailed);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("The backup ") + doc + QStringLiteral(".bak")))
+        << r.error.toStdString();
     EXPECT_EQ(test::ReadAll(doc), original);
+    EXPECT_FALSE(QFileInfo::exists(doc + QStringLiteral(".bak")));
+    // Without the backup the same page is linked: only the backup failed.
+    EXPECT_EQ(InsertStyleSheetReference(sheet, doc, ioLink, false).code, kInsertWritten);
 }
 
 } // namespace
