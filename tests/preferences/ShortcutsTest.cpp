@@ -62,7 +62,7 @@ TEST(CommandTableTest, OnlyCutCopyPasteAndPropertyHelpAreFixed)
 {
     QStringList fixed;
     for (const CommandInfo &command : Commands()) {
-        if (command.fixed)
+        if (command.Has(command_flag::Fixed))
             fixed.append(QString::fromLatin1(command.name));
     }
     EXPECT_EQ(fixed, (QStringList{"actEditCut", "actEditCopy", "actEditPaste", "actHelpCSS"}));

@@ -23,145 +23,122 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include <optional>
+
 namespace skelmar {
 
 namespace {
 
-// nullptr in a list of command names stands for a separator.
-constexpr const char *kSeparator = nullptr;
+// Stands for a separator in a list of commands.
+constexpr std::nullopt_t kSeparator = std::nullopt;
 
 struct PanelInfo
 {
     const char *objectName;
     QStringView caption;
     Qt::DockWidgetArea area;
-    const char *toggleCommand;
+    Cmd toggleCommand;
 };
 
 const PanelInfo kPanels[] = {
-    {"qsAlignInspect", texts::sPanelInspector, Qt::RightDockWidgetArea, "actViewStyleInspector"},
-    {"qsAlignSelectors", texts::sPanelSelectors, Qt::RightDockWidgetArea, "actViewSelectors"},
-    {"qsAlignOutput", texts::sPanelOutput, Qt::BottomDockWidgetArea, "actViewOutput"},
-    {"qsAlignPalette", texts::sPanelPalette, Qt::LeftDockWidgetArea, "actViewPalette"},
+    {"qsAlignInspect", texts::sPanelInspector, Qt::RightDockWidgetArea, Cmd::actViewStyleInspector},
+    {"qsAlignSelectors", texts::sPanelSelectors, Qt::RightDockWidgetArea, Cmd::actViewSelectors},
+    {"qsAlignOutput", texts::sPanelOutput, Qt::BottomDockWidgetArea, Cmd::actViewOutput},
+    {"qsAlignPalette", texts::sPanelPalette, Qt::LeftDockWidgetArea, Cmd::actViewPalette},
 };
 
 struct ViewInfo
 {
     const char *objectName;
-    const char *command;
+    Cmd command;
 };
 
 const ViewInfo kViews[] = {
-    {"pnlEditArea", "actViewEdit"},       {"pnlSiteSummary", "actViewSiteSummary"},
-    {"pnlSiteLinks", "actViewSiteLinks"}, {"pnlSiteReports", "actViewSiteReports"},
-    {"pnlNews", "actViewNews"},
-};
-
-// Commands whose state is a check mark.
-const char *const kCheckable[] = {
-    "actViewStyleInspector", "actViewSelectors",      "actViewOutput",
-    "actViewPalette",        "actViewViewBar",        "actViewStatusBar",
-    "actViewFullScreen",     "actViewEdit",           "actViewSiteSummary",
-    "actViewSiteLinks",      "actViewSiteReports",    "actViewNews",
-    "actViewSingleEditor",   "actViewStackedEditors", "actViewSideBySideEditors",
-    "actEditWordWrap",       "actOptionsShowHidden",  "actOptionsLockToolbars",
-    "actPreviewMicrosoft",   "actPreviewNetscape",    "actPreviewSplit",
-    "actPreviewApplyStyle",  "actPreviewRulers",
-};
-
-// Commands whose work is built. Every other command is present and disabled
-// until the part that does its work arrives.
-const char *const kAvailable[] = {
-    "actFileExit",       "actViewStyleInspector", "actViewSelectors",
-    "actViewOutput",     "actViewPalette",        "actViewStatusBar",
-    "actViewFullScreen", "actViewEdit",           "actOptionsLockToolbars",
-    "actHelpAbout",
+    {"pnlEditArea", Cmd::actViewEdit},       {"pnlSiteSummary", Cmd::actViewSiteSummary},
+    {"pnlSiteLinks", Cmd::actViewSiteLinks}, {"pnlSiteReports", Cmd::actViewSiteReports},
+    {"pnlNews", Cmd::actViewNews},
 };
 
 struct IconInfo
 {
-    const char *command;
+    Cmd command;
     QStyle::StandardPixmap pixmap;
 };
 
 const IconInfo kIcons[] = {
-    {"actFileNewBlank", QStyle::SP_FileIcon},
-    {"actFileOpen", QStyle::SP_DialogOpenButton},
-    {"actFileSave", QStyle::SP_DialogSaveButton},
-    {"actFileClose", QStyle::SP_DialogCloseButton},
-    {"actEditUndo", QStyle::SP_ArrowBack},
-    {"actEditRedo", QStyle::SP_ArrowForward},
-    {"actViewRefresh", QStyle::SP_BrowserReload},
-    {"actHelpMain", QStyle::SP_DialogHelpButton},
-    {"actToolsStyleCheck", QStyle::SP_DialogApplyButton},
-    {"actSiteOpen", QStyle::SP_DirOpenIcon},
-    {"actPreviewUpdate", QStyle::SP_BrowserReload},
+    {Cmd::actFileNewBlank, QStyle::SP_FileIcon},
+    {Cmd::actFileOpen, QStyle::SP_DialogOpenButton},
+    {Cmd::actFileSave, QStyle::SP_DialogSaveButton},
+    {Cmd::actFileClose, QStyle::SP_DialogCloseButton},
+    {Cmd::actEditUndo, QStyle::SP_ArrowBack},
+    {Cmd::actEditRedo, QStyle::SP_ArrowForward},
+    {Cmd::actViewRefresh, QStyle::SP_BrowserReload},
+    {Cmd::actHelpMain, QStyle::SP_DialogHelpButton},
+    {Cmd::actToolsStyleCheck, QStyle::SP_DialogApplyButton},
+    {Cmd::actSiteOpen, QStyle::SP_DirOpenIcon},
+    {Cmd::actPreviewUpdate, QStyle::SP_BrowserReload},
 };
 
 } // namespace
 
 void TfSKEditMain::CreateActions()
 {
+    m_actions.reserve(kCommandCount);
     for (const CommandInfo &command : Commands()) {
         auto *action = new QAction(QString::fromLatin1(command.caption), this);
-        const QString name = QString::fromLatin1(command.name);
-        action->setObjectName(name);
+        action->setObjectName(QString::fromLatin1(command.name));
         action->setStatusTip(PlainCaption(command));
         action->setToolTip(PlainCaption(command));
+        action->setCheckable(command.Has(command_flag::Checkable));
         action->setEnabled(false);
         m_actions.append(action);
-        m_byName.insert(name.toLower(), action);
     }
-    for (const char *name : kCheckable)
-        Action(name)->setCheckable(true);
-    for (const char *name : kAvailable)
-        m_available.insert(QString::fromLatin1(name).toLower(), true);
     for (const IconInfo &icon : kIcons)
-        Action(icon.command)->setIcon(style()->standardIcon(icon.pixmap));
+        Command(icon.command).setIcon(style()->standardIcon(icon.pixmap));
     // The view commands pick one of five views.
     auto *views = new QActionGroup(this);
     for (const ViewInfo &view : kViews)
-        views->addAction(Action(view.command));
+        views->addAction(&Command(view.command));
     auto *splits = new QActionGroup(this);
-    for (const char *name : {"actViewSingleEditor", "actViewStackedEditors", "actViewSideBySideEditors"})
-        splits->addAction(Action(name));
-    Action(u"actViewSingleEditor")->setChecked(true);
-    Action(u"actViewEdit")->setChecked(true);
-    Action(u"actViewStatusBar")->setChecked(true);
-    Action(u"actPreviewApplyStyle")->setChecked(true);
+    for (Cmd command : {Cmd::actViewSingleEditor, Cmd::actViewStackedEditors, Cmd::actViewSideBySideEditors})
+        splits->addAction(&Command(command));
+    Command(Cmd::actViewSingleEditor).setChecked(true);
+    Command(Cmd::actViewEdit).setChecked(true);
+    Command(Cmd::actViewStatusBar).setChecked(true);
+    Command(Cmd::actPreviewApplyStyle).setChecked(true);
 }
 
-QAction *TfSKEditMain::Action(QStringView name) const
+QAction &TfSKEditMain::Command(Cmd command) const
 {
-    return m_byName.value(name.toString().toLower());
+    // Every row of the command table has its action from construction on.
+    return *m_actions[int(command)];
 }
 
-void TfSKEditMain::AddCommands(QWidget *target, std::initializer_list<const char *> names)
+void TfSKEditMain::AddCommands(QWidget *target, CommandEntries commands)
 {
-    for (const char *name : names) {
-        if (name == kSeparator) {
-            auto *separator = new QAction(target);
-            separator->setSeparator(true);
-            target->addAction(separator);
-        } else {
-            target->addAction(Action(name));
+    for (const std::optional<Cmd> &command : commands) {
+        if (command) {
+            target->addAction(&Command(*command));
+            continue;
         }
+        auto *separator = new QAction(target);
+        separator->setSeparator(true);
+        target->addAction(separator);
     }
 }
 
-QMenu *TfSKEditMain::AddMenu(QStringView title, std::initializer_list<const char *> names)
+QMenu *TfSKEditMain::AddMenu(QStringView title, CommandEntries commands)
 {
     QMenu *menu = menuBar()->addMenu(title.toString());
-    AddCommands(menu, names);
+    AddCommands(menu, commands);
     return menu;
 }
 
-QToolBar *TfSKEditMain::AddToolBar(QStringView title, const char *objectName,
-                                   std::initializer_list<const char *> names)
+QToolBar *TfSKEditMain::AddToolBar(QStringView title, const char *objectName, CommandEntries commands)
 {
     QToolBar *bar = addToolBar(title.toString());
     bar->setObjectName(QLatin1String(objectName));
-    AddCommands(bar, names);
+    AddCommands(bar, commands);
     m_toolBars.append(bar);
     return bar;
 }
@@ -169,77 +146,79 @@ QToolBar *TfSKEditMain::AddToolBar(QStringView title, const char *objectName,
 void TfSKEditMain::CreateMenus()
 {
     menuBar()->setObjectName(QStringLiteral("mnuMain"));
-    AddMenu(texts::sMenuFile, {"actFileNewBlank",
-                               "actFileNew",
-                               "actFileNewFromTemplate",
-                               "actFileNewFromHTML",
-                               "actFileNewExtract",
+    AddMenu(texts::sMenuFile, {Cmd::actFileNewBlank,
+                               Cmd::actFileNew,
+                               Cmd::actFileNewFromTemplate,
+                               Cmd::actFileNewFromHTML,
+                               Cmd::actFileNewExtract,
                                kSeparator,
-                               "actFileOpen",
-                               "actFileOpenFromWeb",
+                               Cmd::actFileOpen,
+                               Cmd::actFileOpenFromWeb,
                                kSeparator,
-                               "actFileSave",
-                               "actFileSaveAs",
-                               "actFileSaveAll",
+                               Cmd::actFileSave,
+                               Cmd::actFileSaveAs,
+                               Cmd::actFileSaveAll,
                                kSeparator,
-                               "actFileClose",
-                               "actFileCloseAll",
-                               "actFileCloseAllActiveTab",
+                               Cmd::actFileClose,
+                               Cmd::actFileCloseAll,
+                               Cmd::actFileCloseAllActiveTab,
                                kSeparator,
-                               "actFileExport",
-                               "actFilePrint",
-                               "actFilePrintSelection",
+                               Cmd::actFileExport,
+                               Cmd::actFilePrint,
+                               Cmd::actFilePrintSelection,
                                kSeparator,
-                               "actFileExit"});
+                               Cmd::actFileExit});
     AddMenu(texts::sMenuEdit,
-            {"actEditUndo", "actEditRedo", kSeparator, "actEditCut", "actEditCopy", "actEditPaste",
-             "actEditSelectAll", "actEditSelectRule", kSeparator, "actEditIndent", "actEditUnindent",
-             "actEditComment", kSeparator, "actEditNextDecBlock", "actEditPrevDecBlock", kSeparator,
-             "actEditColorValue", kSeparator, "actEditWordWrap"});
-    QMenu *view =
-        AddMenu(texts::sMenuView,
-                {"actViewEdit", "actViewSiteSummary", "actViewSiteLinks", "actViewSiteReports", "actViewNews",
-                 kSeparator, "actViewStyleInspector", "actViewSelectors", "actViewOutput", "actViewPalette",
-                 "actViewViewBar", "actViewStatusBar", kSeparator});
+            {Cmd::actEditUndo, Cmd::actEditRedo, kSeparator, Cmd::actEditCut, Cmd::actEditCopy,
+             Cmd::actEditPaste, Cmd::actEditSelectAll, Cmd::actEditSelectRule, kSeparator, Cmd::actEditIndent,
+             Cmd::actEditUnindent, Cmd::actEditComment, kSeparator, Cmd::actEditNextDecBlock,
+             Cmd::actEditPrevDecBlock, kSeparator, Cmd::actEditColorValue, kSeparator, Cmd::actEditWordWrap});
+    QMenu *view = AddMenu(texts::sMenuView,
+                          {Cmd::actViewEdit, Cmd::actViewSiteSummary, Cmd::actViewSiteLinks,
+                           Cmd::actViewSiteReports, Cmd::actViewNews, kSeparator, Cmd::actViewStyleInspector,
+                           Cmd::actViewSelectors, Cmd::actViewOutput, Cmd::actViewPalette,
+                           Cmd::actViewViewBar, Cmd::actViewStatusBar, kSeparator});
     QMenu *split = view->addMenu(texts::sMenuSplit.toString());
     split->setObjectName(QStringLiteral("mnuSplit"));
-    AddCommands(split, {"actViewSingleEditor", "actViewStackedEditors", "actViewSideBySideEditors"});
-    AddCommands(view, {kSeparator, "actViewNextDoc", "actViewPrevDoc", kSeparator, "actViewCollapseAll",
-                       "actViewExpandAll", kSeparator, "actViewToggleEditorInspectorFocus",
-                       "actViewFullScreen", "actViewRefresh"});
-    AddMenu(texts::sMenuSearch,
-            {"actSearchFind", "actSearchReplace", "actSearchFindAgain", kSeparator, "actSearchRenameClass"});
+    AddCommands(split, {Cmd::actViewSingleEditor, Cmd::actViewStackedEditors, Cmd::actViewSideBySideEditors});
+    AddCommands(view, {kSeparator, Cmd::actViewNextDoc, Cmd::actViewPrevDoc, kSeparator,
+                       Cmd::actViewCollapseAll, Cmd::actViewExpandAll, kSeparator,
+                       Cmd::actViewToggleEditorInspectorFocus, Cmd::actViewFullScreen, Cmd::actViewRefresh});
+    AddMenu(texts::sMenuSearch, {Cmd::actSearchFind, Cmd::actSearchReplace, Cmd::actSearchFindAgain,
+                                 kSeparator, Cmd::actSearchRenameClass});
     AddMenu(texts::sMenuTools,
-            {"actToolsStyleCheck", "actToolsStyleCheckAll", "actToolsConfigureStyleChecker", kSeparator,
-             "actToolsStyleSweeper", "actToolsConfigureStyleSweeper", kSeparator, "actToolsStyleInsight",
-             "actToolsColor", "actToolsNewSelector", "actToolsBoxEditor", "actToolsPosEditor", kSeparator,
-             "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", kSeparator, "actToolsLinkWizard",
-             "actToolsW3CValidate"});
-    AddMenu(texts::sMenuPreview, {"actPreviewUpdate", "actPreviewApplyStyle", "actPreviewSelect",
-                                  "actPreviewEdit", kSeparator, "actPreviewMicrosoft", "actPreviewNetscape",
-                                  "actPreviewSplit", kSeparator, "actPreviewRulers", "actPreviewExternal"});
-    AddMenu(texts::sMenuSite,
-            {"actSiteNew", "actSiteOpen", "actSiteRebuild", "actSiteRecreate", "actSiteClose"});
+            {Cmd::actToolsStyleCheck, Cmd::actToolsStyleCheckAll, Cmd::actToolsConfigureStyleChecker,
+             kSeparator, Cmd::actToolsStyleSweeper, Cmd::actToolsConfigureStyleSweeper, kSeparator,
+             Cmd::actToolsStyleInsight, Cmd::actToolsColor, Cmd::actToolsNewSelector, Cmd::actToolsBoxEditor,
+             Cmd::actToolsPosEditor, kSeparator, Cmd::actToolsRuleFormatSingle,
+             Cmd::actToolsRuleFormatMultiple, kSeparator, Cmd::actToolsLinkWizard, Cmd::actToolsW3CValidate});
+    AddMenu(texts::sMenuPreview,
+            {Cmd::actPreviewUpdate, Cmd::actPreviewApplyStyle, Cmd::actPreviewSelect, Cmd::actPreviewEdit,
+             kSeparator, Cmd::actPreviewMicrosoft, Cmd::actPreviewNetscape, Cmd::actPreviewSplit, kSeparator,
+             Cmd::actPreviewRulers, Cmd::actPreviewExternal});
+    AddMenu(texts::sMenuSite, {Cmd::actSiteNew, Cmd::actSiteOpen, Cmd::actSiteRebuild, Cmd::actSiteRecreate,
+                               Cmd::actSiteClose});
     AddMenu(texts::sMenuOptions,
-            {"actOptions", kSeparator, "actOptionsSelectStyleDef", kSeparator, "actOptionsManageLayouts",
-             "actOptionsCustomizeToolbars", "actOptionsLockToolbars", kSeparator,
-             "actOptionsCustomizeEditorMenu", "actOptionsResetEditorMenu", kSeparator, "actOptionsShowHidden",
-             kSeparator, "actOptionsConfigureBrowsers", "actOptionsConfigureApps", kSeparator,
-             "actOptionsExportSettings"});
-    AddMenu(texts::sMenuHelp, {"actHelpMain", "actHelpCssReference", "actHelpCssTips",
-                               "actHelpKeyboardShortcuts", "actHelpCSS", "actHelpTutorial", kSeparator,
-                               "actHelpHome", "actHelpSupport", "actHelpOrder", kSeparator, "actHelpAbout"});
+            {Cmd::actOptions, kSeparator, Cmd::actOptionsSelectStyleDef, kSeparator,
+             Cmd::actOptionsManageLayouts, Cmd::actOptionsCustomizeToolbars, Cmd::actOptionsLockToolbars,
+             kSeparator, Cmd::actOptionsCustomizeEditorMenu, Cmd::actOptionsResetEditorMenu, kSeparator,
+             Cmd::actOptionsShowHidden, kSeparator, Cmd::actOptionsConfigureBrowsers,
+             Cmd::actOptionsConfigureApps, kSeparator, Cmd::actOptionsExportSettings});
+    AddMenu(texts::sMenuHelp,
+            {Cmd::actHelpMain, Cmd::actHelpCssReference, Cmd::actHelpCssTips, Cmd::actHelpKeyboardShortcuts,
+             Cmd::actHelpCSS, Cmd::actHelpTutorial, kSeparator, Cmd::actHelpHome, Cmd::actHelpSupport,
+             Cmd::actHelpOrder, kSeparator, Cmd::actHelpAbout});
 }
 
 void TfSKEditMain::CreateToolBars()
 {
     AddToolBar(texts::sToolBarStandard, "tbStandard",
-               {"actFileNewBlank", "actFileOpen", "actFileSave", "actFileSaveAll", kSeparator, "actEditCut",
-                "actEditCopy", "actEditPaste", kSeparator, "actEditUndo", "actEditRedo", kSeparator,
-                "actSearchFind", "actSearchReplace"});
-    QToolBar *edit =
-        AddToolBar(texts::sToolBarEdit, "tbEdit",
-                   {"actEditIndent", "actEditUnindent", "actEditComment", kSeparator, "actEditColorValue"});
+               {Cmd::actFileNewBlank, Cmd::actFileOpen, Cmd::actFileSave, Cmd::actFileSaveAll, kSeparator,
+                Cmd::actEditCut, Cmd::actEditCopy, Cmd::actEditPaste, kSeparator, Cmd::actEditUndo,
+                Cmd::actEditRedo, kSeparator, Cmd::actSearchFind, Cmd::actSearchReplace});
+    QToolBar *edit = AddToolBar(
+        texts::sToolBarEdit, "tbEdit",
+        {Cmd::actEditIndent, Cmd::actEditUnindent, Cmd::actEditComment, kSeparator, Cmd::actEditColorValue});
     // The luminosity box: shown by the rule-selection flow while the caret
     // is in a colour value it can rewrite.
     auto *box = new TqsBarHSLSpinEdit(edit);
@@ -256,13 +235,13 @@ void TfSKEditMain::CreateToolBars()
     // disappears, ends the first row so that it keeps its room.
     addToolBarBreak();
     AddToolBar(texts::sToolBarTools, "tbTools",
-               {"actToolsStyleCheck", "actToolsStyleSweeper", kSeparator, "actToolsColor",
-                "actToolsNewSelector", "actToolsBoxEditor", "actToolsPosEditor", kSeparator,
-                "actToolsLinkWizard"});
-    AddToolBar(
-        texts::sToolBarViews, "tbViews",
-        {"actViewEdit", "actViewSiteSummary", "actViewSiteLinks", "actViewSiteReports", "actViewNews"});
-    AddToolBar(texts::sToolBarPreview, "tbPreview", {"actPreviewUpdate", "actPreviewExternal"});
+               {Cmd::actToolsStyleCheck, Cmd::actToolsStyleSweeper, kSeparator, Cmd::actToolsColor,
+                Cmd::actToolsNewSelector, Cmd::actToolsBoxEditor, Cmd::actToolsPosEditor, kSeparator,
+                Cmd::actToolsLinkWizard});
+    AddToolBar(texts::sToolBarViews, "tbViews",
+               {Cmd::actViewEdit, Cmd::actViewSiteSummary, Cmd::actViewSiteLinks, Cmd::actViewSiteReports,
+                Cmd::actViewNews});
+    AddToolBar(texts::sToolBarPreview, "tbPreview", {Cmd::actPreviewUpdate, Cmd::actPreviewExternal});
 }
 
 void TfSKEditMain::CreateViews()
@@ -300,11 +279,11 @@ void TfSKEditMain::CreateDockPanels()
         panel->setWidget(content);
         addDockWidget(info.area, panel);
         m_panels.append(panel);
-        QAction *toggle = Action(info.toggleCommand);
+        QAction *toggle = &Command(info.toggleCommand);
         toggle->setChecked(true);
         connect(panel, &QDockWidget::visibilityChanged, toggle,
                 [toggle, panel] { toggle->setChecked(!panel->isHidden()); });
-        connect(toggle, &QAction::triggered, panel, [this, panel](bool on) {
+        ConnectToggle(info.toggleCommand, [this, panel](bool on) {
             if (m_created && !m_closing)
                 panel->setVisible(on);
         });
@@ -319,52 +298,48 @@ void TfSKEditMain::CreateDockPanels()
 
 void TfSKEditMain::ConnectCommands()
 {
-    connect(Action(u"actFileExit"), &QAction::triggered, this, &QWidget::close);
-    connect(Action(u"actViewEdit"), &QAction::triggered, this, [this] { SwitchView(ViewEdit); });
-    connect(Action(u"actViewStatusBar"), &QAction::triggered, this,
-            [this](bool on) { statusBar()->setVisible(on); });
-    connect(Action(u"actViewFullScreen"), &QAction::triggered, this, &TfSKEditMain::SetFullScreen);
-    connect(Action(u"actOptionsLockToolbars"), &QAction::triggered, this, [this](bool locked) {
+    ConnectCommand(Cmd::actFileExit, [this] { close(); });
+    ConnectCommand(Cmd::actViewEdit, [this] { SwitchView(ViewEdit); });
+    ConnectToggle(Cmd::actViewStatusBar, [this](bool on) { statusBar()->setVisible(on); });
+    ConnectToggle(Cmd::actViewFullScreen, [this](bool on) { SetFullScreen(on); });
+    ConnectToggle(Cmd::actOptionsLockToolbars, [this](bool locked) {
         SetLockToolbars(locked);
         m_settings.SetBool(setting::LockToolbars, locked);
     });
-    connect(Action(u"actHelpAbout"), &QAction::triggered, this,
-            [this] { QMessageBox::about(this, texts::sAppTitle.toString(), texts::sAboutText.toString()); });
+    ConnectCommand(Cmd::actHelpAbout, [this] {
+        QMessageBox::about(this, texts::sAppTitle.toString(), texts::sAboutText.toString());
+    });
 }
 
-void TfSKEditMain::SetCommandEnabled(const char *name, bool enabled)
+void TfSKEditMain::ConnectCommand(Cmd command, std::function<void()> work)
 {
-    const QString key = QString::fromLatin1(name).toLower();
-    if (QAction *action = m_byName.value(key))
-        action->setEnabled(enabled && m_available.value(key));
+    connect(&Command(command), &QAction::triggered, this, [work = std::move(work)] { work(); });
+    m_available.set(size_t(command));
+}
+
+void TfSKEditMain::ConnectToggle(Cmd command, std::function<void(bool)> work)
+{
+    connect(&Command(command), &QAction::triggered, this, std::move(work));
+    m_available.set(size_t(command));
+}
+
+void TfSKEditMain::SetCommandEnabled(Cmd command, bool enabled)
+{
+    Command(command).setEnabled(enabled && m_available.test(size_t(command)));
 }
 
 void TfSKEditMain::UpdateViewCommands()
 {
-    // Commands that act on the edit view's documents work only there.
-    static const char *const kEditViewOnly[] = {
-        "actFileClose", "actFileCloseAll", "actFileSaveAs", "actFilePrint", "actFilePrintSelection",
-        "actFileExport", "actEditCut", "actEditCopy", "actEditPaste", "actEditSelectAll", "actEditIndent",
-        "actEditUnindent", "actEditUndo", "actEditRedo", "actEditNextDecBlock", "actEditPrevDecBlock",
-        "actEditWordWrap", "actEditComment", "actEditSelectRule", "actViewStyleInspector", "actViewOutput",
-        "actViewSelectors", "actViewToggleEditorInspectorFocus", "actViewNextDoc", "actViewPrevDoc",
-        "actViewExpandAll", "actViewCollapseAll", "actViewSingleEditor", "actToolsColor",
-        "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", "actToolsStyleInsight",
-        "actToolsStyleCheck", "actToolsStyleCheckAll", "actToolsW3CValidate", "actToolsNewSelector",
-        "actToolsLinkWizard", "actToolsStyleSweeper", "actToolsConfigureStyleSweeper", "actToolsBoxEditor",
-        "actToolsPosEditor", "actSearchFind", "actSearchReplace", "actSearchFindAgain",
-        "actSearchRenameClass", "actOptionsSelectStyleDef", "actOptionsShowHidden",
-        // TODO: the preview commands also need the preview features, and
-        // actPreviewEdit needs UseDefault off, once the preview part lands.
-        "actPreviewMicrosoft", "actPreviewSelect", "actPreviewUpdate", "actPreviewExternal",
-        "actPreviewRulers"};
+    // TODO: the preview commands also need the preview features, and
+    // actPreviewEdit needs UseDefault off, once the preview part lands.
     const bool editView = m_currentView == ViewEdit;
-    for (auto it = m_available.cbegin(); it != m_available.cend(); ++it)
-        Action(it.key())->setEnabled(it.value());
-    for (const char *name : kEditViewOnly)
-        SetCommandEnabled(name, editView);
+    for (int i = 0; i < kCommandCount; ++i) {
+        const Cmd command = Cmd(i);
+        const bool viewAllows = editView || !CommandOf(command).Has(command_flag::EditViewOnly);
+        SetCommandEnabled(command, viewAllows);
+    }
     for (int v = 0; v < int(std::size(kViews)); ++v)
-        Action(kViews[v].command)->setChecked(v == m_currentView);
+        Command(kViews[v].command).setChecked(v == m_currentView);
     // The rule commands follow the caret, not the view: the flow decides.
     if (m_ruleFlow)
         m_ruleFlow->SetEditViewActive(editView);

@@ -130,7 +130,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     connect(docs, &DocumentCommands::RecentFilesChanged, this,
             [](const QStringList &oldestFirst) { RegWriteList(RecentFilesKey(), oldestFirst); });
     connect(docs, &DocumentCommands::CloseAllCaptionChanged, this,
-            [this](const QString &caption) { Action(u"actFileCloseAllActiveTab")->setText(caption); });
+            [this](const QString &caption) { Command(Cmd::actFileCloseAllActiveTab).setText(caption); });
     connect(qApp, &QApplication::applicationStateChanged, docs, [docs](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
             return;
@@ -139,35 +139,32 @@ void TfSKEditMain::ConnectDocumentCommands()
     });
 
     using Handler = std::function<void()>;
-    const std::pair<const char *, Handler> commands[] = {
-        {"actFileNewBlank", [docs] { docs->NewBlankDocument(); }},
-        {"actFileNewFromHTML", [docs] { docs->NewFromHtml(); }},
-        {"actFileOpen", [docs] { docs->OpenDocument(); }},
-        {"actFileSave", [docs] { docs->SaveCurrentDocument(); }},
-        {"actFileSaveAs", [docs] { docs->SaveCurrentDocumentAs(); }},
-        {"actFileSaveAll", [docs] { docs->SaveAllDocuments(); }},
-        {"actFileClose", [docs] { docs->CloseCurrentDocument(); }},
-        {"actFileCloseAll", [docs] { docs->CloseAllDocuments(); }},
-        {"actFileCloseAllActiveTab", [docs] { docs->CloseAllDocuments(DocumentCommands::pcCurrent); }},
-        {"actFilePrint", [this] { PrintCurrentDocument(false); }},
-        {"actFilePrintSelection", [this] { PrintCurrentDocument(true); }},
-        {"actViewSingleEditor", [docs] { docs->SetSplitMode(TqsEditorPanes::smSingle); }},
-        {"actViewStackedEditors", [docs] { docs->SetSplitMode(TqsEditorPanes::smStacked); }},
-        {"actViewSideBySideEditors", [docs] { docs->SetSplitMode(TqsEditorPanes::smSideBySide); }},
-        {"actViewNextDoc", [docs] { docs->CurrentPane()->NextDocument(); }},
-        {"actViewPrevDoc", [docs] { docs->CurrentPane()->PrevDocument(); }},
-        {"actEditUndo", [docs] { docs->CurrentEditor()->undo(); }},
-        {"actEditRedo", [docs] { docs->CurrentEditor()->redo(); }},
-        {"actEditCut", [docs] { docs->CurrentEditor()->cut(); }},
-        {"actEditCopy", [docs] { docs->CurrentEditor()->copy(); }},
-        {"actEditPaste", [docs] { docs->CurrentEditor()->paste(); }},
-        {"actEditSelectAll", [docs] { docs->CurrentEditor()->selectAll(); }},
+    const std::pair<Cmd, Handler> commands[] = {
+        {Cmd::actFileNewBlank, [docs] { docs->NewBlankDocument(); }},
+        {Cmd::actFileNewFromHTML, [docs] { docs->NewFromHtml(); }},
+        {Cmd::actFileOpen, [docs] { docs->OpenDocument(); }},
+        {Cmd::actFileSave, [docs] { docs->SaveCurrentDocument(); }},
+        {Cmd::actFileSaveAs, [docs] { docs->SaveCurrentDocumentAs(); }},
+        {Cmd::actFileSaveAll, [docs] { docs->SaveAllDocuments(); }},
+        {Cmd::actFileClose, [docs] { docs->CloseCurrentDocument(); }},
+        {Cmd::actFileCloseAll, [docs] { docs->CloseAllDocuments(); }},
+        {Cmd::actFileCloseAllActiveTab, [docs] { docs->CloseAllDocuments(DocumentCommands::pcCurrent); }},
+        {Cmd::actFilePrint, [this] { PrintCurrentDocument(false); }},
+        {Cmd::actFilePrintSelection, [this] { PrintCurrentDocument(true); }},
+        {Cmd::actViewSingleEditor, [docs] { docs->SetSplitMode(TqsEditorPanes::smSingle); }},
+        {Cmd::actViewStackedEditors, [docs] { docs->SetSplitMode(TqsEditorPanes::smStacked); }},
+        {Cmd::actViewSideBySideEditors, [docs] { docs->SetSplitMode(TqsEditorPanes::smSideBySide); }},
+        {Cmd::actViewNextDoc, [docs] { docs->CurrentPane()->NextDocument(); }},
+        {Cmd::actViewPrevDoc, [docs] { docs->CurrentPane()->PrevDocument(); }},
+        {Cmd::actEditUndo, [docs] { docs->CurrentEditor()->undo(); }},
+        {Cmd::actEditRedo, [docs] { docs->CurrentEditor()->redo(); }},
+        {Cmd::actEditCut, [docs] { docs->CurrentEditor()->cut(); }},
+        {Cmd::actEditCopy, [docs] { docs->CurrentEditor()->copy(); }},
+        {Cmd::actEditPaste, [docs] { docs->CurrentEditor()->paste(); }},
+        {Cmd::actEditSelectAll, [docs] { docs->CurrentEditor()->selectAll(); }},
     };
-    for (const auto &[name, handler] : commands) {
-        QAction *action = Action(name);
-        connect(action, &QAction::triggered, this, handler);
-        m_available.insert(QString::fromLatin1(name).toLower(), true);
-    }
+    for (const auto &[command, handler] : commands)
+        ConnectCommand(command, handler);
     CreateRecentFilesMenu();
     ConnectToolCommands();
     UpdateViewCommands();
@@ -180,8 +177,8 @@ void TfSKEditMain::CreateRecentFilesMenu()
         return;
     auto *recentMenu = new QMenu(tr("Recent Files"), fileMenu);
     recentMenu->setObjectName(QStringLiteral("mnuFileRecent"));
-    fileMenu->insertMenu(Action(u"actFileSave"), recentMenu);
-    fileMenu->insertSeparator(Action(u"actFileSave"));
+    fileMenu->insertMenu(&Command(Cmd::actFileSave), recentMenu);
+    fileMenu->insertSeparator(&Command(Cmd::actFileSave));
     connect(recentMenu, &QMenu::aboutToShow, this, [this, recentMenu] {
         recentMenu->clear();
         const QStringList files = m_documents->RecentFilesForMenu();

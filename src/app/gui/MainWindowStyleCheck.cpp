@@ -36,10 +36,8 @@ void TfSKEditMain::CreateStyleChecker()
     connect(m_checkerPanel->Tree(), &TqsStyleCheckerResultsTree::FindingSelected, this,
             &TfSKEditMain::ShowFinding);
 
-    connect(Action(u"actToolsStyleCheck"), &QAction::triggered, this,
-            &TfSKEditMain::StyleCheckCurrentDocument);
+    ConnectCommand(Cmd::actToolsStyleCheck, [this] { StyleCheckCurrentDocument(); });
     connect(this, &TfSKEditMain::StyleCheckRequested, this, &TfSKEditMain::StyleCheckCurrentDocument);
-    m_available.insert(QStringLiteral("acttoolsstylecheck"), true);
 }
 
 void TfSKEditMain::StyleCheckCurrentDocument()

@@ -42,14 +42,14 @@ void TfSKEditMain::ConnectToolCommands()
     m_sweeperRunner = new TqsStyleSweeperRunner(m_prompt.get(), this);
     connect(m_sweeperRunner, &TqsStyleSweeperRunner::ReplaceDocumentText, this,
             [this](QObject *, const QString &newText) { ReplaceCurrentText(newText); });
-    connect(Action(u"actToolsStyleSweeper"), &QAction::triggered, this, [this] {
+    ConnectCommand(Cmd::actToolsStyleSweeper, [this] {
         TqsStyleMemoTab *pane = m_documents->CurrentPane();
         const int index = pane->ActiveIndex();
         if (index < 0)
             return;
         m_sweeperRunner->Run(m_documents->CurrentEditor()->Text(), pane->IsDocumentReadOnly(index));
     });
-    connect(Action(u"actFileExport"), &QAction::triggered, this, [this] {
+    ConnectCommand(Cmd::actFileExport, [this] {
         TqsStyleMemoTab *pane = m_documents->CurrentPane();
         const int index = pane->ActiveIndex();
         if (index < 0)
@@ -58,8 +58,6 @@ void TfSKEditMain::ConnectToolCommands()
         ExportStyleSheet(this, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(), target,
                          m_prompt.get());
     });
-    for (const char *name : {"actToolsStyleSweeper", "actFileExport"})
-        m_available.insert(QString::fromLatin1(name).toLower(), true);
 }
 
 void TfSKEditMain::ReplaceCurrentText(const QString &newText)

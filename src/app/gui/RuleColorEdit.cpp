@@ -99,7 +99,7 @@ void TqsRuleSelectionFlow::UpdateColorCommands(bool inRule)
     TqsCaretColor color;
     const bool hasColor =
         m_editViewActive && inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
-    m_enableCommand("actEditColorValue", hasColor);
+    m_enableCommand(Cmd::actEditColorValue, hasColor);
     UpdateLuminosityBox(hasColor ? &color : nullptr);
 }
 

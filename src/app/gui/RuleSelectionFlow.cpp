@@ -24,15 +24,11 @@ namespace {
 // that the panels seem to follow at once.
 constexpr int kPanelDelayMs = 120;
 
-const char *const kRuleCommands[] = {"actToolsBoxEditor",        "actToolsPosEditor",
-                                     "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple",
-                                     "actFilePrintSelection",    "actEditSelectRule"};
-
 } // namespace
 
 TqsRuleSelectionFlow::TqsRuleSelectionFlow(QStatusBar *statusBar,
-                                           std::function<void(const char *, bool)> enableCommand,
-                                           IUserPrompt *prompt, IDocumentOpener *opener, QObject *parent)
+                                           std::function<void(Cmd, bool)> enableCommand, IUserPrompt *prompt,
+                                           IDocumentOpener *opener, QObject *parent)
     : QObject(parent), m_statusBar(statusBar), m_enableCommand(std::move(enableCommand)), m_prompt(prompt),
       m_opener(opener)
 {
@@ -218,19 +214,21 @@ void TqsRuleSelectionFlow::UpdateEditCommands()
 {
     const TqsStyleMemo *editor = CurrentEditor();
     const bool on = editor && InEditView();
-    m_enableCommand("actEditUndo", on && editor->CanUndo());
-    m_enableCommand("actEditRedo", on && editor->CanRedo());
+    m_enableCommand(Cmd::actEditUndo, on && editor->CanUndo());
+    m_enableCommand(Cmd::actEditRedo, on && editor->CanRedo());
     const bool selected = on && editor->hasSelectedText();
-    m_enableCommand("actEditCut", selected && !editor->isReadOnly());
-    m_enableCommand("actEditCopy", selected);
-    m_enableCommand("actEditPaste", on && editor->CanPaste());
-    m_enableCommand("actFileSave", on && editor->IsModified());
+    m_enableCommand(Cmd::actEditCut, selected && !editor->isReadOnly());
+    m_enableCommand(Cmd::actEditCopy, selected);
+    m_enableCommand(Cmd::actEditPaste, on && editor->CanPaste());
+    m_enableCommand(Cmd::actFileSave, on && editor->IsModified());
 }
 
 void TqsRuleSelectionFlow::UpdateRuleCommands(bool inRule)
 {
-    for (const char *name : kRuleCommands)
-        m_enableCommand(name, inRule);
+    for (int i = 0; i < kCommandCount; ++i) {
+        if (CommandOf(Cmd(i)).Has(command_flag::InRuleOnly))
+            m_enableCommand(Cmd(i), inRule);
+    }
     UpdateColorCommands(inRule);
 }
 

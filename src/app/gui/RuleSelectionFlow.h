@@ -17,6 +17,7 @@
 #include "editor/FileTypes.h"
 #include "model/u_CssColors.h"
 #include "model/u_CssProcs.h"
+#include "preferences/CommandTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -70,10 +71,10 @@ class TqsRuleSelectionFlow : public QObject
 {
     Q_OBJECT
 public:
-    // The command enabler turns a command on or off by name; the status bar
+    // The command enabler turns a command on or off; the status bar
     // gets the message, caret and site panels. prompt and opener are not
     // owned and must outlive the flow.
-    TqsRuleSelectionFlow(QStatusBar *statusBar, std::function<void(const char *, bool)> enableCommand,
+    TqsRuleSelectionFlow(QStatusBar *statusBar, std::function<void(Cmd, bool)> enableCommand,
                          IUserPrompt *prompt, IDocumentOpener *opener, QObject *parent = nullptr);
     ~TqsRuleSelectionFlow() override;
 
@@ -199,7 +200,7 @@ private:
     QLabel *m_site = nullptr;    // panel 2
     QTimer *m_statusTimer = nullptr;
     QTimer *m_panelTimer = nullptr;
-    std::function<void(const char *, bool)> m_enableCommand;
+    std::function<void(Cmd, bool)> m_enableCommand;
     IUserPrompt *m_prompt;
     IDocumentOpener *m_opener;
     TqsToolPanels m_panels;

@@ -28,16 +28,8 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
 {
     if (m_ruleFlow)
         return;
-    // The commands whose work the flow and the style memo provide.
-    static const char *const kRuleWork[] = {
-        "actEditSelectRule",        "actEditNextDecBlock",        "actEditPrevDecBlock", "actEditComment",
-        "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", "actViewCollapseAll",  "actViewExpandAll"};
-    for (const char *name : kRuleWork)
-        m_available.insert(QString::fromLatin1(name).toLower(), true);
-
     m_ruleFlow = new TqsRuleSelectionFlow(
-        statusBar(), [this](const char *name, bool on) { SetCommandEnabled(name, on); }, prompt, opener,
-        this);
+        statusBar(), [this](Cmd command, bool on) { SetCommandEnabled(command, on); }, prompt, opener, this);
     TqsRuleFlowOptions &o = m_ruleFlow->Options;
     o.AutoValidate = m_settings.Bool(setting::AutoValidate);
     o.AutoUpdatePreview = m_settings.Bool(setting::AutoUpdatePreview);
@@ -70,29 +62,29 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
             &TfSKEditMain::OpenWebAddressRequested);
 
     // Each rule command acts on the current pane's editor.
-    const auto onEditor = [this](const char *name, auto work) {
-        connect(Action(name), &QAction::triggered, this, [this, work] {
+    const auto onEditor = [this](Cmd command, void (*work)(TqsStyleMemo *)) {
+        ConnectCommand(command, [this, work] {
             if (TqsStyleMemo *editor = m_ruleFlow->CurrentEditor())
                 work(editor);
         });
     };
-    onEditor("actEditSelectRule", [](TqsStyleMemo *e) {
+    onEditor(Cmd::actEditSelectRule, [](TqsStyleMemo *e) {
         if (e->SelectRule())
             e->MarkRule();
     });
-    onEditor("actEditNextDecBlock", [](TqsStyleMemo *e) {
+    onEditor(Cmd::actEditNextDecBlock, [](TqsStyleMemo *e) {
         if (e->NextDeclarationBlock())
             e->MarkRule();
     });
-    onEditor("actEditPrevDecBlock", [](TqsStyleMemo *e) {
+    onEditor(Cmd::actEditPrevDecBlock, [](TqsStyleMemo *e) {
         if (e->PrevDeclarationBlock())
             e->MarkRule();
     });
-    onEditor("actEditComment", [](TqsStyleMemo *e) { e->ToggleComment(); });
-    onEditor("actToolsRuleFormatSingle", [](TqsStyleMemo *e) { e->FormatRule(false); });
-    onEditor("actToolsRuleFormatMultiple", [](TqsStyleMemo *e) { e->FormatRule(true); });
-    onEditor("actViewCollapseAll", [](TqsStyleMemo *e) { e->CollapseAll(); });
-    onEditor("actViewExpandAll", [](TqsStyleMemo *e) { e->ExpandAll(); });
+    onEditor(Cmd::actEditComment, [](TqsStyleMemo *e) { e->ToggleComment(); });
+    onEditor(Cmd::actToolsRuleFormatSingle, [](TqsStyleMemo *e) { e->FormatRule(false); });
+    onEditor(Cmd::actToolsRuleFormatMultiple, [](TqsStyleMemo *e) { e->FormatRule(true); });
+    onEditor(Cmd::actViewCollapseAll, [](TqsStyleMemo *e) { e->CollapseAll(); });
+    onEditor(Cmd::actViewExpandAll, [](TqsStyleMemo *e) { e->ExpandAll(); });
     if (m_luminosity)
         m_ruleFlow->SetLuminosityBox(qobject_cast<TqsBarHSLSpinEdit *>(m_luminosity->defaultWidget()),
                                      m_luminosity);

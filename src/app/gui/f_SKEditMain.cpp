@@ -68,7 +68,7 @@ bool TfSKEditMain::Create()
     // stored EnableSounds is never changed by start-up: restored documents
     // open under a run-time mute instead.
     // 2. Window state and dock sites (CreateDockPanels follows DockingStyle).
-    Action(u"actFileCloseAllActiveTab")->setText(texts::sCloseAllActiveTab.toString());
+    Command(Cmd::actFileCloseAllActiveTab).setText(texts::sCloseAllActiveTab.toString());
     // 3. Without a style definition the program cannot run.
     if (!LoadStyleDefinitions())
         return false;
@@ -100,10 +100,10 @@ bool TfSKEditMain::Create()
         m_settings.SetInt(setting::StartupAction, 0);
     // 12. Qt paints double-buffered always: DoubleBuffer needs nothing here.
     // 13.-14. Check marks from the settings.
-    Action(u"actEditWordWrap")->setChecked(m_settings.Bool(setting::WordWrap));
-    Action(u"actOptionsShowHidden")->setChecked(m_settings.Bool(setting::ShowHidden));
+    Command(Cmd::actEditWordWrap).setChecked(m_settings.Bool(setting::WordWrap));
+    Command(Cmd::actOptionsShowHidden).setChecked(m_settings.Bool(setting::ShowHidden));
     const bool locked = m_settings.Bool(setting::LockToolbars);
-    Action(u"actOptionsLockToolbars")->setChecked(locked);
+    Command(Cmd::actOptionsLockToolbars).setChecked(locked);
     SetLockToolbars(locked);
     LoadShortcuts();
     // 15. Show the window.
@@ -163,7 +163,7 @@ void TfSKEditMain::RestoreDocuments()
 void TfSKEditMain::RunStartupAction(int action)
 {
     if (action == 1)
-        Action(u"actFileNew")->trigger();
+        Command(Cmd::actFileNew).trigger();
     else if (action == 2)
         emit OpenDocumentRequested(QString());
 }
@@ -269,7 +269,7 @@ void TfSKEditMain::SetFullScreen(bool on)
         restoreGeometry(m_geometryBeforeFullScreen);
         statusBar()->setVisible(m_statusBarBeforeFullScreen);
     }
-    Action(u"actViewFullScreen")->setChecked(on);
+    Command(Cmd::actViewFullScreen).setChecked(on);
 }
 
 bool TfSKEditMain::CloseQuery()

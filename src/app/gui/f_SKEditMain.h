@@ -15,11 +15,13 @@
 #include "preferences/Shortcuts.h"
 #include "settings/gui/StartupSettings.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
+#include <bitset>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDockWidget;
@@ -85,9 +87,9 @@ public:
     bool IsCreated() const { return m_created; }
     bool IsClosing() const { return m_closing; }
 
-    // The command named name (actFileSave ...); nullptr when there is none.
-    QAction *Action(QStringView name) const;
-    QAction *Action(const char *name) const { return Action(QString::fromLatin1(name)); }
+    // The action of a command; every command has one for the window's life.
+    QAction &Command(Cmd command) const;
+    // Indexed by the Cmd values.
     const QList<QAction *> &CommandActions() const { return m_actions; }
 
     // Processes argument text; an empty text means this process's own
@@ -142,13 +144,19 @@ private:
     void CreateViews();
     void CreateDockPanels();
     void ConnectCommands();
-    QMenu *AddMenu(QStringView title, std::initializer_list<const char *> names);
-    QToolBar *AddToolBar(QStringView title, const char *objectName,
-                         std::initializer_list<const char *> names);
-    void AddCommands(QWidget *target, std::initializer_list<const char *> names);
+    // Commands in menu or tool-bar order; nullopt stands for a separator.
+    using CommandEntries = std::initializer_list<std::optional<Cmd>>;
+    QMenu *AddMenu(QStringView title, CommandEntries commands);
+    QToolBar *AddToolBar(QStringView title, const char *objectName, CommandEntries commands);
+    void AddCommands(QWidget *target, CommandEntries commands);
 
-    // Commands whose work exists; all others stay disabled.
-    void SetCommandEnabled(const char *name, bool enabled);
+    // Gives a command its work. Only a command with work is ever enabled:
+    // the others are present and disabled until the part doing it arrives.
+    void ConnectCommand(Cmd command, std::function<void()> work);
+    // The same for a command with a check mark: the work gets the new state.
+    void ConnectToggle(Cmd command, std::function<void(bool)> work);
+    // Enables a command with work; disables any command.
+    void SetCommandEnabled(Cmd command, bool enabled);
     void UpdateViewCommands();
 
     void LoadShortcuts();
@@ -196,9 +204,8 @@ private:
     QStringList m_arguments;
     QString m_workingFolder;
 
-    QList<QAction *> m_actions;         // children of this, in command-list order
-    QHash<QString, QAction *> m_byName; // lower-case name -> action
-    QHash<QString, bool> m_available;   // commands whose work is built
+    QList<QAction *> m_actions;             // children of this, indexed by Cmd
+    std::bitset<kCommandCount> m_available; // commands whose work is connected
     ShortcutSet m_shortcuts = ShortcutSet::Defaults();
 
     QStackedWidget *m_views = nullptr; // the five views; child of this

@@ -14,7 +14,7 @@ namespace skelmar {
 
 namespace {
 
-constexpr int kNameRole = Qt::UserRole;
+constexpr int kCommandRole = Qt::UserRole; // the command's row
 
 // Rows compare their texts byte by byte, as the list always has.
 class ShortcutRow : public QTreeWidgetItem
@@ -78,12 +78,12 @@ void TfShortcutsPage::RebuildList()
     m_list->clear();
     const auto commands = Commands();
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].fixed)
+        if (commands[i].Has(command_flag::Fixed))
             continue;
         auto *item = new ShortcutRow(m_list);
         item->setText(0, PlainCaption(commands[i]));
         item->setText(1, ShortcutText(m_set.At(int(i))));
-        item->setData(0, kNameRole, QString::fromLatin1(commands[i].name));
+        item->setData(0, kCommandRole, int(i));
     }
     QTreeWidgetItem *select = nullptr;
     if (!selectedText.isEmpty()) {
@@ -98,7 +98,7 @@ void TfShortcutsPage::RebuildList()
 int TfShortcutsPage::SelectedCommand() const
 {
     const QTreeWidgetItem *item = m_list->currentItem();
-    return item ? CommandIndex(item->data(0, kNameRole).toString()) : -1;
+    return item ? item->data(0, kCommandRole).toInt() : -1;
 }
 
 void TfShortcutsPage::OnRowSelected()

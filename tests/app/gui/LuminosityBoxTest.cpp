@@ -51,7 +51,7 @@ protected:
         panes = new TqsEditorPanes(&prompt, &window);
         window.setCentralWidget(panes);
         flow = new TqsRuleSelectionFlow(
-            window.statusBar(), [](const char *, bool) {}, &prompt, nullptr, &window);
+            window.statusBar(), [](Cmd, bool) {}, &prompt, nullptr, &window);
         flow->AttachPanes(panes);
         QToolBar *bar = window.addToolBar(QStringLiteral("Edit"));
         box = new TqsBarHSLSpinEdit(bar);

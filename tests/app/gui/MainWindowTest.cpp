@@ -112,23 +112,62 @@ TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
     window.Create();
     QSet<QAction *> inMenus;
     CollectMenuActions(window.menuBar()->actions(), inMenus);
-    for (const CommandInfo &command : Commands()) {
+    for (int i = 0; i < kCommandCount; ++i) {
+        const CommandInfo &command = CommandOf(Cmd(i));
         SCOPED_TRACE(command.name);
         auto *action = window.findChild<QAction *>(QLatin1String(command.name));
         ASSERT_NE(action, nullptr);
+        EXPECT_EQ(&window.Command(Cmd(i)), action);
         EXPECT_EQ(action->text(), QString::fromLatin1(command.caption));
+        EXPECT_EQ(action->isCheckable(), command.Has(command_flag::Checkable));
         EXPECT_TRUE(inMenus.contains(action));
     }
     EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro"));
     // Commands whose work does not exist yet are disabled, never faked.
-    EXPECT_FALSE(window.Action("actToolsBoxEditor")->isEnabled());
-    EXPECT_FALSE(window.Action("actFileNew")->isEnabled());
+    EXPECT_FALSE(window.Command(Cmd::actToolsBoxEditor).isEnabled());
+    EXPECT_FALSE(window.Command(Cmd::actFileNew).isEnabled());
     // The file commands work once the editor panes exist.
-    EXPECT_TRUE(window.Action("actFileSave")->isEnabled());
-    EXPECT_TRUE(window.Action("actFileOpen")->isEnabled());
-    EXPECT_TRUE(window.Action("actFileExit")->isEnabled());
-    EXPECT_TRUE(window.Action("actViewOutput")->isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actFileSave).isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actFileOpen).isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actFileExit).isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actViewOutput).isEnabled());
+}
+
+TEST_F(MainWindowTest, OtherViewsDisableTheEditViewCommands)
+{
+    TfSKEditMain &window = Make();
+    window.Create();
+    struct Row
+    {
+        Cmd command;
+        bool inEditView;
+        bool elsewhere;
+    };
+    // With no document open the caret is in no rule: the rule commands stay
+    // off in every view.
+    const Row rows[] = {
+        {Cmd::actFileSaveAs, true, false},      {Cmd::actFileClose, true, false},
+        {Cmd::actToolsStyleCheck, true, false}, {Cmd::actViewOutput, true, false},
+        {Cmd::actFileOpen, true, true},         {Cmd::actFileExit, true, true},
+        {Cmd::actViewEdit, true, true},         {Cmd::actEditSelectRule, false, false},
+        {Cmd::actToolsBoxEditor, false, false},
+    };
+    for (const int view : {int(TfSKEditMain::ViewSiteSummary), int(TfSKEditMain::ViewEdit)}) {
+        window.SwitchView(view);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(CommandOf(row.command).name) + " in view " + std::to_string(view));
+            EXPECT_EQ(window.Command(row.command).isEnabled(),
+                      view == TfSKEditMain::ViewEdit ? row.inEditView : row.elsewhere);
+        }
+    }
+    // Every command the table marks as edit-view only is off outside it.
+    window.SwitchView(TfSKEditMain::ViewNews);
+    for (int i = 0; i < kCommandCount; ++i) {
+        if (CommandOf(Cmd(i)).Has(command_flag::EditViewOnly)) {
+            EXPECT_FALSE(window.Command(Cmd(i)).isEnabled()) << CommandOf(Cmd(i)).name;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ViewsPanelsAndToolBarsHaveTheirNames)
@@ -165,10 +204,10 @@ TEST_F(MainWindowTest, NoTwoActionsShareAShortcut)
             holders.insert(key.toString(), action->objectName());
         }
     }
-    EXPECT_EQ(window.Action("actFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    EXPECT_TRUE(window.Action("actFileNewBlank")->shortcut().isEmpty());
-    EXPECT_EQ(window.Action("actHelpMain")->shortcut(), QKeySequence(Qt::Key_F9));
-    EXPECT_EQ(window.Action("actViewPrevDoc")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")));
+    EXPECT_EQ(window.Command(Cmd::actFileSave).shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(window.Command(Cmd::actFileNewBlank).shortcut().isEmpty());
+    EXPECT_EQ(window.Command(Cmd::actHelpMain).shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(window.Command(Cmd::actViewPrevDoc).shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Tab")));
 }
 
 TEST_F(MainWindowTest, RestoreRecordsReopenTabsInTheirOrderAndAreDeleted)
@@ -276,7 +315,7 @@ TEST_F(MainWindowTest, PanelCommandsFollowThePanels)
     TfSKEditMain &window = Make();
     window.Create();
     auto *output = window.findChild<QDockWidget *>(QStringLiteral("qsAlignOutput"));
-    QAction *toggle = window.Action("actViewOutput");
+    QAction *toggle = &window.Command(Cmd::actViewOutput);
     toggle->trigger();
     EXPECT_TRUE(output->isHidden());
     EXPECT_FALSE(toggle->isChecked());
@@ -356,7 +395,7 @@ TEST_F(MainWindowTest, Screenshot)
     TfSKEditMain &window = Make();
     window.Create();
     emit window.OpenDocumentRequested(File(QStringLiteral("look.css")));
-    window.Action("actToolsStyleCheck")->trigger();
+    window.Command(Cmd::actToolsStyleCheck).trigger();
     window.resize(1100, 750);
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().save(path));
@@ -373,7 +412,7 @@ TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
     ASSERT_TRUE(test::WriteAll(sheet, "p {\n  colr: red;\n}\nh1 { color: blue }\n"));
     emit window.OpenDocumentRequested(sheet);
 
-    window.Action("actToolsStyleCheck")->trigger();
+    window.Command(Cmd::actToolsStyleCheck).trigger();
     auto *tree = window.findChild<TqsStyleCheckerResultsTree *>();
     ASSERT_NE(tree, nullptr);
     ASSERT_NE(tree->Results(), nullptr);
@@ -393,7 +432,7 @@ TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
     }
     EXPECT_TRUE(selectedUnknownProperty);
 
-    window.Action("actToolsStyleSweeper")->trigger();
+    window.Command(Cmd::actToolsStyleSweeper).trigger();
     const QString swept = editor->LfText();
     EXPECT_NE(swept, before);
     editor->Undo();

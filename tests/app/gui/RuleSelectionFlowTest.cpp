@@ -78,7 +78,7 @@ protected:
         panes = new TqsEditorPanes(&prompt, &window);
         window.setCentralWidget(panes);
         flow = new TqsRuleSelectionFlow(
-            window.statusBar(), [this](const char *name, bool on) { enabled[name] = on; }, &prompt, &opener,
+            window.statusBar(), [this](Cmd command, bool on) { enabled[command] = on; }, &prompt, &opener,
             &window);
         flow->SetToolPanels({&tools, &tools, &tools, &tools, nullptr});
         flow->AttachPanes(panes);
@@ -103,7 +103,7 @@ protected:
     test::FakePrompt prompt{PromptAnswer::No};
     Opener opener;
     Tools tools;
-    std::map<std::string, bool> enabled;
+    std::map<Cmd, bool> enabled;
     TqsEditorPanes *panes = nullptr;
     TqsRuleSelectionFlow *flow = nullptr;
 };
@@ -116,20 +116,20 @@ TEST_F(RuleSelectionFlowTest, ToolsFollowTheRuleUnderTheCaret)
     Settle();
     EXPECT_EQ(tools.shownRules, QStringList{QStringLiteral("color=red")});
     EXPECT_EQ(tools.marked, QStringList{QStringLiteral("h1")});
-    EXPECT_TRUE(enabled["actEditSelectRule"]);
-    EXPECT_TRUE(enabled["actToolsRuleFormatSingle"]);
-    EXPECT_TRUE(enabled["actEditColorValue"]); // "red" at the caret's declaration
+    EXPECT_TRUE(enabled[Cmd::actEditSelectRule]);
+    EXPECT_TRUE(enabled[Cmd::actToolsRuleFormatSingle]);
+    EXPECT_TRUE(enabled[Cmd::actEditColorValue]); // "red" at the caret's declaration
     EXPECT_EQ(flow->CaretStatusText(), QStringLiteral("Ln 1, Col 14 "));
 
     // Out of the rule and into the next one, quickly: the panels show the end
     // state once.
     tools = {};
     QTest::keyClick(Memo(), Qt::Key_End);
-    EXPECT_FALSE(enabled["actEditSelectRule"]);
+    EXPECT_FALSE(enabled[Cmd::actEditSelectRule]);
     QTest::keyClick(Memo(), Qt::Key_Down);
     QTest::keyClick(Memo(), Qt::Key_Left);
-    EXPECT_TRUE(enabled["actEditSelectRule"]);
-    EXPECT_FALSE(enabled["actEditColorValue"]);
+    EXPECT_TRUE(enabled[Cmd::actEditSelectRule]);
+    EXPECT_FALSE(enabled[Cmd::actEditColorValue]);
     Settle();
     EXPECT_EQ(tools.shownRules, QStringList{QStringLiteral("margin=0")});
     EXPECT_EQ(tools.marked, QStringList{QStringLiteral("p.note")});

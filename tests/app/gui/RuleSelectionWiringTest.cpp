@@ -55,8 +55,8 @@ TEST_F(RuleSelectionWiringTest, CaretWalkThroughACorpusSheet)
     Memo()->SetText(QString::fromUtf8(bytes));
     const QString text = Memo()->LfText();
     const TqsStringRuleText source(text);
-    QAction *selectRule = m_window->Action(u"actEditSelectRule");
-    QAction *formatRule = m_window->Action(u"actToolsRuleFormatMultiple");
+    QAction *selectRule = &m_window->Command(Cmd::actEditSelectRule);
+    QAction *formatRule = &m_window->Command(Cmd::actToolsRuleFormatMultiple);
     TqsRuleSelectionFlow *flow = m_window->RuleSelectionFlow();
     int rulesSeen = 0;
     for (int caret = 0; caret < text.size(); caret += 7) {
@@ -80,14 +80,14 @@ TEST_F(RuleSelectionWiringTest, MenuRuleCommandsActOnTheEditor)
 {
     Memo()->SetText(QStringLiteral("a { x: 1 }\nh1 { color:red;  margin : 0 }\n"));
     Memo()->SetCaretOffset(16);
-    m_window->Action(u"actEditSelectRule")->trigger();
+    m_window->Command(Cmd::actEditSelectRule).trigger();
     EXPECT_EQ(Memo()->selectedText(), QStringLiteral("{ color:red;  margin : 0 }"));
     EXPECT_TRUE(Memo()->IsRuleMarked());
     Memo()->SetCaretOffset(16);
-    m_window->Action(u"actToolsRuleFormatMultiple")->trigger();
+    m_window->Command(Cmd::actToolsRuleFormatMultiple).trigger();
     EXPECT_TRUE(Memo()->Text().contains(QStringLiteral("h1 {\r\n")));
     Memo()->SetCaretOffset(0);
-    m_window->Action(u"actEditNextDecBlock")->trigger();
+    m_window->Command(Cmd::actEditNextDecBlock).trigger();
     EXPECT_EQ(Memo()->CaretOffset(), 3);
 }
 
