@@ -1,96 +1,106 @@
-// Reading and writing numbered settings: a cached read is what every caller
-// pays on every use, so it must stay far below a microsecond; an uncached read
-// walks the key tree; a write replaces the store file.
+// Reading and writing settings: a cached read is what every caller pays on
+// every use, so it must stay far below a microsecond; an uncached read walks
+// the key tree; a write replaces the store file.
+#include "settings/Settings.h"
 #include "base/AppPaths.h"
 #include "settings/RegistryStore.h"
-#include "settings/u_SKSettings.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 using namespace skelmar;
 
 namespace {
+
+// The settings over the benchmark's store; made once the store has its folder.
+std::optional<Settings> g_settings;
+
+Settings &S()
+{
+    return *g_settings;
+}
 
 // A store with a realistic number of changed settings, in a temporary folder.
 void FillStore()
 {
     for (int n = 0; n < setting::kSettingCount; ++n) {
-        const auto kind = GetSettingKind(n);
+        const auto kind = Settings::KindOf(n);
         if (!kind || n == setting::ProxyUserPwd || n == setting::HTTPPassword || n % 3 != 0)
             continue;
         if (*kind == SettingKind::Bool)
-            SetSetting(n, !GetSettingBool(n));
+            S().SetValue(n, !S().Bool(n));
         else if (*kind == SettingKind::Int)
-            SetSetting(n, GetSettingInt(n) + 1);
+            S().SetValue(n, S().Int(n) + 1);
         else
-            SetSetting(n, GetSettingString(n) + QStringLiteral("x"));
+            S().SetValue(n, S().Str(n) + QStringLiteral("x"));
     }
-    ResetSettingsCache();
+    S().Forget();
 }
 
-void BM_CachedGetSettingBool(benchmark::State &state)
+void BM_CachedReadBool(benchmark::State &state)
 {
-    GetSettingBool(setting::RestoreFiles);
+    S().RestoreFiles();
     for (auto _ : state)
-        benchmark::DoNotOptimize(GetSettingBool(setting::RestoreFiles));
+        benchmark::DoNotOptimize(S().RestoreFiles());
 }
-BENCHMARK(BM_CachedGetSettingBool);
+BENCHMARK(BM_CachedReadBool);
 
-void BM_CachedGetSettingInt(benchmark::State &state)
+void BM_CachedReadInt(benchmark::State &state)
 {
-    GetSettingInt(setting::TabWidth);
+    S().TabWidth();
     for (auto _ : state)
-        benchmark::DoNotOptimize(GetSettingInt(setting::TabWidth));
+        benchmark::DoNotOptimize(S().TabWidth());
 }
-BENCHMARK(BM_CachedGetSettingInt);
+BENCHMARK(BM_CachedReadInt);
 
-void BM_CachedGetSettingString(benchmark::State &state)
+void BM_CachedReadString(benchmark::State &state)
 {
-    GetSettingString(setting::ColonStr);
+    S().ColonStr();
     for (auto _ : state)
-        benchmark::DoNotOptimize(GetSettingString(setting::ColonStr));
+        benchmark::DoNotOptimize(S().ColonStr());
 }
-BENCHMARK(BM_CachedGetSettingString);
+BENCHMARK(BM_CachedReadString);
 
-void BM_UncachedGetSettingStored(benchmark::State &state)
+void BM_UncachedReadStored(benchmark::State &state)
 {
     // InsightDelay (150) was changed by FillStore: the read finds its text
     // in the Editor key and converts it.
     for (auto _ : state) {
-        ResetSettingsCache(setting::InsightDelay);
-        benchmark::DoNotOptimize(GetSettingInt(setting::InsightDelay));
+        S().Forget(setting::InsightDelay);
+        benchmark::DoNotOptimize(S().InsightDelay());
     }
 }
-BENCHMARK(BM_UncachedGetSettingStored);
+BENCHMARK(BM_UncachedReadStored);
 
-void BM_UncachedGetSettingDefault(benchmark::State &state)
+void BM_UncachedReadDefault(benchmark::State &state)
 {
     // TabWidth (172) was left alone: the read scans the Editor key's values
     // without finding it and falls back to the default.
     for (auto _ : state) {
-        ResetSettingsCache(setting::TabWidth);
-        benchmark::DoNotOptimize(GetSettingInt(setting::TabWidth));
+        S().Forget(setting::TabWidth);
+        benchmark::DoNotOptimize(S().TabWidth());
     }
 }
-BENCHMARK(BM_UncachedGetSettingDefault);
+BENCHMARK(BM_UncachedReadDefault);
 
-void BM_SetSettingUnchanged(benchmark::State &state)
+void BM_WriteUnchanged(benchmark::State &state)
 {
-    SetSetting(setting::InsightDelay, 999);
+    S().SetInsightDelay(999);
     for (auto _ : state)
-        benchmark::DoNotOptimize(SetSetting(setting::InsightDelay, 999));
+        benchmark::DoNotOptimize(S().SetInsightDelay(999));
 }
-BENCHMARK(BM_SetSettingUnchanged);
+BENCHMARK(BM_WriteUnchanged);
 
-void BM_SetSettingWritesTheFile(benchmark::State &state)
+void BM_WriteReplacesTheFile(benchmark::State &state)
 {
     int value = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SetSetting(setting::InsightDelay, 2000 + (value++ % 2)));
+        benchmark::DoNotOptimize(S().SetInsightDelay(2000 + (value++ % 2)));
 }
-BENCHMARK(BM_SetSettingWritesTheFile);
+BENCHMARK(BM_WriteReplacesTheFile);
 
 } // namespace
 
@@ -102,6 +112,7 @@ int main(int argc, char **argv)
     AppPaths::SetConfigFolder(dir.path() + QStringLiteral("/config"));
     AppPaths::SetUserFolder(dir.path() + QStringLiteral("/user"));
     RegistryStore::Instance().SetFolder(dir.path() + QStringLiteral("/config"));
+    g_settings.emplace(Settings::OverStore());
     FillStore();
 
     benchmark::Initialize(&argc, argv);
@@ -109,5 +120,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_settings.reset();
     return 0;
 }

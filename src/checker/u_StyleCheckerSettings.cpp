@@ -1,33 +1,33 @@
 #include "checker/u_StyleCheckerSettings.h"
 
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 namespace skelmar {
 
-TqsStyleCheckerOptions CheckerOptionsFromSettings()
+TqsStyleCheckerOptions CheckerOptionsFromSettings(const Settings &settings)
 {
     TqsStyleCheckerOptions options;
-    options.ShowErrors = GetSettingBool(setting::ShowErrors);
-    options.ShowWarnings = GetSettingBool(setting::ShowWarnings);
-    options.ShowHints = GetSettingBool(setting::ShowHints);
-    options.ShowBrowserTips = GetSettingBool(setting::ShowBrowserTips);
-    options.CheckLocalURLs = GetSettingBool(setting::CheckLocalURLs);
-    options.CheckRemoteURLs = GetSettingBool(setting::CheckRemoteURLs);
-    options.AllowDuplicateSelectors = GetSettingBool(setting::AllowDupSelectors);
-    options.ShowUnsupportedSelectors = GetSettingBool(setting::UnsupportedSelectors);
-    options.ShowUnsupportedPseudo = GetSettingBool(setting::UnsupportedPseudo);
-    options.WarnUnsafeColors = GetSettingBool(setting::UnsafeColors);
-    options.SuppressDuplicateMessages = GetSettingBool(setting::SuppressDupMsg);
-    options.ShowHtmlWarning = GetSettingBool(setting::ShowHtmlWarning);
+    options.ShowErrors = settings.ShowErrors();
+    options.ShowWarnings = settings.ShowWarnings();
+    options.ShowHints = settings.ShowHints();
+    options.ShowBrowserTips = settings.ShowBrowserTips();
+    options.CheckLocalURLs = settings.CheckLocalURLs();
+    options.CheckRemoteURLs = settings.CheckRemoteURLs();
+    options.AllowDuplicateSelectors = settings.AllowDupSelectors();
+    options.ShowUnsupportedSelectors = settings.UnsupportedSelectors();
+    options.ShowUnsupportedPseudo = settings.UnsupportedPseudo();
+    options.WarnUnsafeColors = settings.UnsafeColors();
+    options.SuppressDuplicateMessages = settings.SuppressDupMsg();
+    options.ShowHtmlWarning = settings.ShowHtmlWarning();
     options.ShowNoErrors = true; // always, before each run
     return options;
 }
 
-TqsCheckerReportOptions ReportOptionsFromSettings()
+TqsCheckerReportOptions ReportOptionsFromSettings(const Settings &settings)
 {
     TqsCheckerReportOptions options;
-    options.ExportCssFile = GetSettingString(setting::StyleCheckExportCssFile);
-    options.XhtmlCompliant = GetSettingBool(setting::XhtmlCompliant);
+    options.ExportCssFile = settings.StyleCheckExportCssFile();
+    options.XhtmlCompliant = settings.XhtmlCompliant();
     return options;
 }
 

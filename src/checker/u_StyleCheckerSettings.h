@@ -1,14 +1,16 @@
 #pragma once
 
-// What the front ends copy from the settings store into a style-checker run:
-// the switches and the report options.
+// What the front ends copy from the settings into a style-checker run: the
+// switches and the report options.
 
 #include "checker/u_StyleCheckerReport.h"
 #include "checker/u_StyleCheckerTypes.h"
 
 namespace skelmar {
 
-TqsStyleCheckerOptions CheckerOptionsFromSettings();
-TqsCheckerReportOptions ReportOptionsFromSettings();
+class Settings;
+
+TqsStyleCheckerOptions CheckerOptionsFromSettings(const Settings &settings);
+TqsCheckerReportOptions ReportOptionsFromSettings(const Settings &settings);
 
 } // namespace skelmar

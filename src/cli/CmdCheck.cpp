@@ -9,10 +9,10 @@
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerSettings.h"
 #include "cli/CliCommand.h"
+#include "cli/CliSettings.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
-#include "settings/u_SKSettings.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -348,21 +348,20 @@ int Run(const QStringList &argList, CliIo &io)
         return kExitUsage;
 
     ErrorStreamPrompt prompt(io.err);
-    const QString defsDir = !args.defsDir.isEmpty() ? args.defsDir
-                            : args.userSettings     ? GetSettingString(setting::CSSDefDir)
-                                                    : AppPaths::DataFolder() + QStringLiteral("cssdefs/");
+    const Settings settings = SettingsForRun(args.userSettings);
+    const QString defsDir = !args.defsDir.isEmpty() ? args.defsDir : settings.CSSDefDir();
     TqsStyleDefCatalogue catalogue(WithTrailingSeparator(defsDir), &prompt);
     QStringList definitions;
     if (!ResolveDefinitions(args, catalogue, definitions, io.err))
         return kExitUsage;
 
     TqsStyleChecker checker;
-    checker.Options = args.userSettings ? CheckerOptionsFromSettings() : TqsStyleCheckerOptions();
+    checker.Options = CheckerOptionsFromSettings(settings);
     // URL checks depend on this machine's files and network: only on request.
     checker.Options.CheckLocalURLs = args.localUrls;
     checker.Options.CheckRemoteURLs = args.remoteUrls;
     checker.Options.ShowNoErrors = true;
-    TqsNetworkUrlFetcher fetcher(args.userSettings ? GetSettingInt(setting::HTTPTimeout) : 15000);
+    TqsNetworkUrlFetcher fetcher(settings.HTTPTimeout());
     TqsStyleCheckerResults results;
     results.SetShowFileNodes(args.files.size() > 1);
     checker.SetResults(&results);
@@ -393,9 +392,7 @@ int Run(const QStringList &argList, CliIo &io)
     if (args.format == QLatin1String("json")) {
         output = JsonOutput(results, texts);
     } else if (args.format == QLatin1String("html")) {
-        TqsCheckerReportOptions report =
-            args.userSettings ? ReportOptionsFromSettings() : TqsCheckerReportOptions();
-        output = BuildReport(results, report).toUtf8();
+        output = BuildReport(results, ReportOptionsFromSettings(settings)).toUtf8();
     } else {
         output = TextOutput(results, texts);
     }

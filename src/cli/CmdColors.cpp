@@ -1,6 +1,7 @@
 // skelmar-cli colors FILE: the colours of a style sheet with how often each
 // occurs, written in the user's notation.
 #include "cli/CliCommand.h"
+#include "cli/CliSettings.h"
 #include "model/TextFile.h"
 #include "model/u_CssColorExtract.h"
 #include "settings/SettingsOptions.h"
@@ -39,7 +40,7 @@ int Run(const QStringList &args, CliIo &io)
 {
     // The user's notation unless the run must be reproducible.
     TqsColorOptions options =
-        args.contains(QLatin1String("--no-user-settings")) ? TqsColorOptions{} : ColorOptionsFromSettings();
+        ColorOptionsFromSettings(SettingsForRun(!args.contains(QLatin1String("--no-user-settings"))));
     QStringList files;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);

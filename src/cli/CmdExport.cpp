@@ -2,6 +2,7 @@
 // style definition supports.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
+#include "cli/CliSettings.h"
 #include "definitions/DefinitionFolder.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "export/Export.h"
@@ -113,7 +114,8 @@ int Run(const QStringList &argList, CliIo &io)
         io.err << "skelmar-cli export: -o names the input file; the input is never overwritten\n";
         return kExitUsage;
     }
-    ExportOptions options = args.userSettings ? ExportOptionsFromStore() : ExportOptions();
+    const Settings settings = SettingsForRun(args.userSettings);
+    ExportOptions options = ExportOptionsFromSettings(settings);
     if (args.comment >= 0)
         options.commentErrors = args.comment == 1;
     if (!ApplyChecks(args.checks, options, io))
@@ -123,9 +125,7 @@ int Run(const QStringList &argList, CliIo &io)
         return kExitUsage;
     }
 
-    const QString folder = !args.defsDir.isEmpty() ? args.defsDir
-                           : args.userSettings     ? DefinitionFolderFromStore()
-                                                   : ShippedDefinitionFolder();
+    const QString folder = !args.defsDir.isEmpty() ? args.defsDir : DefinitionFolderFromSettings(settings);
     TqsStyleDefCatalogue catalogue(folder);
     const QString definitionFile = catalogue.DefinitionFileName(args.target);
     const TqsStyleDefinition *target = catalogue.GetDefinition(definitionFile);

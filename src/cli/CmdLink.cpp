@@ -1,7 +1,7 @@
 // skelmar-cli link: links a style sheet into many HTML documents.
 #include "cli/CliCommand.h"
 #include "cli/SiteCliSupport.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sites/LinkRun.h"
 #include "sites/SitesTexts.h"
 #include "sites/u_HTMLProcs.h"
@@ -178,9 +178,10 @@ int Run(const QStringList &argList, CliIo &io)
         io.err << "skelmar-cli link: the style sheet " << args.sheet << " does not exist\n";
         return kExitUsage;
     }
+    const Settings settings = Settings::OverStore();
     TqsLinkDocumentSource source;
-    source.sitesFolder =
-        args.sitesDir.isEmpty() ? DefaultSitesFolder() : WithFolderSlash(QDir(args.sitesDir).absolutePath());
+    source.sitesFolder = args.sitesDir.isEmpty() ? DefaultSitesFolder(settings)
+                                                 : WithFolderSlash(QDir(args.sitesDir).absolutePath());
     if (!args.folder.isEmpty()) {
         source.kind = TqsLinkDocumentSource::Kind::Folder;
         source.folder = QDir(args.folder).absolutePath();
@@ -207,10 +208,10 @@ int Run(const QStringList &argList, CliIo &io)
         source.files = args.files;
     }
     SiteCliPrompt prompt(io.err, QStringLiteral("link"));
-    const QStringList documents = CollectLinkDocuments(source, LinkFileKindsFromSettings(), &prompt);
+    const QStringList documents = CollectLinkDocuments(source, LinkFileKindsFromSettings(settings), &prompt);
     if (documents.isEmpty())
         return kExitUsage;
-    args.options.xhtmlCompliant = GetSettingBool(setting::XhtmlCompliant);
+    args.options.xhtmlCompliant = settings.XhtmlCompliant();
     const TqsLinkRunResult run = LinkRun(args.sheet, documents, args.options, args.dryRun);
     for (const TqsLinkDocumentResult &result : run.documents)
         io.out << ResultText(result) << '\t' << result.file << '\n';

@@ -1,6 +1,7 @@
 // skelmar-cli site: creates, rebuilds, lists and reports on sites.
 #include "cli/CliCommand.h"
 #include "cli/SiteCliSupport.h"
+#include "settings/Settings.h"
 #include "sites/SiteNetworkFetcher.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
@@ -62,6 +63,9 @@ struct Args
     QString map;
     bool skipComments = false;
     bool skipScripts = false;
+    // From the user's settings once the arguments are parsed.
+    QString sitesFolder; // --sites-dir, or the SiteDir setting
+    TqsSiteEnvironment environment;
 };
 
 bool ParseArgs(const QStringList &args, Args &parsed, CliIo &io)
@@ -112,9 +116,9 @@ bool ParseArgs(const QStringList &args, Args &parsed, CliIo &io)
     return true;
 }
 
-QString SitesFolder(const Args &args)
+QString SitesFolder(const Args &args, const Settings &settings)
 {
-    return args.sitesDir.isEmpty() ? DefaultSitesFolder()
+    return args.sitesDir.isEmpty() ? DefaultSitesFolder(settings)
                                    : WithFolderSlash(QDir(args.sitesDir).absolutePath());
 }
 
@@ -147,8 +151,8 @@ void WarnCaseCollisions(const TqsSkelmarSite &site, CliIo &io)
 // A site object that reports through the CLI and fetches over the network.
 struct CliSite
 {
-    CliSite(const QString &sitesFolder, CliIo &io)
-        : prompt(io.err, QStringLiteral("site")), site(sitesFolder, SiteEnvironmentFromSettings())
+    CliSite(const Args &args, CliIo &io)
+        : prompt(io.err, QStringLiteral("site")), site(args.sitesFolder, args.environment)
     {
         site.SetPrompt(&prompt);
         site.SetFetcher(&fetcher);
@@ -167,7 +171,7 @@ int Create(const Args &args, CliIo &io)
         io.err << "skelmar-cli site create: the root folder " << root << " does not exist\n";
         return kExitUsage;
     }
-    CliSite cli(SitesFolder(args), io);
+    CliSite cli(args, io);
     TqsSkelmarSite &site = cli.site;
     QStringList excluded;
     for (const QString &folder : args.excludedFolders)
@@ -213,7 +217,7 @@ int Rebuild(const Args &args, CliIo &io)
 {
     if (!Expect(args, 1, io))
         return kExitUsage;
-    CliSite cli(SitesFolder(args), io);
+    CliSite cli(args, io);
     if (!OpenNamed(cli.site, args.positional.at(0), io))
         return kExitUsage;
     TqsRebuildResults results;
@@ -241,7 +245,7 @@ int Files(const Args &args, CliIo &io)
 {
     if (!Expect(args, 1, io))
         return kExitUsage;
-    CliSite cli(SitesFolder(args), io);
+    CliSite cli(args, io);
     TqsSkelmarSite &site = cli.site;
     if (!OpenNamed(site, args.positional.at(0), io))
         return kExitUsage;
@@ -310,7 +314,7 @@ int Report(const Args &args, CliIo &io)
                << "' (orphans, undefined, usage, ids or case)\n";
         return kExitUsage;
     }
-    CliSite cli(SitesFolder(args), io);
+    CliSite cli(args, io);
     if (!OpenNamed(cli.site, args.positional.at(0), io))
         return kExitUsage;
     const QList<TqsReportItem> items = SiteReportItems(kind->second, BuildSiteReport(cli.site, kind->second));
@@ -342,7 +346,10 @@ int Run(const QStringList &argList, CliIo &io)
     Args args;
     if (!ParseArgs(argList, args, io))
         return kExitUsage;
-    const QString sites = SitesFolder(args);
+    const Settings settings = Settings::OverStore();
+    args.sitesFolder = SitesFolder(args, settings);
+    args.environment = SiteEnvironmentFromSettings(settings);
+    const QString &sites = args.sitesFolder;
     QString error;
     if (args.action == QLatin1String("create"))
         return Create(args, io);

@@ -1,12 +1,10 @@
 // skelmar-cli sweep: reformats a style sheet with a saved Style Sweeper.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
-#include "definitions/DefinitionFolder.h"
+#include "cli/CliSettings.h"
 #include "model/TextFile.h"
-#include "settings/u_SKSettings.h"
 #include "sweeper/Sweeper.h"
 #include "sweeper/SweeperStoreOptions.h"
-#include "sweeper/SweeperTexts.h"
 
 #include <QFileInfo>
 
@@ -91,7 +89,7 @@ bool ParseArgs(const QStringList &args, Args &parsed, CliIo &io)
     return true;
 }
 
-bool LoadSettings(const Args &args, TqsSweeperSettings &settings, CliIo &io)
+bool LoadSettings(const Args &args, const Settings &userSettings, TqsSweeperSettings &settings, CliIo &io)
 {
     if (!args.settingsFile.isEmpty()) {
         QString error;
@@ -101,11 +99,8 @@ bool LoadSettings(const Args &args, TqsSweeperSettings &settings, CliIo &io)
         }
         return true;
     }
-    const SweeperFolders folders = args.userSettings ? SweeperFoldersFromStore() : SweeperFolders::Default();
-    QString name = args.sweeper;
-    if (name.isEmpty())
-        name = args.userSettings ? GetSettingString(setting::ActiveSweeper)
-                                 : sweepertexts::sDefaultSweeperName.toString();
+    const SweeperFolders folders = SweeperFoldersFromSettings(userSettings);
+    const QString name = args.sweeper.isEmpty() ? userSettings.ActiveSweeper() : args.sweeper;
     if (!LoadSweeper(folders, name, settings)) {
         io.err << "skelmar-cli sweep: no sweeper named \"" << name << "\" (looked in " << folders.user
                << " and " << folders.shipped << ")\n";
@@ -124,8 +119,9 @@ int Run(const QStringList &argList, CliIo &io)
         io.err << "skelmar-cli sweep: -o names the input file; use --in-place to overwrite it\n";
         return kExitUsage;
     }
+    const Settings userSettings = SettingsForRun(args.userSettings);
     TqsSweeperSettings settings;
-    if (!LoadSettings(args, settings, io))
+    if (!LoadSettings(args, userSettings, settings, io))
         return kExitUsage;
 
     DecodedText decoded;
@@ -134,13 +130,11 @@ int Run(const QStringList &argList, CliIo &io)
         io.err << "skelmar-cli sweep: " << error << '\n';
         return kExitUsage;
     }
-    SweepOptions options = args.userSettings ? SweepOptionsFromStore() : SweepOptions();
+    SweepOptions options = SweepOptionsFromSettings(userSettings);
     options.warnMedia = false; // nobody to ask; the sweep handles @media blocks whole
     options.prompt = nullptr;
     if (!args.defsDir.isEmpty())
         options.cssDefDir = args.defsDir;
-    else if (options.cssDefDir.isEmpty())
-        options.cssDefDir = ShippedDefinitionFolder();
     options.lineBreak = LineBreakText(decoded.format.lineBreak);
 
     const SweepResult result = SweepStyleSheet(settings, decoded.text, options);

@@ -1,13 +1,13 @@
 #include "definitions/DefinitionFolder.h"
 
 #include "base/AppPaths.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 namespace skelmar {
 
-QString DefinitionFolderFromStore()
+QString DefinitionFolderFromSettings(const Settings &settings)
 {
-    const QString folder = GetSettingString(setting::CSSDefDir);
+    const QString folder = settings.CSSDefDir();
     return folder.isEmpty() ? ShippedDefinitionFolder() : WithTrailingSeparator(folder);
 }
 

@@ -7,8 +7,10 @@
 
 namespace skelmar {
 
+class Settings;
+
 // CSSDefDir, with a trailing separator; the shipped folder when unset.
-QString DefinitionFolderFromStore();
+QString DefinitionFolderFromSettings(const Settings &settings);
 // The shipped definitions folder (the default of CSSDefDir).
 QString ShippedDefinitionFolder();
 

@@ -1,17 +1,17 @@
 #include "export/ExportStoreOptions.h"
 
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 namespace skelmar {
 
-ExportOptions ExportOptionsFromStore()
+ExportOptions ExportOptionsFromSettings(const Settings &settings)
 {
     ExportOptions options;
-    options.checkSelectors = GetSettingBool(setting::ExportCheckSelectors);
-    options.checkProperties = GetSettingBool(setting::ExportCheckProperties);
-    options.checkValues = GetSettingBool(setting::ExportCheckValues);
-    options.commentErrors = GetSettingBool(setting::ExportCommentErrs);
-    options.colonStr = GetSettingString(setting::ColonStr);
+    options.checkSelectors = settings.ExportCheckSelectors();
+    options.checkProperties = settings.ExportCheckProperties();
+    options.checkValues = settings.ExportCheckValues();
+    options.commentErrors = settings.ExportCommentErrs();
+    options.colonStr = settings.ColonStr();
     return options;
 }
 

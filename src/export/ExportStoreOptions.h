@@ -1,13 +1,15 @@
 #pragma once
 
-// What the front ends read from the settings store for an export, so the
-// export itself never reads the store.
+// What the front ends read from the settings for an export, so the export
+// itself never reads them.
 
 #include "export/Export.h"
 
 namespace skelmar {
 
+class Settings;
+
 // ExportCheckSelectors, ExportCheckProperties, ExportCheckValues, ExportCommentErrs, ColonStr.
-ExportOptions ExportOptionsFromStore();
+ExportOptions ExportOptionsFromSettings(const Settings &settings);
 
 } // namespace skelmar

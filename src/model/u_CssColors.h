@@ -24,14 +24,23 @@ enum TqsColorFormat : int
     cfNoColor = 5,    // not a colour (ColorFormatOf only; as a setting, hexadecimal)
 };
 
+// How the program writes colours until the user says otherwise. The settings
+// ColorFormat, UseColorNames, LCaseColorNames and LCaseColorHex take these as
+// their defaults (the settings table names them), so a run without settings
+// and a fresh installation write alike.
+inline constexpr int kDefaultColorFormat = cfHex;
+inline constexpr bool kDefaultUseColorNames = true;
+inline constexpr bool kDefaultLCaseColorNames = false;
+inline constexpr bool kDefaultLCaseColorHex = false;
+
 // The user's colour settings; the front ends fill it from ColorFormat,
 // UseColorNames, LCaseColorNames and LCaseColorHex.
 struct TqsColorOptions
 {
-    int colorFormat = cfHex;
-    bool useColorNames = true;
-    bool lcaseColorNames = false;
-    bool lcaseColorHex = false;
+    int colorFormat = kDefaultColorFormat;
+    bool useColorNames = kDefaultUseColorNames;
+    bool lcaseColorNames = kDefaultLCaseColorNames;
+    bool lcaseColorHex = kDefaultLCaseColorHex;
 };
 
 // Where system colours get their current RGB value: the core knows the

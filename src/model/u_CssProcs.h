@@ -14,13 +14,19 @@
 
 namespace skelmar {
 
+// The layout of written rules until the user says otherwise: the defaults of
+// the settings UseTabs and TabWidth (the settings table names them; ColonStr's
+// is kDefaultColonStr).
+inline constexpr bool kDefaultUseTabs = true;
+inline constexpr int kDefaultTabWidth = 4;
+
 // Layout of rules written by the program; the front ends fill it from the
 // settings ColonStr, UseTabs and TabWidth.
 struct TqsRuleFormat
 {
     QString colonStr = kDefaultColonStr.toString();
-    bool useTabs = true;
-    int tabWidth = 4;
+    bool useTabs = kDefaultUseTabs;
+    int tabWidth = kDefaultTabWidth;
 };
 
 struct TextExtent

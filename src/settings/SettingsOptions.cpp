@@ -1,25 +1,25 @@
 #include "settings/SettingsOptions.h"
 
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 namespace skelmar {
 
-TqsColorOptions ColorOptionsFromSettings()
+TqsColorOptions ColorOptionsFromSettings(const Settings &settings)
 {
     TqsColorOptions options;
-    options.colorFormat = GetSettingInt(setting::ColorFormat);
-    options.useColorNames = GetSettingBool(setting::UseColorNames);
-    options.lcaseColorNames = GetSettingBool(setting::LCaseColorNames);
-    options.lcaseColorHex = GetSettingBool(setting::LCaseColorHex);
+    options.colorFormat = settings.ColorFormat();
+    options.useColorNames = settings.UseColorNames();
+    options.lcaseColorNames = settings.LCaseColorNames();
+    options.lcaseColorHex = settings.LCaseColorHex();
     return options;
 }
 
-TqsRuleFormat RuleFormatFromSettings()
+TqsRuleFormat RuleFormatFromSettings(const Settings &settings)
 {
     TqsRuleFormat format;
-    format.colonStr = GetSettingString(setting::ColonStr);
-    format.useTabs = GetSettingBool(setting::UseTabs);
-    format.tabWidth = GetSettingInt(setting::TabWidth);
+    format.colonStr = settings.ColonStr();
+    format.useTabs = settings.UseTabs();
+    format.tabWidth = settings.TabWidth();
     return format;
 }
 

@@ -1,12 +1,24 @@
 #pragma once
 
-// The table behind the numbered settings (internal to u_SKSettings).
+// The table made from the settings list: each row's number, store location,
+// kind and default (internal to the settings folder).
 
 #include "settings/u_SKSettings.h"
 
-namespace skelmar::settings_table {
+#include <QLoggingCategory>
+#include <QVariant>
 
-using DerivedDefault = QVariant (*)();
+namespace skelmar {
+
+class Settings;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+
+namespace settings_table {
+
+// A default computed when first read; may read other settings through the
+// settings object asking.
+using DerivedDefault = QVariant (*)(const Settings &);
 
 struct SettingDef
 {
@@ -14,13 +26,17 @@ struct SettingDef
     const char *key = "";  // sub-key of SettingsRootKey(); "" for the root key itself
     const char *name = ""; // value name
     SettingKind kind = SettingKind::Str;
-    int intDefault = 0;                   // Bool (0 / 1) and Int
-    const char16_t *strDefault = nullptr; // Str
-    DerivedDefault derived = nullptr;     // computed defaults
+    bool boolDefault = false;
+    int intDefault = 0;
+    QStringView strDefault = {};
+    DerivedDefault derived = nullptr;
 };
 
 // nullptr for a number without a table entry.
 const SettingDef *Find(int number);
+
+// The row's default: its fixed value, or its function's result.
+QVariant RowDefault(const SettingDef &def, const Settings &settings);
 
 // Numbers 100 to 129 are folders: their values always end in a separator.
 inline bool IsFolderSetting(int n)
@@ -31,4 +47,6 @@ inline bool IsFolderSetting(int n)
 // The two password settings live in the secret store, never in the settings file.
 bool IsPasswordSetting(int n);
 
-} // namespace skelmar::settings_table
+} // namespace settings_table
+
+} // namespace skelmar

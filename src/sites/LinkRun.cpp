@@ -3,7 +3,7 @@
 #include "base/UserPrompt.h"
 #include "editor/FileTypes.h"
 #include "model/TextFile.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
 #include "sites/u_CssLinks.h"
@@ -135,11 +135,11 @@ std::uint8_t LinkOptionsByte(const TqsLinkWizardOptions &options)
     return byte;
 }
 
-TqsLinkFileKinds LinkFileKindsFromSettings()
+TqsLinkFileKinds LinkFileKindsFromSettings(const Settings &settings)
 {
     TqsLinkFileKinds kinds;
-    kinds.cssExtensions = GetSettingString(setting::CssExtensions);
-    kinds.binExtensions = GetSettingString(setting::BinExtensions);
+    kinds.cssExtensions = settings.CssExtensions();
+    kinds.binExtensions = settings.BinExtensions();
     return kinds;
 }
 

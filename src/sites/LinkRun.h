@@ -5,6 +5,8 @@
 // sheet into each, the results with their totals text, and bringing a site
 // up to date afterwards.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 namespace skelmar {
 
 class IUserPrompt;
+class Settings;
 
 enum class TqsLinkWizardAction
 {
@@ -64,10 +67,10 @@ struct TqsLinkDocumentSource
 
 struct TqsLinkFileKinds
 {
-    QString cssExtensions = QStringLiteral("css;");
+    QString cssExtensions = setting_default::CssExtensions.toString();
     QString binExtensions = QStringLiteral("gif;jpg;jpeg;png;bmp;exe;dll;zip;pdf");
 };
-TqsLinkFileKinds LinkFileKindsFromSettings();
+TqsLinkFileKinds LinkFileKindsFromSettings(const Settings &settings);
 
 // The documents to link, in order. The folder walk takes files directly in
 // each folder, never hidden files or folders, never links; without a filter

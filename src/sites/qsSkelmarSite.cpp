@@ -3,7 +3,7 @@
 #include "base/AppPaths.h"
 #include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sites/SiteInfoFile.h"
 #include "sites/SitesTexts.h"
 #include "sites/u_HTMLProcs.h"
@@ -49,13 +49,13 @@ bool TqsRebuildResults::IsEmpty() const
            deletedHtml.isEmpty() && newHtml.isEmpty();
 }
 
-TqsSiteEnvironment SiteEnvironmentFromSettings()
+TqsSiteEnvironment SiteEnvironmentFromSettings(const Settings &settings)
 {
     TqsSiteEnvironment environment;
-    environment.types.CssExtensions = GetSettingString(setting::CssExtensions);
-    environment.types.HTMLExtensions = GetSettingString(setting::HTMLExtensions);
-    environment.types.NoExtIsHTML = GetSettingBool(setting::NoExtIsHTML);
-    environment.htmlTempFile = GetSettingString(setting::HTMLTempFile);
+    environment.types.CssExtensions = settings.CssExtensions();
+    environment.types.HTMLExtensions = settings.HTMLExtensions();
+    environment.types.NoExtIsHTML = settings.NoExtIsHTML();
+    environment.htmlTempFile = settings.HTMLTempFile();
     return environment;
 }
 

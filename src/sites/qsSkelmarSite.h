@@ -24,6 +24,7 @@
 namespace skelmar {
 
 class IUserPrompt;
+class Settings;
 struct TqsSiteInfo;
 
 struct TqsMappingRec
@@ -80,9 +81,9 @@ public:
 struct TqsSiteEnvironment
 {
     TqsFileTypeSettings types;
-    QString htmlTempFile = QStringLiteral("_sktmp2");
+    QString htmlTempFile = setting_default::HTMLTempFile.toString();
 };
-TqsSiteEnvironment SiteEnvironmentFromSettings();
+TqsSiteEnvironment SiteEnvironmentFromSettings(const Settings &settings);
 
 // Converts between file times and the cache's day numbers (days since
 // 1899-12-30, local time, the fraction the time of day).

@@ -1,7 +1,7 @@
 #include "sites/u_SkelmarSites.h"
 
 #include "base/AppPaths.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sites/SitesTexts.h"
 
 #include <QDir>
@@ -20,9 +20,9 @@ void SetError(QString *errorMessage, const QString &text)
 
 } // namespace
 
-QString DefaultSitesFolder()
+QString DefaultSitesFolder(const Settings &settings)
 {
-    return WithTrailingSeparator(GetSettingString(setting::SiteDir));
+    return WithTrailingSeparator(settings.SiteDir());
 }
 
 bool IsValidSiteName(const QString &name, QString *errorMessage)

@@ -9,8 +9,10 @@
 
 namespace skelmar {
 
+class Settings;
+
 // The sites folder of the settings (SiteDir), ending in "/".
-QString DefaultSitesFolder();
+QString DefaultSitesFolder(const Settings &settings);
 
 // Whether a name may name a site: not empty, no "\ / : * ? \" < > |" nor
 // control characters, not starting with a dot or a blank. The message says

@@ -1,26 +1,26 @@
 #include "sweeper/SweeperStoreOptions.h"
 
 #include "definitions/DefinitionFolder.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 namespace skelmar {
 
-SweepOptions SweepOptionsFromStore()
+SweepOptions SweepOptionsFromSettings(const Settings &settings)
 {
     SweepOptions options;
-    options.warnMedia = GetSettingBool(setting::WarnMedia);
-    options.useTabs = GetSettingBool(setting::UseTabs);
-    options.tabWidth = GetSettingInt(setting::TabWidth);
-    options.colonStr = GetSettingString(setting::ColonStr);
-    options.lowerCaseHex = GetSettingBool(setting::LCaseColorHex);
-    options.lowerCaseNames = GetSettingBool(setting::LCaseColorNames);
-    options.cssDefDir = DefinitionFolderFromStore();
+    options.warnMedia = settings.WarnMedia();
+    options.useTabs = settings.UseTabs();
+    options.tabWidth = settings.TabWidth();
+    options.colonStr = settings.ColonStr();
+    options.lowerCaseHex = settings.LCaseColorHex();
+    options.lowerCaseNames = settings.LCaseColorNames();
+    options.cssDefDir = DefinitionFolderFromSettings(settings);
     return options;
 }
 
-SweeperFolders SweeperFoldersFromStore()
+SweeperFolders SweeperFoldersFromSettings(const Settings &settings)
 {
-    return SweeperFolders::Default(GetSettingString(setting::Sweepers));
+    return SweeperFolders::Default(settings.Sweepers());
 }
 
 } // namespace skelmar

@@ -1,16 +1,18 @@
 #pragma once
 
-// What the front ends read from the settings store for a sweep: the editor and
-// skelmar-cli (unless --no-user-settings) fill the options of the core with
-// these, so the core itself never reads the store.
+// What the front ends read from the settings for a sweep: the editor and
+// skelmar-cli fill the options of the core with these, so the core itself
+// never reads settings.
 
 #include "sweeper/Sweeper.h"
 
 namespace skelmar {
 
+class Settings;
+
 // WarnMedia, UseTabs, TabWidth, ColonStr, LCaseColorHex, LCaseColorNames, CSSDefDir.
-SweepOptions SweepOptionsFromStore();
+SweepOptions SweepOptionsFromSettings(const Settings &settings);
 // The user's sweeper folder (Sweepers) and the shipped one.
-SweeperFolders SweeperFoldersFromStore();
+SweeperFolders SweeperFoldersFromSettings(const Settings &settings);
 
 } // namespace skelmar

@@ -70,7 +70,4 @@ inline constexpr QStringView sBackground = u"BACKGROUND";
 inline constexpr QStringView sMargin = u"MARGIN";
 inline constexpr QStringView sPadding = u"PADDING";
 
-// The name of the shipped sweeper, and the default of the setting ActiveSweeper.
-inline constexpr QStringView sDefaultSweeperName = u"Skelmar Default";
-
 } // namespace skelmar::sweepertexts

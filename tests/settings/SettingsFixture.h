@@ -1,14 +1,15 @@
 #pragma once
 
 // A settings store of its own for each test: the store files, the password
-// file and the setting cache all start empty in a fresh temporary folder.
+// file and the settings object over them all start empty in a fresh
+// temporary folder.
 
 #include "base/UserPrompt.h"
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "settings/RegistryStore.h"
 #include "settings/SecretStore.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,29 +51,31 @@ protected:
         Store().SetFolder(m_dir.path());
         Store().TakePendingWarnings();
         SetSecretStore(nullptr);
-        ResetSettingsCache();
+        m_settings.Forget();
     }
     void TearDown() override
     {
         Store().SetUserPrompt(nullptr);
         Store().SetFolder(QString());
         SetSecretStore(nullptr);
-        ResetSettingsCache();
     }
 
     static RegistryStore &Store() { return RegistryStore::Instance(); }
+    // The program's settings over this test's store.
+    Settings &S() { return m_settings; }
     QString Folder() const { return m_dir.path() + QLatin1Char('/'); }
     static QString UserFile() { return Store().FilePath(RegRoot::CurrentUser); }
 
     // Drops everything held in memory, as a new run of the program would.
-    static void Restart()
+    void Restart()
     {
         Store().Reload();
-        ResetSettingsCache();
+        m_settings.Forget();
     }
 
 private:
     QTemporaryDir m_dir;
+    Settings m_settings = Settings::OverStore();
 };
 
 } // namespace skelmar::test

@@ -15,7 +15,7 @@ namespace {
 
 const RegValue *Stored(int n)
 {
-    const SettingName name = GetSettingName(n);
+    const SettingName name = Settings::NameOf(n);
     return RegistryStore::Instance().ReadValue(RegRoot::CurrentUser, name.key, name.valueName);
 }
 
@@ -65,8 +65,8 @@ TEST_F(SettingsTest, EverySettingHasAUniqueNameAndADefaultOfItsKind)
     int listed = 0;
     for (int n = 0; n < setting::kSettingCount; ++n) {
         SCOPED_TRACE(n);
-        const auto kind = GetSettingKind(n);
-        const SettingName name = GetSettingName(n);
+        const auto kind = Settings::KindOf(n);
+        const SettingName name = Settings::NameOf(n);
         EXPECT_EQ(kind.has_value(), !name.valueName.isEmpty());
         if (!kind)
             continue;
@@ -74,7 +74,7 @@ TEST_F(SettingsTest, EverySettingHasAUniqueNameAndADefaultOfItsKind)
         const QString full = (name.key + QLatin1Char('\\') + name.valueName).toLower();
         EXPECT_FALSE(seen.contains(full)) << full.toStdString();
         seen.insert(full);
-        const QVariant def = GetSettingDefault(n);
+        const QVariant def = S().DefaultValue(n);
         const QMetaType::Type expected = *kind == SettingKind::Bool  ? QMetaType::Bool
                                          : *kind == SettingKind::Int ? QMetaType::Int
                                                                      : QMetaType::QString;
@@ -85,16 +85,16 @@ TEST_F(SettingsTest, EverySettingHasAUniqueNameAndADefaultOfItsKind)
 
 TEST_F(SettingsTest, NamesOfSettingsWhoseIdentifiersDifferFromTheirValueNames)
 {
-    EXPECT_EQ(GetSettingName(setting::ColonStr).key, SettingsRootKey());
-    EXPECT_EQ(GetSettingName(setting::ColonStr).valueName, QStringLiteral("ColonStr"));
-    EXPECT_EQ(GetSettingName(setting::PreviewRemoveLinks).key,
+    EXPECT_EQ(Settings::NameOf(setting::ColonStr).key, SettingsRootKey());
+    EXPECT_EQ(Settings::NameOf(setting::ColonStr).valueName, QStringLiteral("ColonStr"));
+    EXPECT_EQ(Settings::NameOf(setting::PreviewRemoveLinks).key,
               SettingsRootKey() + QStringLiteral("\\Preview"));
-    EXPECT_EQ(GetSettingName(setting::PreviewRemoveLinks).valueName, QStringLiteral("RemoveLinks"));
-    EXPECT_EQ(GetSettingName(setting::RemoveLinks).key, SettingsRootKey() + QStringLiteral("\\LinkWiz"));
-    EXPECT_EQ(GetSettingName(setting::ShowPreviewNotRead).key,
+    EXPECT_EQ(Settings::NameOf(setting::PreviewRemoveLinks).valueName, QStringLiteral("RemoveLinks"));
+    EXPECT_EQ(Settings::NameOf(setting::RemoveLinks).key, SettingsRootKey() + QStringLiteral("\\LinkWiz"));
+    EXPECT_EQ(Settings::NameOf(setting::ShowPreviewNotRead).key,
               SettingsRootKey() + QStringLiteral("\\SKLite"));
-    EXPECT_EQ(GetSettingName(setting::ShowPreviewNotRead).valueName, QStringLiteral("ShowPreview"));
-    EXPECT_EQ(GetSettingName(10).valueName, QString());
+    EXPECT_EQ(Settings::NameOf(setting::ShowPreviewNotRead).valueName, QStringLiteral("ShowPreview"));
+    EXPECT_EQ(Settings::NameOf(10).valueName, QString());
 }
 
 TEST_F(SettingsTest, DefaultsOfEachKind)
@@ -133,11 +133,10 @@ TEST_F(SettingsTest, DefaultsOfEachKind)
     };
     for (const auto &[n, expected] : cases) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(GetSetting(n), expected);
+        EXPECT_EQ(S().Value(n), expected);
     }
-    EXPECT_EQ(GetSettingString(setting::AutoReplaceTriggers).size(), 6);
-    EXPECT_TRUE(
-        GetSettingString(setting::W3CValidatorURL).endsWith(QStringLiteral("/css-validator/validator")));
+    EXPECT_EQ(S().Str(setting::AutoReplaceTriggers).size(), 6);
+    EXPECT_TRUE(S().Str(setting::W3CValidatorURL).endsWith(QStringLiteral("/css-validator/validator")));
     EXPECT_EQ(GetVersionText(), QStringLiteral("Version 2.5"));
 }
 
@@ -166,7 +165,7 @@ TEST_F(SettingsTest, FolderDefaultsLieInTheDataAndUserFoldersAndEndInASeparator)
     };
     for (const auto &[n, expected] : cases) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(GetSettingString(n), expected);
+        EXPECT_EQ(S().Str(n), expected);
     }
 }
 
@@ -182,16 +181,17 @@ TEST_F(SettingsTest, FolderValuesGetTheirSeparatorAndDerivedFoldersFollow)
     };
     for (const auto &[stored, expected] : cases) {
         SCOPED_TRACE(stored.toStdString());
-        ASSERT_TRUE(RegWriteString(GetSettingName(setting::UserDir).key, QStringLiteral("UserDir"), stored));
-        ResetSettingsCache();
-        EXPECT_EQ(GetSettingString(setting::UserDir), expected);
+        ASSERT_TRUE(
+            RegWriteString(Settings::NameOf(setting::UserDir).key, QStringLiteral("UserDir"), stored));
+        S().Forget();
+        EXPECT_EQ(S().Str(setting::UserDir), expected);
         if (!expected.isEmpty()) {
-            EXPECT_EQ(GetSettingString(setting::Layouts), expected + QStringLiteral("layouts/"));
+            EXPECT_EQ(S().Str(setting::Layouts), expected + QStringLiteral("layouts/"));
         }
     }
     // A folder set during the run reads back with its separator at once.
-    ASSERT_TRUE(SetSetting(setting::SiteDir, QStringLiteral("/srv/sites")));
-    EXPECT_EQ(GetSettingString(setting::SiteDir), QStringLiteral("/srv/sites/"));
+    ASSERT_TRUE(S().SetValue(setting::SiteDir, QStringLiteral("/srv/sites")));
+    EXPECT_EQ(S().Str(setting::SiteDir), QStringLiteral("/srv/sites/"));
 }
 
 TEST_F(SettingsTest, OnlyValuesThatDifferFromTheDefaultAreStored)
@@ -217,17 +217,17 @@ TEST_F(SettingsTest, OnlyValuesThatDifferFromTheDefaultAreStored)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.n);
-        EXPECT_TRUE(SetSetting(c.n, GetSettingDefault(c.n)));
+        EXPECT_TRUE(S().SetValue(c.n, S().DefaultValue(c.n)));
         EXPECT_EQ(Stored(c.n), nullptr);
 
-        EXPECT_TRUE(SetSetting(c.n, c.changed));
+        EXPECT_TRUE(S().SetValue(c.n, c.changed));
         const RegValue *stored = Stored(c.n);
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->text, QString::fromUtf8(c.storedText));
         Restart();
-        EXPECT_EQ(GetSetting(c.n), c.readBack);
+        EXPECT_EQ(S().Value(c.n), c.readBack);
 
-        EXPECT_TRUE(SetSetting(c.n, c.backToDefault));
+        EXPECT_TRUE(S().SetValue(c.n, c.backToDefault));
         EXPECT_EQ(Stored(c.n), nullptr);
         Restart();
         EXPECT_EQ(Stored(c.n), nullptr);
@@ -236,23 +236,91 @@ TEST_F(SettingsTest, OnlyValuesThatDifferFromTheDefaultAreStored)
     EXPECT_TRUE(Store().ValueNames(RegRoot::CurrentUser, SettingsRootKey()).isEmpty());
 }
 
+TEST_F(SettingsTest, TypedAccessorsReadAndWriteTheirRow)
+{
+    EXPECT_FALSE(S().WordWrap());
+    EXPECT_EQ(S().TabWidth(), 4);
+    EXPECT_EQ(S().ColonStr(), QStringLiteral(" : "));
+    ASSERT_TRUE(S().SetWordWrap(true));
+    ASSERT_TRUE(S().SetTabWidth(8));
+    ASSERT_TRUE(S().SetColonStr(QStringLiteral(":")));
+    ASSERT_TRUE(S().SetPreviewRemoveLinks(true));
+    const std::pair<int, const char *> stored[] = {
+        {setting::WordWrap, "-1"},
+        {setting::TabWidth, "8"},
+        {setting::ColonStr, ":"},
+        {setting::PreviewRemoveLinks, "-1"},
+    };
+    for (const auto &[n, text] : stored) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(Stored(n), nullptr);
+        EXPECT_EQ(Stored(n)->text, QString::fromUtf8(text));
+    }
+    // The Link Wizard's value of the same name is another setting.
+    EXPECT_FALSE(S().RemoveLinks());
+    Restart();
+    EXPECT_TRUE(S().WordWrap());
+    EXPECT_EQ(S().TabWidth(), 8);
+    EXPECT_EQ(S().ColonStr(), QStringLiteral(":"));
+}
+
+// Tests and runs without the user's settings use a settings object over
+// memory: it must start from the same defaults and keep values in the same
+// stored form, or they would test another program.
+TEST_F(SettingsTest, InMemorySettingsHaveTheStoresDefaultsAndStoredForms)
+{
+    Settings memory = Settings::InMemory();
+    for (int n = 0; n < setting::kSettingCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(memory.Value(n), S().Value(n));
+    }
+    struct Case
+    {
+        int n;
+        QVariant changed;
+        const char *storedText;
+    };
+    const Case cases[] = {
+        {setting::RestoreFiles, false, "0"},
+        {setting::EnableRuleCollapsing, true, "-1"},
+        {setting::TabWidth, QStringLiteral("8"), "8"},
+        {setting::ColonStr, QStringLiteral(":"), ":"},
+        {setting::HelpRootDir, QStringLiteral("/opt/help"), "/opt/help"},
+        {setting::HTTPPassword, QStringLiteral("pw"), "pw"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        for (Settings *settings : {&memory, &S()}) {
+            EXPECT_EQ(settings->StoredText(c.n), std::nullopt);
+            ASSERT_TRUE(settings->SetValue(c.n, c.changed));
+            EXPECT_EQ(settings->StoredText(c.n), QString::fromUtf8(c.storedText));
+            settings->Forget();
+        }
+        EXPECT_EQ(memory.Value(c.n), S().Value(c.n));
+        for (Settings *settings : {&memory, &S()}) {
+            ASSERT_TRUE(settings->SetValue(c.n, settings->DefaultValue(c.n)));
+            EXPECT_EQ(settings->StoredText(c.n), std::nullopt);
+        }
+    }
+}
+
 TEST_F(SettingsTest, DeleteSettingBringsBackTheDefault)
 {
-    ASSERT_TRUE(SetSetting(setting::ColorFormat, 3));
-    EXPECT_EQ(GetSettingInt(setting::ColorFormat), 3);
-    ASSERT_TRUE(DeleteSetting(setting::ColorFormat));
+    ASSERT_TRUE(S().SetValue(setting::ColorFormat, 3));
+    EXPECT_EQ(S().Int(setting::ColorFormat), 3);
+    ASSERT_TRUE(S().Remove(setting::ColorFormat));
     EXPECT_EQ(Stored(setting::ColorFormat), nullptr);
-    EXPECT_EQ(GetSettingInt(setting::ColorFormat), 1);
+    EXPECT_EQ(S().Int(setting::ColorFormat), 1);
 }
 
 TEST_F(SettingsTest, DerivedDefaultsAreTakenAtTheFirstReadAndThenCached)
 {
-    ASSERT_TRUE(SetSetting(setting::ImgExtensions, QStringLiteral("png;")));
-    EXPECT_TRUE(GetSettingString(setting::BinExtensions).startsWith(QStringLiteral("png;;mdb;")));
-    ASSERT_TRUE(SetSetting(setting::ImgExtensions, QStringLiteral("svg;")));
-    EXPECT_TRUE(GetSettingString(setting::BinExtensions).startsWith(QStringLiteral("png;;mdb;")));
+    ASSERT_TRUE(S().SetValue(setting::ImgExtensions, QStringLiteral("png;")));
+    EXPECT_TRUE(S().Str(setting::BinExtensions).startsWith(QStringLiteral("png;;mdb;")));
+    ASSERT_TRUE(S().SetValue(setting::ImgExtensions, QStringLiteral("svg;")));
+    EXPECT_TRUE(S().Str(setting::BinExtensions).startsWith(QStringLiteral("png;;mdb;")));
     Restart();
-    EXPECT_TRUE(GetSettingString(setting::BinExtensions).startsWith(QStringLiteral("svg;;mdb;")));
+    EXPECT_TRUE(S().Str(setting::BinExtensions).startsWith(QStringLiteral("svg;;mdb;")));
     // The derived value itself was never stored.
     EXPECT_EQ(Stored(setting::BinExtensions), nullptr);
 }
@@ -268,22 +336,22 @@ TEST_F(SettingsTest, ForceMappedRefreshFollowsTheBrowserCacheMode)
     };
     for (const auto &[value, expected] : cases) {
         ASSERT_TRUE(Store().WriteValue(RegRoot::CurrentUser, key, QStringLiteral("SyncMode5"), value));
-        ResetSettingsCache();
-        EXPECT_EQ(GetSettingBool(setting::ForceMappedRefresh), expected);
+        S().Forget();
+        EXPECT_EQ(S().Bool(setting::ForceMappedRefresh), expected);
     }
 }
 
 TEST_F(SettingsTest, NumbersWithoutATableEntryLiveInTheCacheOnly)
 {
-    EXPECT_TRUE(SetSetting(10, QStringLiteral("kept for this run")));
-    EXPECT_EQ(GetSetting(10), QStringLiteral("kept for this run"));
+    EXPECT_TRUE(S().SetValue(10, QStringLiteral("kept for this run")));
+    EXPECT_EQ(S().Value(10), QStringLiteral("kept for this run"));
     EXPECT_FALSE(QFile::exists(UserFile()));
     Restart();
-    EXPECT_EQ(GetSetting(10), QString());
+    EXPECT_EQ(S().Value(10), QString());
     // Out of range numbers are refused.
-    EXPECT_FALSE(SetSetting(300, 1));
-    EXPECT_FALSE(SetSetting(-1, 1));
-    EXPECT_EQ(GetSetting(300), QString());
+    EXPECT_FALSE(S().SetValue(300, 1));
+    EXPECT_FALSE(S().SetValue(-1, 1));
+    EXPECT_EQ(S().Value(300), QString());
 }
 
 TEST_F(SettingsTest, StoredTextsConvertToTheKindAskedOrGiveTheDefault)
@@ -314,50 +382,50 @@ TEST_F(SettingsTest, StoredTextsConvertToTheKindAskedOrGiveTheDefault)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " for " + std::to_string(c.n));
-        const SettingName name = GetSettingName(c.n);
+        const SettingName name = Settings::NameOf(c.n);
         ASSERT_TRUE(RegWriteString(name.key, name.valueName, QString::fromUtf8(c.stored)));
-        ResetSettingsCache();
+        S().Forget();
         SettingsLogCapture log;
-        EXPECT_EQ(GetSetting(c.n), c.expected);
-        EXPECT_EQ(GetSetting(c.n), c.expected);
+        EXPECT_EQ(S().Value(c.n), c.expected);
+        EXPECT_EQ(S().Value(c.n), c.expected);
         EXPECT_EQ(log.lines.size(), c.logged ? 1 : 0) << log.lines.join('\n').toStdString();
     }
 }
 
 TEST_F(SettingsTest, AValueStoredWithTheWrongTypeGivesTheDefault)
 {
-    const SettingName name = GetSettingName(setting::TabWidth);
+    const SettingName name = Settings::NameOf(setting::TabWidth);
     ASSERT_TRUE(Store().WriteValue(RegRoot::CurrentUser, name.key, name.valueName, RegValue::Integer(8)));
     SettingsLogCapture log;
-    EXPECT_EQ(GetSettingInt(setting::TabWidth), 4);
+    EXPECT_EQ(S().Int(setting::TabWidth), 4);
     EXPECT_EQ(log.lines.size(), 1);
 }
 
 TEST_F(SettingsTest, TypedReadsConvertAcrossKinds)
 {
-    EXPECT_EQ(GetSettingInt(setting::FontSize), 9);
-    EXPECT_EQ(GetSettingString(setting::TabWidth), QStringLiteral("4"));
-    EXPECT_EQ(GetSettingString(setting::RestoreFiles), QStringLiteral("-1"));
-    EXPECT_TRUE(GetSettingBool(setting::W3CValidatorWarnLevel));
+    EXPECT_EQ(S().Int(setting::FontSize), 9);
+    EXPECT_EQ(S().Str(setting::TabWidth), QStringLiteral("4"));
+    EXPECT_EQ(S().Str(setting::RestoreFiles), QStringLiteral("-1"));
+    EXPECT_TRUE(S().Bool(setting::W3CValidatorWarnLevel));
     SettingsLogCapture log;
-    EXPECT_FALSE(GetSettingBool(setting::ColonStr));
+    EXPECT_FALSE(S().Bool(setting::ColonStr));
     EXPECT_EQ(log.lines.size(), 1);
     // A value that does not fit its setting is refused and changes nothing.
-    EXPECT_FALSE(SetSetting(setting::TabWidth, QStringLiteral("wide")));
-    EXPECT_EQ(GetSettingInt(setting::TabWidth), 4);
+    EXPECT_FALSE(S().SetValue(setting::TabWidth, QStringLiteral("wide")));
+    EXPECT_EQ(S().Int(setting::TabWidth), 4);
 }
 
 TEST_F(SettingsTest, PasswordsNeverReachTheSettingsFileAndRoundTrip)
 {
     const QString proxy = QStringLiteral("pr0xy:p@ss=word");
     const QString http = QStringLiteral("h\u00e9llo-\u4e16\u754c");
-    ASSERT_TRUE(SetSetting(setting::ProxyUserName, QStringLiteral("someone")));
-    ASSERT_TRUE(SetSetting(setting::ProxyUserPwd, proxy));
-    ASSERT_TRUE(SetSetting(setting::HTTPPassword, http));
-    EXPECT_EQ(GetSettingString(setting::ProxyUserPwd), proxy);
+    ASSERT_TRUE(S().SetValue(setting::ProxyUserName, QStringLiteral("someone")));
+    ASSERT_TRUE(S().SetValue(setting::ProxyUserPwd, proxy));
+    ASSERT_TRUE(S().SetValue(setting::HTTPPassword, http));
+    EXPECT_EQ(S().Str(setting::ProxyUserPwd), proxy);
     Restart();
-    EXPECT_EQ(GetSettingString(setting::ProxyUserPwd), proxy);
-    EXPECT_EQ(GetSettingString(setting::HTTPPassword), http);
+    EXPECT_EQ(S().Str(setting::ProxyUserPwd), proxy);
+    EXPECT_EQ(S().Str(setting::HTTPPassword), http);
 
     const QByteArray settings = ReadAll(UserFile());
     EXPECT_TRUE(settings.contains("someone"));
@@ -375,7 +443,7 @@ TEST_F(SettingsTest, PasswordsNeverReachTheSettingsFileAndRoundTrip)
     EXPECT_FALSE(secretText.contains(http.toUtf8()));
 
     // Back to the empty default: the secret is removed.
-    ASSERT_TRUE(SetSetting(setting::ProxyUserPwd, QString()));
+    ASSERT_TRUE(S().SetValue(setting::ProxyUserPwd, QString()));
     EXPECT_FALSE(fallback.Read(QStringLiteral("ProxyUserPwd")).has_value());
     EXPECT_EQ(fallback.Read(QStringLiteral("HTTPPassword")), http);
 }
@@ -385,13 +453,13 @@ TEST_F(SettingsTest, PasswordsGoToTheInstalledSecretStore)
     auto memory = std::make_unique<MemorySecrets>();
     MemorySecrets *secrets = memory.get();
     SetSecretStore(std::move(memory));
-    ASSERT_TRUE(SetSetting(setting::HTTPPassword, QStringLiteral("pw")));
+    ASSERT_TRUE(S().SetValue(setting::HTTPPassword, QStringLiteral("pw")));
     EXPECT_EQ(secrets->secrets[QStringLiteral("HTTPPassword")], QStringLiteral("pw"));
     EXPECT_FALSE(QFile::exists(ScrambledSecretFile().FilePath()));
-    ResetSettingsCache();
+    S().Forget();
     secrets->secrets[QStringLiteral("HTTPPassword")] = QStringLiteral("changed elsewhere");
-    EXPECT_EQ(GetSettingString(setting::HTTPPassword), QStringLiteral("changed elsewhere"));
-    ASSERT_TRUE(DeleteSetting(setting::HTTPPassword));
+    EXPECT_EQ(S().Str(setting::HTTPPassword), QStringLiteral("changed elsewhere"));
+    ASSERT_TRUE(S().Remove(setting::HTTPPassword));
     EXPECT_TRUE(secrets->secrets.empty());
 }
 
@@ -415,8 +483,8 @@ TEST(Scramble, IsItsOwnInverseAndHidesTheText)
 
 TEST_F(SettingsTest, ExportWritesTheSettingsButNoPasswords)
 {
-    ASSERT_TRUE(SetSetting(setting::ColonStr, QStringLiteral(":")));
-    ASSERT_TRUE(SetSetting(setting::HTTPPassword, QStringLiteral("never-exported")));
+    ASSERT_TRUE(S().SetValue(setting::ColonStr, QStringLiteral(":")));
+    ASSERT_TRUE(S().SetValue(setting::HTTPPassword, QStringLiteral("never-exported")));
     ASSERT_TRUE(
         RegWriteString(QStringLiteral("Software\\Other"), QStringLiteral("x"), QStringLiteral("not ours")));
     FakePrompt prompt;

@@ -1,7 +1,7 @@
 // Sweeper settings files: the text format, the two folders, saving.
 #include "sweeper/SweeperSettings.h"
 #include "common/TestSupport.h"
-#include "sweeper/SweeperTexts.h"
+#include "settings/Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,9 +116,10 @@ TEST(SweeperSettingsFile, ReadOnlyFileIsNotOverwritten)
     EXPECT_EQ(loaded, TqsSweeperSettings());
 }
 
+// The ActiveSweeper setting starts out naming the shipped sweeper.
 TEST(SweeperSettingsFile, ShippedDefaultExists)
 {
     const SweeperFolders folders = SweeperFolders::Default();
     TqsSweeperSettings settings;
-    EXPECT_TRUE(LoadSweeper(folders, sweepertexts::sDefaultSweeperName.toString(), settings));
+    EXPECT_TRUE(LoadSweeper(folders, Settings::InMemory().ActiveSweeper(), settings));
 }

@@ -3,7 +3,7 @@
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_SKEditMain.h"
 #include "preferences/CommandTable.h"
-#include "settings/SettingIds.h"
+#include "settings/Settings.h"
 
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
@@ -266,7 +266,7 @@ void TfSKEditMain::CreateDockPanels()
 {
     // Tabbed dock sites show a tab strip at their bottom edge.
     setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::South);
-    const bool tabbed = m_settings.Int(setting::DockingStyle) == 1;
+    const bool tabbed = m_settings.DockingStyle() == 1;
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    (tabbed ? QMainWindow::DockOptions() : QMainWindow::AllowNestedDocks));
     for (const PanelInfo &info : kPanels) {
@@ -304,7 +304,7 @@ void TfSKEditMain::ConnectCommands()
     ConnectToggle(Cmd::actViewFullScreen, [this](bool on) { SetFullScreen(on); });
     ConnectToggle(Cmd::actOptionsLockToolbars, [this](bool locked) {
         SetLockToolbars(locked);
-        m_settings.SetBool(setting::LockToolbars, locked);
+        m_settings.SetLockToolbars(locked);
     });
     ConnectCommand(Cmd::actHelpAbout, [this] {
         QMessageBox::about(this, texts::sAppTitle.toString(), texts::sAboutText.toString());

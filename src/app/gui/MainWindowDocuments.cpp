@@ -5,6 +5,8 @@
 
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/PaneSettingsOptions.h"
+#include "settings/Settings.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
 #include "widgets/gui/QtUserPrompt.h"
@@ -30,50 +32,6 @@ QString RecentFilesKey()
     return SettingsRootKey() + QStringLiteral("\\RecentFiles");
 }
 
-TqsDocumentSettings DocumentSettingsFromStore()
-{
-    TqsDocumentSettings s;
-    s.Types.CssExtensions = GetSettingString(setting::CssExtensions);
-    s.Types.HTMLExtensions = GetSettingString(setting::HTMLExtensions);
-    s.Types.XMLExtensions = GetSettingString(setting::XMLExtensions);
-    s.Types.ImgExtensions = GetSettingString(setting::ImgExtensions);
-    s.Types.NoExtIsHTML = GetSettingBool(setting::NoExtIsHTML);
-    s.ShowHtmlWarning = GetSettingBool(setting::ShowHtmlWarning);
-    s.ReloadPrompt = GetSettingBool(setting::ReloadPrompt);
-    s.PrintInColor = GetSettingBool(setting::PrintInColor);
-    s.MoveAfterSplit = GetSettingBool(setting::MoveAfterSplit);
-    s.CheckReadOnlyOnActivate = GetSettingBool(setting::CheckReadOnlyOnActivate);
-    s.DefaultExt = GetSettingString(setting::DefaultExt);
-    s.CssFileDir = GetSettingString(setting::CssFileDir);
-    s.HtmlTemplates = GetSettingString(setting::HtmlTemplates);
-    return s;
-}
-
-TqsEditorSettings EditorSettingsFromStore()
-{
-    TqsEditorSettings s;
-    s.FontName = GetSettingString(setting::FontName);
-    s.FontSize = GetSettingString(setting::FontSize).toInt();
-    if (s.FontSize <= 0)
-        s.FontSize = TqsEditorSettings().FontSize;
-    s.ForeColor = TColor(GetSettingInt(setting::ForeColor));
-    s.BackColor = TColor(GetSettingInt(setting::BackColor));
-    s.HighlightColor = TColor(GetSettingInt(setting::HighlightColor));
-    s.HighlightTextColor = TColor(GetSettingInt(setting::HighlightTextColor));
-    s.TabWidth = GetSettingInt(setting::TabWidth);
-    s.UseTabs = GetSettingBool(setting::UseTabs);
-    s.AutoIndent = GetSettingBool(setting::AutoIndent);
-    s.LineNumbers = GetSettingBool(setting::LineNumbers);
-    s.ShowGutter = GetSettingBool(setting::ShowGutter);
-    s.WordWrap = GetSettingBool(setting::WordWrap);
-    s.ShowHidden = GetSettingBool(setting::ShowHidden);
-    s.SyntaxHighlight = GetSettingBool(setting::SyntaxHighlight);
-    s.AllowUndoAfterSave = GetSettingBool(setting::UndoAfterSave);
-    s.IgnoreWheelEvents = GetSettingBool(setting::IgnoreWheelEvents);
-    s.EnableRuleCollapsing = GetSettingBool(setting::EnableRuleCollapsing);
-    return s;
-}
-
 } // namespace
 
 void TfSKEditMain::SetUserInterface(std::unique_ptr<IUserPrompt> prompt,
@@ -95,13 +53,13 @@ void TfSKEditMain::CreateEditorPanes()
         m_opener = std::make_unique<TqsDesktopOpener>();
     auto *editArea = m_views->widget(ViewEdit);
     m_documents = new DocumentCommands(*m_prompt, *m_fileDialogs, editArea);
-    m_documents->Settings = DocumentSettingsFromStore();
+    m_documents->Settings = DocumentSettingsFromSettings(m_settings);
 
     TqsEditorPanes *panes = m_documents->Panes();
-    const QString scheme = GetSettingString(setting::CSSColorCodingV25);
+    const QString scheme = m_settings.CSSColorCodingV25();
     if (!scheme.isEmpty())
         panes->ColorParser().SetSchemeText(scheme);
-    panes->ApplySettings(EditorSettingsFromStore());
+    panes->ApplySettings(EditorSettingsFromSettings(m_settings));
     auto *layout = new QVBoxLayout(editArea);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panes);

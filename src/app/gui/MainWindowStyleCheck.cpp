@@ -52,7 +52,7 @@ void TfSKEditMain::StyleCheckCurrentDocument()
         m_catalogue->SaveDefaultCheckDefinitions(store);
         m_catalogue->LoadCheckDefinitions(store, paths);
     }
-    m_checker->Options = CheckerOptionsFromSettings();
+    m_checker->Options = CheckerOptionsFromSettings(m_settings);
     m_checker->SetDefinitions(paths);
     m_checkerResults->Clear();
     const QString fileName = pane->FileNameOf(index);

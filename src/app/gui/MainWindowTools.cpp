@@ -10,7 +10,7 @@
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
 #include "export/gui/ExportDialog.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sweeper/gui/StyleSweeperRunner.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ namespace skelmar {
 
 bool TfSKEditMain::LoadStyleDefinitions()
 {
-    const QString folder = GetSettingString(setting::CSSDefDir);
+    const QString folder = m_settings.CSSDefDir();
     m_catalogue = std::make_unique<TqsStyleDefCatalogue>(folder, m_prompt.get());
     if (!m_catalogue->AnyDefinitions()) {
         m_prompt->ShowMessage(MessageKind::Error,
@@ -28,18 +28,18 @@ bool TfSKEditMain::LoadStyleDefinitions()
         return false;
     }
     m_activeDefinition = std::make_unique<TqsActiveDefinition>(*m_catalogue);
-    QString activeName = GetSettingString(setting::ActiveStyleDef);
+    QString activeName = m_settings.ActiveStyleDef();
     const QString stored = activeName;
     m_activeDefinition->SetActiveDefinition(m_catalogue->DefinitionFileName(activeName), m_created,
                                             activeName, QString());
     if (activeName != stored)
-        SetSetting(setting::ActiveStyleDef, activeName);
+        m_settings.SetActiveStyleDef(activeName);
     return true;
 }
 
 void TfSKEditMain::ConnectToolCommands()
 {
-    m_sweeperRunner = new TqsStyleSweeperRunner(m_prompt.get(), this);
+    m_sweeperRunner = new TqsStyleSweeperRunner(m_settings, m_prompt.get(), this);
     connect(m_sweeperRunner, &TqsStyleSweeperRunner::ReplaceDocumentText, this,
             [this](QObject *, const QString &newText) { ReplaceCurrentText(newText); });
     ConnectCommand(Cmd::actToolsStyleSweeper, [this] {
@@ -55,8 +55,8 @@ void TfSKEditMain::ConnectToolCommands()
         if (index < 0)
             return;
         QString target;
-        ExportStyleSheet(this, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(), target,
-                         m_prompt.get());
+        ExportStyleSheet(this, m_settings, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(),
+                         target, m_prompt.get());
     });
 }
 

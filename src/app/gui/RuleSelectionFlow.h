@@ -18,6 +18,7 @@
 #include "model/u_CssColors.h"
 #include "model/u_CssProcs.h"
 #include "preferences/CommandTable.h"
+#include "settings/SettingDefaults.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,6 +34,7 @@ class QTimer;
 namespace skelmar {
 
 class IUserPrompt;
+class Settings;
 class TqsBarHSLSpinEdit;
 class TqsEditorPanes;
 class TqsStyleDefinition;
@@ -41,22 +43,26 @@ class TqsStyleMemoTab;
 class TqsSyntaxMemoBase;
 class TqsSyntaxMemoTabBase;
 
+// What the flow follows of the settings (RuleFlowOptionsFromSettings fills
+// it); until then the settings' defaults.
 struct TqsRuleFlowOptions
 {
-    bool AutoValidate = true;
-    bool AutoUpdatePreview = true;
+    bool AutoValidate = setting_default::AutoValidate;
+    bool AutoUpdatePreview = setting_default::AutoUpdatePreview;
     TqsFileTypeSettings Types;
     TqsRuleFormat Format;
     // Given to every style memo of the panes.
-    bool AutoCompleteBraces = true;
-    QString AutoCompleteBraceStr = QStringLiteral("\r\t|\r}");
-    bool TripleClickRule = true;
-    bool EnableRuleCollapsing = false;
-    quint32 RuleMarkColor = 0x80000018;
+    bool AutoCompleteBraces = setting_default::AutoCompleteBraces;
+    QString AutoCompleteBraceStr = setting_default::AutoCompleteBraceStr.toString();
+    bool TripleClickRule = setting_default::TripleClickRule;
+    bool EnableRuleCollapsing = setting_default::EnableRuleCollapsing;
+    quint32 RuleMarkColor = quint32(setting_default::RuleMarkColor);
     // How a rewritten colour is written when its old text had no notation
     // of its own (ColorFormat, UseColorNames, LCaseColorNames, LCaseColorHex).
     TqsColorOptions Colors;
 };
+
+TqsRuleFlowOptions RuleFlowOptionsFromSettings(const Settings &settings);
 
 // The colour value under the caret as a rewrite sees it.
 struct TqsCaretColor

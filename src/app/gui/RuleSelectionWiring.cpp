@@ -3,9 +3,11 @@
 // commands of the menus call the current style memo.
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
+#include "editor/EditorSettingsOptions.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "settings/SettingIds.h"
+#include "settings/Settings.h"
+#include "settings/SettingsOptions.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
@@ -23,6 +25,22 @@ void TqsDesktopOpener::OpenWithSystem(const QString &pathOrAddress)
     QDesktopServices::openUrl(url);
 }
 
+TqsRuleFlowOptions RuleFlowOptionsFromSettings(const Settings &settings)
+{
+    TqsRuleFlowOptions o;
+    o.AutoValidate = settings.AutoValidate();
+    o.AutoUpdatePreview = settings.AutoUpdatePreview();
+    o.Types = FileTypesFromSettings(settings);
+    o.Format = RuleFormatFromSettings(settings);
+    o.AutoCompleteBraces = settings.AutoCompleteBraces();
+    o.AutoCompleteBraceStr = settings.AutoCompleteBraceStr();
+    o.TripleClickRule = settings.TripleClickRule();
+    o.EnableRuleCollapsing = settings.EnableRuleCollapsing();
+    o.RuleMarkColor = quint32(settings.RuleMarkColor());
+    o.Colors = ColorOptionsFromSettings(settings);
+    return o;
+}
+
 void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt,
                                             IDocumentOpener *opener)
 {
@@ -30,31 +48,12 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
         return;
     m_ruleFlow = new TqsRuleSelectionFlow(
         statusBar(), [this](Cmd command, bool on) { SetCommandEnabled(command, on); }, prompt, opener, this);
-    TqsRuleFlowOptions &o = m_ruleFlow->Options;
-    o.AutoValidate = m_settings.Bool(setting::AutoValidate);
-    o.AutoUpdatePreview = m_settings.Bool(setting::AutoUpdatePreview);
-    o.Types.CssExtensions = m_settings.Str(setting::CssExtensions);
-    o.Types.HTMLExtensions = m_settings.Str(setting::HTMLExtensions);
-    o.Types.XMLExtensions = m_settings.Str(setting::XMLExtensions);
-    o.Types.ImgExtensions = m_settings.Str(setting::ImgExtensions);
-    o.Format.colonStr = m_settings.Str(setting::ColonStr);
-    o.Format.useTabs = m_settings.Bool(setting::UseTabs);
-    o.Format.tabWidth = m_settings.Int(setting::TabWidth);
-    o.AutoCompleteBraces = m_settings.Bool(setting::AutoCompleteBraces);
-    o.AutoCompleteBraceStr = m_settings.Str(setting::AutoCompleteBraceStr);
-    o.TripleClickRule = m_settings.Bool(setting::TripleClickRule);
-    o.EnableRuleCollapsing = m_settings.Bool(setting::EnableRuleCollapsing);
-    o.RuleMarkColor = quint32(m_settings.Int(setting::RuleMarkColor));
-    o.Colors.colorFormat = m_settings.Int(setting::ColorFormat);
-    o.Colors.useColorNames = m_settings.Bool(setting::UseColorNames);
-    o.Colors.lcaseColorNames = m_settings.Bool(setting::LCaseColorNames);
-    o.Colors.lcaseColorHex = m_settings.Bool(setting::LCaseColorHex);
+    m_ruleFlow->Options = RuleFlowOptionsFromSettings(m_settings);
     m_ruleFlow->WindowReady = [this] { return m_created && !m_closing; };
     m_ruleFlow->InEditView = [this] { return m_currentView == ViewEdit; };
     m_ruleFlow->AttachPanes(panes);
     // An unreadable list leaves auto-replace empty; the file is left alone.
-    m_ruleFlow->LoadAutoReplace(m_settings.Str(setting::AutoReplaceFile),
-                                m_settings.Str(setting::AutoReplaceTriggers));
+    m_ruleFlow->LoadAutoReplace(m_settings.AutoReplaceFile(), m_settings.AutoReplaceTriggers());
 
     connect(m_ruleFlow, &TqsRuleSelectionFlow::OpenDocumentRequested, this,
             &TfSKEditMain::OpenDocumentRequested);

@@ -8,9 +8,9 @@
 #include "base/CommandLine.h"
 #include "base/SingleInstance.h"
 #include "settings/RegistryStore.h"
-#include "settings/SettingIds.h"
+#include "settings/Settings.h"
 #include "settings/gui/KeychainSecretStore.h"
-#include "settings/gui/StoreStartupSettings.h"
+#include "settings/gui/StoreSessionState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,19 +60,20 @@ int RunEditor(int argc, char **argv)
     }
 
     InstallKeychainSecretStoreIfAvailable();
-    StoreStartupSettings settings;
-    app.SetErrorLogPath(settings.Str(setting::ErrorLog));
+    Settings settings = Settings::OverStore();
+    StoreSessionState session;
+    app.SetErrorLogPath(settings.ErrorLog());
 
     // 3. Upgrade offer: no earlier version of the program ever ran on this
     // platform, so there are no settings to copy from.
     // 4. Welcome offer.
-    if (settings.Bool(setting::ShowWelcome) && arguments.isEmpty()) {
+    if (settings.ShowWelcome() && arguments.isEmpty()) {
         // TODO: the welcome wizard, shown modally, once it exists.
     }
 
     // 5. The main window and the event loop.
     const FileAssociations associations(QString(), QApplication::applicationFilePath());
-    TfSKEditMain window(settings, arguments, workingFolder);
+    TfSKEditMain window(settings, session, arguments, workingFolder);
     window.SetFileAssociations(&associations);
     QObject::connect(&instance, &SingleInstance::ActivateRequested, &window,
                      &TfSKEditMain::ActivateFromHandOver);

@@ -2,8 +2,7 @@
 
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
-#include "settings/SettingIds.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,8 +14,7 @@
 
 namespace skelmar {
 
-TfDefaultCheck::TfDefaultCheck(StartupSettings &settings, const FileAssociations &associations,
-                               QWidget *parent)
+TfDefaultCheck::TfDefaultCheck(Settings &settings, const FileAssociations &associations, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fDefaultCheck"));
@@ -30,7 +28,7 @@ TfDefaultCheck::TfDefaultCheck(StartupSettings &settings, const FileAssociations
     text->setWordWrap(true);
     auto *always = new QCheckBox(texts::sDefaultCheckAlways.toString(), this);
     always->setObjectName(QStringLiteral("chkAlwaysCheck"));
-    always->setChecked(settings.Bool(setting::DefaultCheck));
+    always->setChecked(settings.DefaultCheck());
     auto *yes = new QPushButton(texts::sYes.toString(), this);
     yes->setObjectName(QStringLiteral("btnYes"));
     yes->setDefault(true);
@@ -48,8 +46,7 @@ TfDefaultCheck::TfDefaultCheck(StartupSettings &settings, const FileAssociations
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(always, &QCheckBox::toggled, this,
-            [&settings](bool on) { settings.SetBool(setting::DefaultCheck, on); });
+    connect(always, &QCheckBox::toggled, this, [&settings](bool on) { settings.SetDefaultCheck(on); });
     connect(yes, &QPushButton::clicked, this, [this, &associations] {
         // Failures of the association writes are not reported to the user.
         associations.Register();

@@ -8,7 +8,7 @@
 namespace skelmar {
 
 class FileAssociations;
-class StartupSettings;
+class Settings;
 
 class TfDefaultCheck : public QDialog
 {
@@ -16,8 +16,7 @@ class TfDefaultCheck : public QDialog
 
 public:
     // Neither is owned; both must outlive the dialog.
-    TfDefaultCheck(StartupSettings &settings, const FileAssociations &associations,
-                   QWidget *parent = nullptr);
+    TfDefaultCheck(Settings &settings, const FileAssociations &associations, QWidget *parent = nullptr);
 };
 
 } // namespace skelmar

@@ -12,7 +12,7 @@
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_DefaultCheck.h"
-#include "settings/SettingIds.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,9 +27,10 @@
 
 namespace skelmar {
 
-TfSKEditMain::TfSKEditMain(StartupSettings &settings, const QStringList &arguments,
+TfSKEditMain::TfSKEditMain(Settings &settings, SessionState &session, const QStringList &arguments,
                            const QString &workingFolder, QWidget *parent)
-    : QMainWindow(parent), m_settings(settings), m_arguments(arguments), m_workingFolder(workingFolder)
+    : QMainWindow(parent), m_settings(settings), m_session(session), m_arguments(arguments),
+      m_workingFolder(workingFolder)
 {
     setObjectName(QStringLiteral("fSKEditMain"));
     setWindowTitle(texts::sAppTitle.toString());
@@ -55,7 +56,7 @@ TfSKEditMain::~TfSKEditMain()
     if (!m_created)
         return;
     // TODO: play the Exit sound once event sounds exist.
-    m_settings.SaveWindowPosition(this);
+    m_session.SaveWindowPosition(this);
     // TODO(issue 7): release the find dialog, Style Insight and the editor
     // panes (single pane first); the preview browsers, site views and
     // inspector editors are released here as their parts arrive.
@@ -77,9 +78,9 @@ bool TfSKEditMain::Create()
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
-    m_firstRun = m_settings.Bool(setting::FirstRun);
+    m_firstRun = m_settings.FirstRun();
     if (m_firstRun) {
-        m_settings.SetBool(setting::FirstRun, false);
+        m_settings.SetFirstRun(false);
         // First-run setup. Association failures are not reported.
         if (m_associations)
             m_associations->Register();
@@ -88,21 +89,21 @@ bool TfSKEditMain::Create()
     }
     // 6. TODO: re-detect the preview browsers when they were missing.
     // 7. Window position.
-    m_settings.RestoreWindowPosition(this);
+    m_session.RestoreWindowPosition(this);
     // 8.-9. TODO: view bar and rulers; the starting layout is consumed here
     //    (read and deleted) and loaded by the layout part.
-    const QString startingLayout = m_settings.Str(setting::StartingLayout);
-    m_settings.Delete(setting::StartingLayout);
+    const QString startingLayout = m_settings.StartingLayout();
+    m_settings.Remove(setting::StartingLayout);
     Q_UNUSED(startingLayout);
     // 11. The one-shot start-up action.
-    m_startupAction = m_settings.Int(setting::StartupAction);
+    m_startupAction = m_settings.StartupAction();
     if (m_startupAction != 0)
-        m_settings.SetInt(setting::StartupAction, 0);
+        m_settings.SetStartupAction(0);
     // 12. Qt paints double-buffered always: DoubleBuffer needs nothing here.
     // 13.-14. Check marks from the settings.
-    Command(Cmd::actEditWordWrap).setChecked(m_settings.Bool(setting::WordWrap));
-    Command(Cmd::actOptionsShowHidden).setChecked(m_settings.Bool(setting::ShowHidden));
-    const bool locked = m_settings.Bool(setting::LockToolbars);
+    Command(Cmd::actEditWordWrap).setChecked(m_settings.WordWrap());
+    Command(Cmd::actOptionsShowHidden).setChecked(m_settings.ShowHidden());
+    const bool locked = m_settings.LockToolbars();
     Command(Cmd::actOptionsLockToolbars).setChecked(locked);
     SetLockToolbars(locked);
     LoadShortcuts();
@@ -122,14 +123,13 @@ bool TfSKEditMain::Create()
     if (!restoreInstead) {
         ProcessCommandLine(QString());
         m_startupAction = 0;
-    } else if (m_settings.Bool(setting::RestoreFiles)) {
+    } else if (m_settings.RestoreFiles()) {
         RestoreDocuments();
     }
     // 23. The default-editor check, asked once the window is up: from the
     //    event loop, so the window paints first and nothing re-enters here.
     //    24. The start-up action follows the answer.
-    if (!m_firstRun && m_associations && m_settings.Bool(setting::DefaultCheck) &&
-        !m_associations->IsDefaultEditor()) {
+    if (!m_firstRun && m_associations && m_settings.DefaultCheck() && !m_associations->IsDefaultEditor()) {
         QTimer::singleShot(0, this, [this] {
             TfDefaultCheck(m_settings, *m_associations, this).exec();
             RunStartupAction(m_startupAction);
@@ -145,18 +145,18 @@ bool TfSKEditMain::Create()
 void TfSKEditMain::RestoreDocuments()
 {
     m_soundsMuted = true;
-    const PaneRecords first = ReadRestoreRecords(m_settings, 0);
+    const PaneRecords first = ReadRestoreRecords(m_session, 0);
     if (first.Exist()) {
         emit OpenDocumentListRequested(0, first.files, first.activeFile);
         m_startupAction = 0;
     }
-    const PaneRecords second = ReadRestoreRecords(m_settings, 1);
+    const PaneRecords second = ReadRestoreRecords(m_session, 1);
     if (second.Exist()) {
         emit SplitEditorRequested(1);
         emit OpenDocumentListRequested(1, second.files, second.activeFile);
         m_startupAction = 0;
     }
-    m_settings.DeleteRestoreRecords();
+    m_session.DeleteRestoreRecords();
     m_soundsMuted = false;
 }
 
@@ -173,7 +173,7 @@ void TfSKEditMain::LoadShortcuts()
     ShortcutSet set = ShortcutSet::Defaults();
     QString error;
     // An unreadable file leaves the built-in shortcuts.
-    if (!LoadShortcutFile(m_settings.Str(setting::ShortcutFile), set, &error))
+    if (!LoadShortcutFile(m_settings.ShortcutFile(), set, &error))
         statusBar()->showMessage(error);
     ApplyShortcuts(set);
 }
@@ -185,7 +185,7 @@ void TfSKEditMain::ProcessCommandLine(const QString &text)
         line = JoinCommandLineArguments(m_arguments);
     const CommandLineActions actions = ParseCommandLine(line, DiskEnvironment(m_workingFolder));
     if (actions.deleteRestoreRecords)
-        m_settings.DeleteRestoreRecords();
+        m_session.DeleteRestoreRecords();
     for (const CommandLineOpen &open : actions.opens) {
         if (open.kind == CommandLineOpen::Kind::Document)
             emit OpenDocumentRequested(open.target);
@@ -278,11 +278,11 @@ bool TfSKEditMain::CloseQuery()
     SwitchView(ViewEdit);
     // The records are replaced before documents close, so a crash or a
     // refused close still leaves the documents of this moment.
-    m_settings.DeleteRestoreRecords();
-    if (m_settings.Bool(setting::RestoreFiles)) {
-        WriteRestoreRecords(m_settings, 0, DocumentsOfPane(0));
+    m_session.DeleteRestoreRecords();
+    if (m_settings.RestoreFiles()) {
+        WriteRestoreRecords(m_session, 0, DocumentsOfPane(0));
         if (IsSplit())
-            WriteRestoreRecords(m_settings, 1, DocumentsOfPane(1));
+            WriteRestoreRecords(m_session, 1, DocumentsOfPane(1));
     }
     if (!CloseAllDocuments()) {
         m_closing = false;

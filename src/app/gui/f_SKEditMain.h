@@ -13,7 +13,7 @@
 #include "app/gui/ToolPanels.h"
 #include "base/CommandLine.h"
 #include "preferences/Shortcuts.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/gui/SessionState.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -32,6 +32,7 @@ class QWidgetAction;
 
 namespace skelmar {
 
+class Settings;
 class DocumentCommands;
 class FileAssociations;
 class IDocumentOpener;
@@ -61,10 +62,11 @@ public:
         ViewNews = 4
     };
 
-    // settings must outlive the window. arguments: the process arguments
-    // without the program name; workingFolder resolves relative names in them.
-    TfSKEditMain(StartupSettings &settings, const QStringList &arguments, const QString &workingFolder,
-                 QWidget *parent = nullptr);
+    // settings and session must outlive the window. arguments: the process
+    // arguments without the program name; workingFolder resolves relative
+    // names in them.
+    TfSKEditMain(Settings &settings, SessionState &session, const QStringList &arguments,
+                 const QString &workingFolder, QWidget *parent = nullptr);
     ~TfSKEditMain() override;
 
     // The desktop association used by the first run and the default-editor
@@ -187,7 +189,8 @@ private:
     void StyleCheckCurrentDocument();
     void ShowFinding(const TqsStyleCheckerErrorRec &finding);
 
-    StartupSettings &m_settings;
+    Settings &m_settings;
+    SessionState &m_session;
     // The prompt and file dialogs outlive the document commands that use them.
     std::unique_ptr<IUserPrompt> m_prompt;
     std::unique_ptr<IFileDialogs> m_fileDialogs;

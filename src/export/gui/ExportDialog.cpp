@@ -6,7 +6,7 @@
 #include "export/ExportStoreOptions.h"
 #include "export/ExportTexts.h"
 #include "model/TextFile.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "widgets/gui/QtUserPrompt.h"
 
 #include <QCheckBox>
@@ -23,8 +23,9 @@ namespace skelmar {
 
 namespace et = exporttexts;
 
-TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QWidget *parent)
-    : QDialog(parent), m_prompt(prompt)
+TfExportDlg::TfExportDlg(Settings &settings, const QStringList &definitions, IUserPrompt *prompt,
+                         QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_prompt(prompt)
 {
     if (!m_prompt) {
         m_ownPrompt = std::make_unique<QtUserPrompt>(this);
@@ -47,24 +48,29 @@ TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QW
     layout->addWidget(listLabel);
     layout->addWidget(lstDefinitions);
 
-    auto makeCheck = [&](QCheckBox *&box, QStringView text, const char *name, int settingId) {
+    using Read = bool (Settings::*)() const;
+    using Write = bool (Settings::*)(const bool &);
+    auto makeCheck = [&](QCheckBox *&box, QStringView text, const char *name, Read read, Write write) {
         box = new QCheckBox(text.toString(), this);
         box->setObjectName(QLatin1String(name));
-        box->setChecked(GetSettingBool(settingId));
-        connect(box, &QCheckBox::clicked, this, [settingId](bool on) { SetSetting(settingId, on); });
+        box->setChecked((m_settings.*read)());
+        connect(box, &QCheckBox::clicked, this, [this, write](bool on) { (m_settings.*write)(on); });
         layout->addWidget(box);
     };
-    makeCheck(chkProperties, et::sCheckProperties, "chkProperties", setting::ExportCheckProperties);
-    makeCheck(chkValues, et::sCheckValues, "chkValues", setting::ExportCheckValues);
-    makeCheck(chkSelectors, et::sCheckSelectors, "chkSelectors", setting::ExportCheckSelectors);
+    makeCheck(chkProperties, et::sCheckProperties, "chkProperties", &Settings::ExportCheckProperties,
+              &Settings::SetExportCheckProperties);
+    makeCheck(chkValues, et::sCheckValues, "chkValues", &Settings::ExportCheckValues,
+              &Settings::SetExportCheckValues);
+    makeCheck(chkSelectors, et::sCheckSelectors, "chkSelectors", &Settings::ExportCheckSelectors,
+              &Settings::SetExportCheckSelectors);
 
     optComment = new QRadioButton(et::sCommentOut.toString(), this);
     optComment->setObjectName(QStringLiteral("optComment"));
     optRemove = new QRadioButton(et::sRemove.toString(), this);
     optRemove->setObjectName(QStringLiteral("optRemove"));
-    (GetSettingBool(setting::ExportCommentErrs) ? optComment : optRemove)->setChecked(true);
-    connect(optComment, &QRadioButton::clicked, this, [] { SetSetting(setting::ExportCommentErrs, true); });
-    connect(optRemove, &QRadioButton::clicked, this, [] { SetSetting(setting::ExportCommentErrs, false); });
+    (m_settings.ExportCommentErrs() ? optComment : optRemove)->setChecked(true);
+    connect(optComment, &QRadioButton::clicked, this, [this] { m_settings.SetExportCommentErrs(true); });
+    connect(optRemove, &QRadioButton::clicked, this, [this] { m_settings.SetExportCommentErrs(false); });
     layout->addWidget(optComment);
     layout->addWidget(optRemove);
 
@@ -77,7 +83,7 @@ TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QW
     layout->addWidget(buttons);
 
     const QList<QListWidgetItem *> stored =
-        lstDefinitions->findItems(GetSettingString(setting::ExportTargetStyleDef), Qt::MatchExactly);
+        lstDefinitions->findItems(m_settings.ExportTargetStyleDef(), Qt::MatchExactly);
     if (!stored.isEmpty())
         lstDefinitions->setCurrentItem(stored.first());
     // Selection, not the current item: a list that merely has the focus has a
@@ -85,7 +91,7 @@ TfExportDlg::TfExportDlg(const QStringList &definitions, IUserPrompt *prompt, QW
     connect(lstDefinitions, &QListWidget::itemSelectionChanged, this, [this] {
         const QString chosen = TargetDefinition();
         if (!chosen.isEmpty())
-            SetSetting(setting::ExportTargetStyleDef, chosen);
+            m_settings.SetExportTargetStyleDef(chosen);
         UpdateOk();
     });
     connect(lstDefinitions, &QListWidget::itemDoubleClicked, this, &TfExportDlg::accept);
@@ -116,7 +122,7 @@ void TfExportDlg::accept()
     QDialog::accept();
 }
 
-bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text,
+bool ExportStyleSheet(QWidget *parent, Settings &settings, const QString &sourceFileName, const QString &text,
                       QString &targetFile, IUserPrompt *prompt)
 {
     if (text.isEmpty())
@@ -124,16 +130,16 @@ bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QStr
     QtUserPrompt boxes(parent);
     if (!prompt)
         prompt = &boxes;
-    TqsStyleDefCatalogue catalogue(DefinitionFolderFromStore(), prompt);
+    TqsStyleDefCatalogue catalogue(DefinitionFolderFromSettings(settings), prompt);
     QStringList definitions;
     catalogue.ListDefinitions(definitions);
-    TfExportDlg dialog(definitions, prompt, parent);
+    TfExportDlg dialog(settings, definitions, prompt, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
     if (targetFile.isEmpty()) {
         const QFileInfo source(sourceFileName);
-        QString folder = GetSettingString(setting::StyleSheetExportDir);
+        QString folder = settings.StyleSheetExportDir();
         if (folder.isEmpty())
             folder = sourceFileName.isEmpty() ? QString() : source.absolutePath();
         const QString proposal = sourceFileName.isEmpty()
@@ -144,14 +150,14 @@ bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QStr
                                                   QDir(folder).filePath(proposal), filter);
         if (targetFile.isEmpty())
             return false;
-        SetSetting(setting::StyleSheetExportDir, QFileInfo(targetFile).absolutePath());
+        settings.SetStyleSheetExportDir(QFileInfo(targetFile).absolutePath());
     }
 
     const TqsStyleDefinition *target =
         catalogue.GetDefinition(catalogue.DefinitionFileName(dialog.TargetDefinition()));
     if (!target)
         return false;
-    ExportOptions options = ExportOptionsFromStore();
+    ExportOptions options = ExportOptionsFromSettings(settings);
     ExportReport report;
     const QString exported = ExportStyleSheetText(*target, sourceFileName, text, options, &report);
     TextFileFormat format;

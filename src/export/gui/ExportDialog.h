@@ -15,15 +15,17 @@ class QRadioButton;
 namespace skelmar {
 
 class IUserPrompt;
+class Settings;
 
 class TfExportDlg : public QDialog
 {
     Q_OBJECT
 public:
     // `definitions`: the display names to choose from. Each check box and
-    // the choice write their setting as soon as they are clicked.
-    explicit TfExportDlg(const QStringList &definitions, IUserPrompt *prompt = nullptr,
-                         QWidget *parent = nullptr);
+    // the choice write their setting as soon as they are clicked; `settings`
+    // must outlive the dialog.
+    TfExportDlg(Settings &settings, const QStringList &definitions, IUserPrompt *prompt = nullptr,
+                QWidget *parent = nullptr);
     ~TfExportDlg() override;
 
     QString TargetDefinition() const;
@@ -32,6 +34,7 @@ public:
 private:
     void UpdateOk();
 
+    Settings &m_settings;
     IUserPrompt *m_prompt;
     std::unique_ptr<IUserPrompt> m_ownPrompt;
     QListWidget *lstDefinitions = nullptr;
@@ -46,7 +49,7 @@ private:
 // Shows the dialog, asks for the target file when `targetFile` is empty,
 // exports and writes the file. True when the file was written (`targetFile`
 // then names it). What export left out is shown in a message.
-bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QString &text,
+bool ExportStyleSheet(QWidget *parent, Settings &settings, const QString &sourceFileName, const QString &text,
                       QString &targetFile, IUserPrompt *prompt = nullptr);
 
 } // namespace skelmar

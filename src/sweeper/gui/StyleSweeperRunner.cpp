@@ -1,34 +1,34 @@
 #include "sweeper/gui/StyleSweeperRunner.h"
 
 #include "base/UserPrompt.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sweeper/Sweeper.h"
 #include "sweeper/SweeperStoreOptions.h"
 #include "sweeper/SweeperTexts.h"
 
 namespace skelmar {
 
-TqsStyleSweeperRunner::TqsStyleSweeperRunner(IUserPrompt *prompt, QObject *parent)
-    : QObject(parent), m_prompt(prompt)
+TqsStyleSweeperRunner::TqsStyleSweeperRunner(const Settings &settings, IUserPrompt *prompt, QObject *parent)
+    : QObject(parent), m_settings(settings), m_prompt(prompt)
 {}
 
 bool TqsStyleSweeperRunner::Run(const QString &text, bool readOnly, const QString &chosen)
 {
     if (readOnly)
         return false;
-    const SweeperFolders folders = SweeperFoldersFromStore();
-    QString name = chosen.isEmpty() ? GetSettingString(setting::ActiveSweeper) : chosen;
+    const SweeperFolders folders = SweeperFoldersFromSettings(m_settings);
+    QString name = chosen.isEmpty() ? m_settings.ActiveSweeper() : chosen;
     if (name.isEmpty() || !SweeperExists(folders, name)) {
         if (m_prompt->Ask(MessageKind::Confirmation, sweepertexts::sDefaultNotSet.toString(),
                           PromptButtons::YesNo) != PromptAnswer::Yes)
             return false;
         if (openSweeperOptions)
             openSweeperOptions();
-        name = GetSettingString(setting::ActiveSweeper);
+        name = m_settings.ActiveSweeper();
         if (name.isEmpty() || !SweeperExists(folders, name))
             return false;
     }
-    if (GetSettingBool(setting::ConfirmStyleSweep) &&
+    if (m_settings.ConfirmStyleSweep() &&
         m_prompt->Ask(MessageKind::Confirmation, sweepertexts::sConfirmSweep.toString().arg(name),
                       PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
@@ -36,7 +36,7 @@ bool TqsStyleSweeperRunner::Run(const QString &text, bool readOnly, const QStrin
     TqsSweeperSettings settings;
     if (!LoadSweeper(folders, name, settings))
         return false;
-    SweepOptions options = SweepOptionsFromStore();
+    SweepOptions options = SweepOptionsFromSettings(m_settings);
     options.prompt = m_prompt;
     const SweepResult result = SweepStyleSheet(settings, text, options);
     if (result.outcome != SweepOutcome::Changed)

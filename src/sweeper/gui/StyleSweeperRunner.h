@@ -12,13 +12,15 @@
 namespace skelmar {
 
 class IUserPrompt;
+class Settings;
 
 class TqsStyleSweeperRunner : public QObject
 {
     Q_OBJECT
 public:
-    // `prompt` asks and tells (not owned).
-    explicit TqsStyleSweeperRunner(IUserPrompt *prompt, QObject *parent = nullptr);
+    // `settings` give the active sweeper and the sweep options; `prompt` asks
+    // and tells. Neither is owned; both must outlive the runner.
+    TqsStyleSweeperRunner(const Settings &settings, IUserPrompt *prompt, QObject *parent = nullptr);
 
     // Opens the Options dialog on its sweepers page and returns when it closes.
     std::function<void()> openSweeperOptions;
@@ -34,6 +36,7 @@ signals:
     void ReplaceDocumentText(QObject *sender, const QString &newText);
 
 private:
+    const Settings &m_settings;
     IUserPrompt *m_prompt;
 };
 

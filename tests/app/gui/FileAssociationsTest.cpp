@@ -4,8 +4,8 @@
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_DefaultCheck.h"
 #include "common/TestSupport.h"
-#include "settings/SettingIds.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/Settings.h"
+#include "settings/gui/SessionState.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -110,7 +110,7 @@ TEST_F(FileAssociationsTest, DefaultEditorTest)
 
 TEST_F(FileAssociationsTest, DialogStoresItsCheckBoxAtOnceAndYesRegisters)
 {
-    InMemoryStartupSettings settings;
+    Settings settings = Settings::InMemory();
     const FileAssociations associations = Make();
     TfDefaultCheck dialog(settings, associations);
     EXPECT_EQ(dialog.windowTitle(), texts::sDefaultCheckCaption.toString());
@@ -120,9 +120,9 @@ TEST_F(FileAssociationsTest, DialogStoresItsCheckBoxAtOnceAndYesRegisters)
     ASSERT_NE(always, nullptr);
     EXPECT_TRUE(always->isChecked());
     always->click();
-    EXPECT_FALSE(settings.Bool(setting::DefaultCheck));
+    EXPECT_FALSE(settings.DefaultCheck());
     always->click();
-    EXPECT_TRUE(settings.Bool(setting::DefaultCheck));
+    EXPECT_TRUE(settings.DefaultCheck());
     dialog.findChild<QPushButton *>(QStringLiteral("btnYes"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_xdg.calls, QStringList{QStringLiteral("xdg-mime default skelmar.desktop text/css")});

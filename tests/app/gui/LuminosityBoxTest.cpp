@@ -9,8 +9,8 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "settings/SettingIds.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/Settings.h"
+#include "settings/gui/SessionState.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QMainWindow>
@@ -247,10 +247,11 @@ TEST(LuminosityToolBarTest, MainWindowShowsTheBoxOnTheEditToolBar)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    InMemoryStartupSettings settings;
-    settings.SetStr(setting::ShortcutFile, dir.filePath(QStringLiteral("shortcut.dat")));
-    settings.SetBool(setting::LCaseColorHex, true);
-    TfSKEditMain window(settings, QStringList{}, dir.path());
+    Settings settings = Settings::InMemory();
+    InMemorySessionState session;
+    settings.SetShortcutFile(dir.filePath(QStringLiteral("shortcut.dat")));
+    settings.SetLCaseColorHex(true);
+    TfSKEditMain window(settings, session, QStringList{}, dir.path());
     window.SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::No),
                             std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());

@@ -11,8 +11,8 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "preferences/CommandTable.h"
-#include "settings/SettingIds.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/Settings.h"
+#include "settings/gui/SessionState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,12 +70,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
+        m_settings.SetShortcutFile(m_dir.filePath(QStringLiteral("shortcut.dat")));
     }
 
     TfSKEditMain &Make(const QStringList &arguments = {})
     {
-        m_window = std::make_unique<TfSKEditMain>(m_settings, arguments, m_dir.path());
+        m_window = std::make_unique<TfSKEditMain>(m_settings, m_session, arguments, m_dir.path());
         m_window->SetUserInterface(std::make_unique<test::FakePrompt>(PromptAnswer::Cancel),
                                    std::make_unique<NoFileDialogs>());
         m_requests = std::make_unique<Requests>(*m_window);
@@ -90,7 +90,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    InMemoryStartupSettings m_settings;
+    Settings m_settings = Settings::InMemory();
+    InMemorySessionState m_session;
     std::unique_ptr<TfSKEditMain> m_window;
     std::unique_ptr<Requests> m_requests;
 };
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, NoTwoActionsShareAShortcut)
 {
     // A user file that gives Save the key of New Blank Style Sheet and gives
     // two commands F9: Qt would fire neither action of a shared key.
-    ASSERT_TRUE(test::WriteAll(m_settings.Str(setting::ShortcutFile),
+    ASSERT_TRUE(test::WriteAll(m_settings.ShortcutFile(),
                                "actFileSave=16462\r\nactHelpAbout=120\r\nactHelpMain=120\r\n"));
     TfSKEditMain &window = Make();
     window.Create();
@@ -212,51 +213,51 @@ TEST_F(MainWindowTest, NoTwoActionsShareAShortcut)
 
 TEST_F(MainWindowTest, RestoreRecordsReopenTabsInTheirOrderAndAreDeleted)
 {
-    m_settings.SetInt(setting::StartupAction, 2);
+    m_settings.SetStartupAction(2);
     for (const char *name : {"0,/w/zeta.css", "1,/w/b.css", "0,/w/alpha.css", "0,/w/zeta.css", "x,/w/no.css",
                              "nocomma", "0,/w/mid.css"})
-        m_settings.AddRestoreValue(QLatin1String(name));
-    m_settings.SetRestoreActiveFile(0, QStringLiteral("/w/alpha.css"));
-    m_settings.SetRestoreActiveFile(1, QStringLiteral("/w/b.css"));
+        m_session.AddRestoreValue(QLatin1String(name));
+    m_session.SetRestoreActiveFile(0, QStringLiteral("/w/alpha.css"));
+    m_session.SetRestoreActiveFile(1, QStringLiteral("/w/b.css"));
     TfSKEditMain &window = Make();
     window.Create();
     EXPECT_EQ(m_requests->lists, (QStringList{"0:/w/zeta.css|/w/alpha.css|/w/mid.css active=/w/alpha.css",
                                               "1:/w/b.css active=/w/b.css"}));
     EXPECT_EQ(m_requests->splits, QList<int>{1});
-    EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+    EXPECT_TRUE(m_session.RestoreValueNames().isEmpty());
     // Documents were restored, so the start-up action does not run, but it is
     // consumed all the same.
     EXPECT_TRUE(m_requests->opened.isEmpty());
-    EXPECT_EQ(m_settings.Int(setting::StartupAction), 0);
+    EXPECT_EQ(m_settings.StartupAction(), 0);
     EXPECT_FALSE(window.SoundsMuted());
-    EXPECT_FALSE(m_settings.Bool(setting::FirstRun));
+    EXPECT_FALSE(m_settings.FirstRun());
 }
 
 TEST_F(MainWindowTest, StartupActionRunsWhenNothingWasRestored)
 {
-    m_settings.SetInt(setting::StartupAction, 2);
-    m_settings.SetStr(setting::StartingLayout, QStringLiteral("Beginner"));
+    m_settings.SetStartupAction(2);
+    m_settings.SetStartingLayout(QStringLiteral("Beginner"));
     Make().Create();
     EXPECT_EQ(m_requests->opened, QStringList{QString()}); // the open dialog
-    EXPECT_EQ(m_settings.Int(setting::StartupAction), 0);
-    EXPECT_FALSE(m_settings.Has(setting::StartingLayout));
+    EXPECT_EQ(m_settings.StartupAction(), 0);
+    EXPECT_FALSE(m_settings.StoredText(setting::StartingLayout).has_value());
 }
 
 TEST_F(MainWindowTest, RestoreFilesOffLeavesTheRecords)
 {
-    m_settings.SetBool(setting::RestoreFiles, false);
-    m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+    m_settings.SetRestoreFiles(false);
+    m_session.AddRestoreValue(QStringLiteral("0,/w/a.css"));
     Make().Create();
     EXPECT_TRUE(m_requests->lists.isEmpty());
-    EXPECT_EQ(m_settings.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
+    EXPECT_EQ(m_session.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
 }
 
 TEST_F(MainWindowTest, CommandLineAtStartReplacesRestoring)
 {
     const QString sheet = File(QStringLiteral("Mixed Case.css"));
     const QString page = File(QStringLiteral("page.htm"));
-    m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
-    m_settings.SetInt(setting::StartupAction, 1);
+    m_session.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+    m_settings.SetStartupAction(1);
     Make({QStringLiteral("Mixed Case.css"), QStringLiteral("/O:page.htm"), QStringLiteral("/v")}).Create();
     // The check is asked for from the event loop, after the documents open.
     EXPECT_EQ(m_requests->checks, 0);
@@ -266,21 +267,21 @@ TEST_F(MainWindowTest, CommandLineAtStartReplacesRestoring)
     EXPECT_EQ(m_requests->previews, QStringList{page});
     EXPECT_EQ(m_requests->checks, 1);
     EXPECT_TRUE(m_requests->lists.isEmpty());
-    EXPECT_EQ(m_settings.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
+    EXPECT_EQ(m_session.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
 }
 
 TEST_F(MainWindowTest, NewSwitchDeletesTheRecordsAndAloneSlashPRestores)
 {
     {
         SCOPED_TRACE("/n");
-        m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+        m_session.AddRestoreValue(QStringLiteral("0,/w/a.css"));
         Make({QStringLiteral("/n")}).Create();
-        EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+        EXPECT_TRUE(m_session.RestoreValueNames().isEmpty());
         EXPECT_TRUE(m_requests->lists.isEmpty());
     }
     {
         SCOPED_TRACE("/p first");
-        m_settings.AddRestoreValue(QStringLiteral("0,/w/a.css"));
+        m_session.AddRestoreValue(QStringLiteral("0,/w/a.css"));
         Make({QStringLiteral("/P"), QStringLiteral("x.css")}).Create();
         EXPECT_EQ(m_requests->lists, QStringList{QStringLiteral("0:/w/a.css active=")});
     }
@@ -299,14 +300,14 @@ TEST_F(MainWindowTest, HandedOverCommandLineRunsFromTheEventLoop)
 
 TEST_F(MainWindowTest, CloseReplacesTheRecordsAndPutsPanelsBack)
 {
-    m_settings.AddRestoreValue(QStringLiteral("0,/w/stale.css"));
+    m_session.AddRestoreValue(QStringLiteral("0,/w/stale.css"));
     TfSKEditMain &window = Make({QStringLiteral("/c")});
     window.Create();
     auto *inspector = window.findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"));
     inspector->setFloating(true);
     EXPECT_TRUE(window.close());
     // No document is open, so nothing is recorded, and the stale record is gone.
-    EXPECT_TRUE(m_settings.RestoreValueNames().isEmpty());
+    EXPECT_TRUE(m_session.RestoreValueNames().isEmpty());
     EXPECT_FALSE(inspector->isFloating());
 }
 
@@ -365,7 +366,7 @@ TEST_F(MainWindowTest, FirstRunRegistersAndLaterStartsCheckTheDefaultEditor)
     {
         SCOPED_TRACE("DefaultCheck off: no question");
         calls.clear();
-        m_settings.SetBool(setting::DefaultCheck, false);
+        m_settings.SetDefaultCheck(false);
         TfSKEditMain &window = Make();
         window.SetFileAssociations(&associations);
         window.Create();
@@ -375,14 +376,14 @@ TEST_F(MainWindowTest, FirstRunRegistersAndLaterStartsCheckTheDefaultEditor)
 
 TEST(RestoreRecordsTest, WrittenRecordsReadBackInOrder)
 {
-    InMemoryStartupSettings settings;
-    WriteRestoreRecords(settings, 0, {{"/w/z.css", "/w/a.css", "/w/m,n.css"}, "/w/a.css"});
-    WriteRestoreRecords(settings, 1, {});
-    const PaneRecords pane0 = ReadRestoreRecords(settings, 0);
+    InMemorySessionState session;
+    WriteRestoreRecords(session, 0, {{"/w/z.css", "/w/a.css", "/w/m,n.css"}, "/w/a.css"});
+    WriteRestoreRecords(session, 1, {});
+    const PaneRecords pane0 = ReadRestoreRecords(session, 0);
     EXPECT_EQ(pane0.files, (QStringList{"/w/z.css", "/w/a.css", "/w/m,n.css"}));
     EXPECT_EQ(pane0.activeFile, QStringLiteral("/w/a.css"));
-    EXPECT_FALSE(ReadRestoreRecords(settings, 1).Exist());
-    EXPECT_TRUE(settings.RestoreActiveFile(1).isEmpty());
+    EXPECT_FALSE(ReadRestoreRecords(session, 1).Exist());
+    EXPECT_TRUE(session.RestoreActiveFile(1).isEmpty());
 }
 
 // Saves a picture of the window for a look by eye when asked:
@@ -405,7 +406,7 @@ TEST_F(MainWindowTest, Screenshot)
 // and a finding selects its text; the sweeper's rewrite is one undo step.
 TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
 {
-    TfSKEditMain window(m_settings, {}, m_dir.path());
+    TfSKEditMain window(m_settings, m_session, {}, m_dir.path());
     window.SetUserInterface(test::AgreeingPrompt(), std::make_unique<NoFileDialogs>());
     ASSERT_TRUE(window.Create());
     const QString sheet = m_dir.filePath(QStringLiteral("tools.css"));

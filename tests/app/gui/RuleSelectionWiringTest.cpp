@@ -10,8 +10,8 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
-#include "settings/SettingIds.h"
-#include "settings/gui/StartupSettings.h"
+#include "settings/Settings.h"
+#include "settings/gui/SessionState.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -29,8 +29,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_settings.SetStr(setting::ShortcutFile, m_dir.filePath(QStringLiteral("shortcut.dat")));
-        m_window = std::make_unique<TfSKEditMain>(m_settings, QStringList{}, m_dir.path());
+        m_settings.SetShortcutFile(m_dir.filePath(QStringLiteral("shortcut.dat")));
+        MakeWindow();
+    }
+    // The window reads the settings it follows when it is created.
+    void MakeWindow()
+    {
+        m_window.reset();
+        m_window = std::make_unique<TfSKEditMain>(m_settings, m_session, QStringList{}, m_dir.path());
         m_window->SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::No),
                                    std::make_unique<NoFileDialogs>(), std::make_unique<NoOpener>());
         ASSERT_TRUE(m_window->Create());
@@ -41,7 +47,8 @@ protected:
     TqsStyleMemo *Memo() { return m_panes->CurrentPane()->StyleMemo(); }
 
     QTemporaryDir m_dir;
-    InMemoryStartupSettings m_settings;
+    Settings m_settings = Settings::InMemory();
+    InMemorySessionState m_session;
     std::unique_ptr<TfSKEditMain> m_window;
     TqsEditorPanes *m_panes = nullptr;
 };
@@ -89,6 +96,36 @@ TEST_F(RuleSelectionWiringTest, MenuRuleCommandsActOnTheEditor)
     Memo()->SetCaretOffset(0);
     m_window->Command(Cmd::actEditNextDecBlock).trigger();
     EXPECT_EQ(Memo()->CaretOffset(), 3);
+}
+
+// Formatted rules are indented as the settings the window was given say:
+// the table's defaults (a tab, or TabWidth spaces), then the user's width.
+TEST_F(RuleSelectionWiringTest, FormattedRulesFollowTheSettings)
+{
+    struct Row
+    {
+        const char *name;
+        bool useTabs;
+        int tabWidth;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"defaults", true, 4, QStringLiteral("h1 {\r\n\tcolor:red\r\n}")},
+        {"spaces of the default width", false, 4, QStringLiteral("h1 {\r\n    color:red\r\n}")},
+        {"the user's width", false, 2, QStringLiteral("h1 {\r\n  color:red\r\n}")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.useTabs != m_settings.UseTabs() || row.tabWidth != m_settings.TabWidth()) {
+            m_settings.SetUseTabs(row.useTabs);
+            m_settings.SetTabWidth(row.tabWidth);
+            MakeWindow();
+        }
+        Memo()->SetText(QStringLiteral("h1 {color:red}"));
+        Memo()->SetCaretOffset(6);
+        m_window->Command(Cmd::actToolsRuleFormatMultiple).trigger();
+        EXPECT_EQ(Memo()->Text(), row.expected);
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "common/TestSupport.h"
 #include "export/ExportTexts.h"
 #include "export/gui/ExportDialog.h"
-#include "settings/u_SKSettings.h"
+#include "settings/Settings.h"
 #include "sweeper/SweeperTexts.h"
 #include "sweeper/gui/StyleSweeperDialog.h"
 #include "sweeper/gui/StyleSweeperRunner.h"
@@ -114,11 +114,12 @@ TEST(StyleSweeperDialog, SavesWhatTheControlsSay)
 TEST(StyleSweeperCommand, ConfirmsAndHandsBackOneReplacement)
 {
     test::FakePrompt prompt{PromptAnswer::Yes};
-    TqsStyleSweeperRunner runner(&prompt);
+    Settings settings = Settings::InMemory();
+    TqsStyleSweeperRunner runner(settings, &prompt);
     QStringList replaced;
     QObject::connect(&runner, &TqsStyleSweeperRunner::ReplaceDocumentText,
                      [&](QObject *, const QString &text) { replaced << text; });
-    SetSetting(setting::ConfirmStyleSweep, true);
+    settings.SetConfirmStyleSweep(true);
     const QString sheet = QStringLiteral("p {COLOR:red}");
 
     EXPECT_FALSE(runner.Run(sheet, true)); // read-only editor: nothing happens
@@ -126,8 +127,7 @@ TEST(StyleSweeperCommand, ConfirmsAndHandsBackOneReplacement)
 
     prompt.fallbackAnswer = PromptAnswer::No;
     EXPECT_FALSE(runner.Run(sheet, false));
-    EXPECT_EQ(prompt.said, QStringList{sweepertexts::sConfirmSweep.toString().arg(
-                               sweepertexts::sDefaultSweeperName.toString())});
+    EXPECT_EQ(prompt.said, QStringList{sweepertexts::sConfirmSweep.toString().arg(settings.ActiveSweeper())});
     EXPECT_EQ(replaced.count(), 0);
 
     prompt.fallbackAnswer = PromptAnswer::Yes;
@@ -145,8 +145,8 @@ TEST(StyleSweeperCommand, ConfirmsAndHandsBackOneReplacement)
 TEST(ExportDialog, OkNeedsADefinitionAndACheck)
 {
     test::FakePrompt prompt{PromptAnswer::Yes};
-    SetSetting(setting::ExportTargetStyleDef, QString());
-    TfExportDlg dialog({QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
+    Settings settings = Settings::InMemory();
+    TfExportDlg dialog(settings, {QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
     ShowAndSettle(dialog);
     QPushButton *ok = Child<QPushButton>(dialog, "btnOK");
     EXPECT_FALSE(ok->isEnabled());
@@ -154,7 +154,7 @@ TEST(ExportDialog, OkNeedsADefinitionAndACheck)
     QListWidget *list = Child<QListWidget>(dialog, "lstDefinitions");
     list->setCurrentRow(1);
     EXPECT_TRUE(ok->isEnabled());
-    EXPECT_EQ(GetSettingString(setting::ExportTargetStyleDef), QStringLiteral("CSS Level 2"));
+    EXPECT_EQ(settings.ExportTargetStyleDef(), QStringLiteral("CSS Level 2"));
 
     // Clicking a box writes its setting at once.
     for (const char *name : {"chkProperties", "chkValues", "chkSelectors"}) {
@@ -162,25 +162,23 @@ TEST(ExportDialog, OkNeedsADefinitionAndACheck)
         if (box->isChecked())
             box->click();
     }
-    EXPECT_FALSE(GetSettingBool(setting::ExportCheckProperties));
+    EXPECT_FALSE(settings.ExportCheckProperties());
     ok->click();
     EXPECT_EQ(prompt.said, QStringList{exporttexts::sNoCheckBox.toString()});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), int(QDialog::Accepted));
 
     Child<QRadioButton>(dialog, "optRemove")->click();
-    EXPECT_FALSE(GetSettingBool(setting::ExportCommentErrs));
+    EXPECT_FALSE(settings.ExportCommentErrs());
     Child<QCheckBox>(dialog, "chkValues")->click();
     ok->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(dialog.TargetDefinition(), QStringLiteral("CSS Level 2"));
 
     // The next dialog starts from the stored choices.
-    TfExportDlg again({QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
+    TfExportDlg again(settings, {QStringLiteral("CSS Level 1"), QStringLiteral("CSS Level 2")}, &prompt);
     EXPECT_EQ(again.TargetDefinition(), QStringLiteral("CSS Level 2"));
     EXPECT_TRUE(Child<QRadioButton>(again, "optRemove")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(again, "chkValues")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(again, "chkProperties")->isChecked());
-    SetSetting(setting::ExportCheckProperties, true);
-    SetSetting(setting::ExportCommentErrs, true);
 }
