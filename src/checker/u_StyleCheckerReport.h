@@ -5,6 +5,8 @@
 // group names) is escaped for HTML, so a sheet cannot put markup or script
 // into the report.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 
 namespace skelmar {
@@ -15,9 +17,9 @@ struct TqsCheckerReportOptions
 {
     // The StyleCheckExportCssFile setting: a style sheet (local path or address)
     // linked instead of the built-in style block; empty for the built-in one.
-    QString ExportCssFile;
+    QString ExportCssFile = setting_default::StyleCheckExportCssFile.toString();
     // The XhtmlCompliant setting: the link tag ends with " />".
-    bool XhtmlCompliant = false;
+    bool XhtmlCompliant = setting_default::XhtmlCompliant;
     // The date written at the end; empty means today's date in the system
     // locale's short form.
     QString DateText;

@@ -4,6 +4,8 @@
 // report: one finding, the fixed level of every message code, and the options
 // a front end copies in from the settings before each run.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 
 #include <array>
@@ -125,20 +127,20 @@ inline TqsCheckLevel LevelOfCode(int code)
 // installation does.
 struct TqsStyleCheckerOptions
 {
-    bool ShowErrors = true;
-    bool ShowWarnings = true;
-    bool ShowHints = true;
-    bool ShowBrowserTips = true;
-    bool CheckLocalURLs = true;
-    bool CheckRemoteURLs = false;
-    bool AllowDuplicateSelectors = false;
-    bool ShowUnsupportedSelectors = true;
-    bool ShowUnsupportedPseudo = true;
-    bool WarnUnsafeColors = false;
-    bool SuppressDuplicateMessages = false;
-    bool ShowNoErrors = true;
+    bool ShowErrors = setting_default::ShowErrors;
+    bool ShowWarnings = setting_default::ShowWarnings;
+    bool ShowHints = setting_default::ShowHints;
+    bool ShowBrowserTips = setting_default::ShowBrowserTips;
+    bool CheckLocalURLs = setting_default::CheckLocalURLs;
+    bool CheckRemoteURLs = setting_default::CheckRemoteURLs;
+    bool AllowDuplicateSelectors = setting_default::AllowDupSelectors;
+    bool ShowUnsupportedSelectors = setting_default::UnsupportedSelectors;
+    bool ShowUnsupportedPseudo = setting_default::UnsupportedPseudo;
+    bool WarnUnsafeColors = setting_default::UnsafeColors;
+    bool SuppressDuplicateMessages = setting_default::SuppressDupMsg;
+    bool ShowNoErrors = true; // no setting: set before every run
     // Refuse documents that look like HTML (the ShowHtmlWarning setting).
-    bool ShowHtmlWarning = true;
+    bool ShowHtmlWarning = setting_default::ShowHtmlWarning;
 };
 
 // Whether findings of a code are reported under these options.

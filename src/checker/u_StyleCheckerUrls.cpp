@@ -13,7 +13,7 @@
 namespace skelmar {
 
 TqsNetworkUrlFetcher::TqsNetworkUrlFetcher(int timeoutMs, QString userAgent)
-    : m_timeoutMs(timeoutMs > 0 ? timeoutMs : 15000), m_userAgent(std::move(userAgent))
+    : m_timeoutMs(timeoutMs > 0 ? timeoutMs : setting_default::HTTPTimeout), m_userAgent(std::move(userAgent))
 {}
 
 TqsUrlStatus TqsNetworkUrlFetcher::CheckUrl(const QString &address)

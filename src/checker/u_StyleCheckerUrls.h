@@ -4,6 +4,8 @@
 // looked up on disk beside the checked sheet, remote addresses are asked through
 // an injectable fetcher so that tests never touch the network.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 
 namespace skelmar {
@@ -32,7 +34,9 @@ public:
 class TqsNetworkUrlFetcher : public ITqsUrlFetcher
 {
 public:
-    explicit TqsNetworkUrlFetcher(int timeoutMs = 15000, QString userAgent = QStringLiteral("Skelmar"));
+    // A time-out of 0 or less means the HTTPTimeout setting's default.
+    explicit TqsNetworkUrlFetcher(int timeoutMs = setting_default::HTTPTimeout,
+                                  QString userAgent = setting_default::HTTPUserAgent.toString());
     TqsUrlStatus CheckUrl(const QString &address) override;
 
 private:

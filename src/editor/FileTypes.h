@@ -3,17 +3,21 @@
 // Which files count as style sheets, HTML, XML or images, by the extension
 // lists of the settings, and the file-dialog filters built from them.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 
 namespace skelmar {
 
+// The extension lists (FileTypesFromSettings fills them); until then the
+// settings' defaults.
 struct TqsFileTypeSettings
 {
-    QString CssExtensions = QStringLiteral("css;");
-    QString HTMLExtensions = QStringLiteral("htm;html;cfm;cfml;asa;asp;inc;jsp;php;php3;shtm;shtml;xhtml;");
-    QString XMLExtensions = QStringLiteral("xml;");
-    QString ImgExtensions = QStringLiteral("gif;jpg;jpeg;png;bmp;");
-    bool NoExtIsHTML = false;
+    QString CssExtensions = setting_default::CssExtensions.toString();
+    QString HTMLExtensions = setting_default::HTMLExtensions.toString();
+    QString XMLExtensions = setting_default::XMLExtensions.toString();
+    QString ImgExtensions = setting_default::ImgExtensions.toString();
+    bool NoExtIsHTML = setting_default::NoExtIsHTML;
 };
 
 // The text after the last "." of the file name (not of a folder); empty if none.

@@ -7,6 +7,8 @@
 // not support of them is treated like any unsupported item, and everything
 // export leaves out is listed in the report.
 
+#include "settings/SettingDefaults.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,14 +18,14 @@ class TqsStyleDefinition;
 
 // The settings of one export; the front ends fill them from the settings
 // ExportCheckSelectors, ExportCheckProperties, ExportCheckValues,
-// ExportCommentErrs and ColonStr (defaults as documented there).
+// ExportCommentErrs and ColonStr, whose defaults they start with.
 struct ExportOptions
 {
-    bool checkSelectors = false;
-    bool checkProperties = true;
-    bool checkValues = true;
-    bool commentErrors = true; // comment out (true) or remove (false)
-    QString colonStr = QStringLiteral(" : ");
+    bool checkSelectors = setting_default::ExportCheckSelectors;
+    bool checkProperties = setting_default::ExportCheckProperties;
+    bool checkValues = setting_default::ExportCheckValues;
+    bool commentErrors = setting_default::ExportCommentErrs; // comment out (true) or remove (false)
+    QString colonStr = setting_default::ColonStr.toString();
     // Line break of the result; empty: the source text's own (CR LF when it has none).
     QString lineBreak;
 };

@@ -8,6 +8,7 @@
 // byte for byte, and the ";", "{", "}", ":" and "," inside them are never
 // taken for syntax.
 
+#include "settings/SettingDefaults.h"
 #include "sweeper/SweeperRules.h"
 #include "sweeper/SweeperSettings.h"
 
@@ -18,16 +19,16 @@ namespace skelmar {
 class IUserPrompt;
 
 // What a sweep needs besides the sweeper's own settings; front ends fill it
-// from the settings store (defaults as documented there).
+// from the settings (SweepOptionsFromSettings), whose defaults it starts with.
 struct SweepOptions
 {
-    bool warnMedia = true;                    // WarnMedia
-    bool useTabs = true;                      // UseTabs
-    int tabWidth = 4;                         // TabWidth
-    QString colonStr = QStringLiteral(" : "); // ColonStr
-    bool lowerCaseHex = false;                // LCaseColorHex
-    bool lowerCaseNames = false;              // LCaseColorNames
-    QString cssDefDir;                        // CSSDefDir: where GroupDefName is read from
+    bool warnMedia = setting_default::WarnMedia;
+    bool useTabs = setting_default::UseTabs;
+    int tabWidth = setting_default::TabWidth;
+    QString colonStr = setting_default::ColonStr.toString();
+    bool lowerCaseHex = setting_default::LCaseColorHex;
+    bool lowerCaseNames = setting_default::LCaseColorNames;
+    QString cssDefDir; // CSSDefDir: where GroupDefName is read from
     // Line break of the result; empty means the text's own (its first line
     // break), or CR LF for a text without any.
     QString lineBreak;

@@ -45,15 +45,18 @@ private:
     QWidget *m_parent;
 };
 
+// What the document commands take from the settings
+// (DocumentSettingsFromSettings fills them); until then the settings'
+// defaults, and no folders.
 struct TqsDocumentSettings
 {
     TqsFileTypeSettings Types;
-    bool ShowHtmlWarning = true;
-    bool ReloadPrompt = true;
-    bool PrintInColor = false;
-    bool MoveAfterSplit = false;
-    bool CheckReadOnlyOnActivate = true;
-    QString DefaultExt = QStringLiteral("css");
+    bool ShowHtmlWarning = setting_default::ShowHtmlWarning;
+    bool ReloadPrompt = setting_default::ReloadPrompt;
+    bool PrintInColor = setting_default::PrintInColor;
+    bool MoveAfterSplit = setting_default::MoveAfterSplit;
+    bool CheckReadOnlyOnActivate = setting_default::CheckReadOnlyOnActivate;
+    QString DefaultExt = setting_default::DefaultExt.toString();
     QString CssFileDir;
     QString HtmlTemplates;
 };

@@ -161,7 +161,7 @@ private:
     const TqsAutoReplaceStore *m_autoReplace = nullptr;
     QString m_triggers = QStringLiteral("\n\t ");
     std::function<bool(const QString &)> m_hasHelp;
-    TColor m_ruleMarkColor = 0x80000018;
+    TColor m_ruleMarkColor = TColor(setting_default::RuleMarkColor);
     bool m_allowRuleCollapse = false;
     int m_markFirst = -1; // 0-based lines of the shown rule mark
     int m_markLast = -1;

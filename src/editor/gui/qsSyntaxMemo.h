@@ -9,6 +9,7 @@
 // uses LF line breaks; the file's own line-break mode is kept beside it.
 
 #include "editor/qsStyleMemoParser.h"
+#include "settings/SettingDefaults.h"
 
 #include <QPointer>
 #include <Qsci/qsciscintilla.h>
@@ -47,26 +48,27 @@ public:
     void SortForRestore();
 };
 
-// Editor settings a pane applies; the defaults are the program's defaults.
+// Editor settings a pane applies (EditorSettingsFromSettings fills them);
+// until then the settings' defaults.
 struct TqsEditorSettings
 {
-    QString FontName = QStringLiteral("Arial");
-    int FontSize = 9;
-    TColor ForeColor = 0x000000;
-    TColor BackColor = 0xFFFFFF;
-    TColor HighlightColor = 0x8000000D;
-    TColor HighlightTextColor = 0x8000000E;
-    int TabWidth = 4;
-    bool UseTabs = true;
-    bool AutoIndent = true;
-    bool LineNumbers = true;
-    bool ShowGutter = true;
-    bool WordWrap = false;
-    bool ShowHidden = false;
-    bool SyntaxHighlight = true;
-    bool AllowUndoAfterSave = false;
-    bool IgnoreWheelEvents = false;
-    bool EnableRuleCollapsing = true;
+    QString FontName = setting_default::FontName.toString();
+    int FontSize = setting_default::FontSize.toInt();
+    TColor ForeColor = TColor(setting_default::ForeColor);
+    TColor BackColor = TColor(setting_default::BackColor);
+    TColor HighlightColor = TColor(setting_default::HighlightColor);
+    TColor HighlightTextColor = TColor(setting_default::HighlightTextColor);
+    int TabWidth = setting_default::TabWidth;
+    bool UseTabs = setting_default::UseTabs;
+    bool AutoIndent = setting_default::AutoIndent;
+    bool LineNumbers = setting_default::LineNumbers;
+    bool ShowGutter = setting_default::ShowGutter;
+    bool WordWrap = setting_default::WordWrap;
+    bool ShowHidden = setting_default::ShowHidden;
+    bool SyntaxHighlight = setting_default::SyntaxHighlight;
+    bool AllowUndoAfterSave = setting_default::UndoAfterSave;
+    bool IgnoreWheelEvents = setting_default::IgnoreWheelEvents;
+    bool EnableRuleCollapsing = setting_default::EnableRuleCollapsing;
 };
 
 class TqsSyntaxMemoBase : public QsciScintilla

@@ -51,8 +51,9 @@ public:
     void SetPrompt(IUserPrompt *prompt) { m_prompt = prompt; }
     void SetColorParser(const TqsStyleMemoParser *parser) { m_parser = parser; }
 
-    bool TrimWhiteSpace = false;
-    bool RetainCollapsedData = true;
+    bool TrimWhiteSpace = setting_default::TrimWhiteSpace;
+    // Follows EnableRuleCollapsing (ApplySettings).
+    bool RetainCollapsedData = setting_default::EnableRuleCollapsing;
     bool AllowTabDrag = true;
 
     void Initialize();
