@@ -9,6 +9,7 @@
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerSettings.h"
 #include "cli/CliCommand.h"
+#include "cli/CliFiles.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
@@ -346,6 +347,11 @@ int Run(const QStringList &argList, CliIo &io)
     Arguments args;
     if (!ParseArguments(argList, args, io.err))
         return kExitUsage;
+    if (const QString input = InputOverwrittenBy(args.output, args.files); !input.isEmpty()) {
+        io.err << "skelmar-cli check: -o names the input file " << input
+               << "; the input is never overwritten\n";
+        return kExitUsage;
+    }
 
     ErrorStreamPrompt prompt(io.err);
     const QString defsDir = !args.defsDir.isEmpty() ? args.defsDir

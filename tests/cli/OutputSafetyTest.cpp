@@ -1,0 +1,88 @@
+// Issue 16: what the subcommands that write files must never do to the files
+// they are given, whatever name the output is given under.
+#include "cli/CliRunner.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using skelmar::test::CliResult;
+using skelmar::test::ReadAll;
+using skelmar::test::RunCli;
+using skelmar::test::WriteAll;
+
+const QByteArray kSheet = "p {COLOR:red;margin:0}\n";
+
+// The options of each subcommand that writes an output file, before FILE.
+const QStringList kWriters[] = {
+    {QStringLiteral("check"), QStringLiteral("--def"), QStringLiteral("CSS Level 1")},
+    {QStringLiteral("sweep")},
+    {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1")},
+};
+
+class OutputSafety : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(WriteAll(Path(QStringLiteral("sheets/in.css")), kSheet));
+    }
+    QString Path(const QString &relative) const { return m_dir.filePath(relative); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(OutputSafety, OutputNeverNamesTheInputUnderAnyName)
+{
+    const QString input = Path(QStringLiteral("sheets/in.css"));
+    ASSERT_TRUE(QFile::link(input, Path(QStringLiteral("link.css"))));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(),
+                     QFile::encodeName(Path(QStringLiteral("hard.css"))).constData()),
+              0);
+    struct Case
+    {
+        const char *name;
+        QString input;
+        QString output;
+    };
+    // Relative names are taken in the temporary folder the runs start in.
+    const Case cases[] = {
+        {"the same name", input, input},
+        {"a symbolic link to it", input, Path(QStringLiteral("link.css"))},
+        {"a hard link to it", input, Path(QStringLiteral("hard.css"))},
+        {"another relative spelling", QStringLiteral("sheets/in.css"),
+         QStringLiteral("./sheets/../sheets/in.css")},
+        {"the input given through a link", Path(QStringLiteral("link.css")), input},
+    };
+    for (const QStringList &writer : kWriters) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(writer.first().toStdString() + ": " + c.name);
+            const CliResult r = RunCli(QStringList(writer) << QStringLiteral("--no-user-settings") << c.input
+                                                           << QStringLiteral("-o") << c.output,
+                                       {}, m_dir.path());
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("-o names the input file"))) << r.err.toStdString();
+            EXPECT_EQ(ReadAll(input), kSheet);
+        }
+    }
+}
+
+TEST_F(OutputSafety, CheckRefusesAnOutputNamingAnyOfItsInputs)
+{
+    const QString other = Path(QStringLiteral("other.css"));
+    ASSERT_TRUE(WriteAll(other, kSheet));
+    const CliResult r = RunCli({QStringLiteral("check"), QStringLiteral("--no-user-settings"),
+                                Path(QStringLiteral("sheets/in.css")), other, QStringLiteral("-o"), other});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(ReadAll(other), kSheet);
+}
+
+} // namespace
