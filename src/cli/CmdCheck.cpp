@@ -1,6 +1,7 @@
 // skelmar-cli check: the style checker over one or more style sheets, with the
 // findings as text, JSON or the checker's HTML report.
 #include "base/AppPaths.h"
+#include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleChecker.h"
@@ -17,7 +18,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -329,14 +329,9 @@ bool WriteOutput(const QString &output, const QByteArray &bytes, CliIo &io)
         std::fflush(stdout);
         return true;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
-        return false;
-    }
-    file.write(bytes);
-    if (!file.commit()) {
-        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
+    QString error;
+    if (!WriteFileAtomically(output, bytes, std::nullopt, &error)) {
+        io.err << "skelmar-cli check: cannot write " << output << ": " << error << '\n';
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Issue 16: what the subcommands that write files must never do to the files
 // they are given, whatever name the output is given under.
 #include "cli/CliRunner.h"
+#include "common/FifoReader.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -9,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +90,41 @@ TEST_F(OutputSafety, CheckRefusesAnOutputNamingAnyOfItsInputs)
                                 Path(QStringLiteral("sheets/in.css")), other, QStringLiteral("-o"), other});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(ReadAll(other), kSheet);
+}
+
+// "-o" naming a FIFO or a device node writes into it; it never becomes a
+// plain file (as root, "-o /dev/null" used to replace the system's device).
+TEST_F(OutputSafety, OutputIntoAFifoOrADeviceKeepsIt)
+{
+    const QString fifo = Path(QStringLiteral("pipe"));
+    const QString device = Path(QStringLiteral("null"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (!haveDevice)
+        std::cerr << "no device node here (" << std::strerror(errno) << "); only the FIFO is tried\n";
+    for (const QStringList &writer : kWriters) {
+        SCOPED_TRACE(writer.first().toStdString());
+        const QStringList args = QStringList(writer)
+                                 << QStringLiteral("--no-user-settings")
+                                 << Path(QStringLiteral("sheets/in.css")) << QStringLiteral("-o");
+        skelmar::test::FifoReader reader(fifo);
+        ASSERT_TRUE(reader.IsOpen());
+        CliResult r = RunCli(QStringList(args) << fifo);
+        EXPECT_NE(r.exitCode, 2) << r.err.toStdString();
+        EXPECT_FALSE(reader.ReadWritten().isEmpty());
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        if (!haveDevice)
+            continue;
+        r = RunCli(QStringList(args) << device);
+        EXPECT_NE(r.exitCode, 2) << r.err.toStdString();
+        ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
 }
 
 } // namespace
