@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,30 @@ TEST_F(OutputSafety, OutputIntoAFifoOrADeviceKeepsIt)
         EXPECT_NE(r.exitCode, 2) << r.err.toStdString();
         ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &info), 0);
         EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+}
+
+// A UTF-16 or UTF-32 sheet (with its byte-order mark) is swept as text and
+// written back in its own encoding; read as single bytes it came back garbled.
+TEST_F(OutputSafety, SweepInPlaceKeepsAWideEncoding)
+{
+    const QString sheet = QStringLiteral("p {COLOR:red;content:\"\u00e9\U0001F600\"}\r\n");
+    const CliResult plain = RunCli(
+        {QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), QStringLiteral("-")}, sheet.toUtf8());
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QString swept = QString::fromUtf8(plain.outBytes);
+    ASSERT_NE(swept, sheet);
+    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                QStringConverter::Utf32LE, QStringConverter::Utf32BE}) {
+        SCOPED_TRACE(QStringConverter::nameForEncoding(encoding));
+        const QString path = Path(QStringLiteral("wide.css"));
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        ASSERT_TRUE(WriteAll(path, encoder.encode(sheet)));
+        const CliResult r = RunCli({QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), path,
+                                    QStringLiteral("--in-place")});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QStringEncoder expected(encoding, QStringConverter::Flag::WriteBom);
+        EXPECT_EQ(ReadAll(path), QByteArray(expected.encode(swept)));
     }
 }
 
