@@ -11,6 +11,7 @@
 #include "checker/u_StyleCheckerSettings.h"
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
+#include "cli/StandardOutput.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
@@ -323,13 +324,13 @@ QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
 
 bool WriteOutput(const QString &output, const QByteArray &bytes, CliIo &io)
 {
-    if (output.isEmpty() || output == QLatin1String("-")) {
-        io.out.flush();
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-        std::fflush(stdout);
-        return true;
-    }
     QString error;
+    if (output.isEmpty() || output == QLatin1String("-")) {
+        if (WriteStandardOutput(io.out, bytes, &error))
+            return true;
+        io.err << "skelmar-cli check: cannot write standard output: " << error << '\n';
+        return false;
+    }
     if (!WriteFileAtomically(output, bytes, std::nullopt, &error)) {
         io.err << "skelmar-cli check: cannot write " << output << ": " << error << '\n';
         return false;

@@ -1,6 +1,7 @@
 // skelmar-cli sweep: reformats a style sheet with a saved Style Sweeper.
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
+#include "cli/StandardOutput.h"
 #include "definitions/DefinitionFolder.h"
 #include "model/TextFile.h"
 #include "settings/u_SKSettings.h"
@@ -9,8 +10,6 @@
 #include "sweeper/SweeperTexts.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace skelmar::cli {
 
@@ -162,10 +161,10 @@ int Run(const QStringList &argList, CliIo &io)
     const QString target = args.inPlace ? input : args.output;
     if (target.isEmpty()) {
         // Standard output gets the input's own encoding, like a file would.
-        io.out.flush();
-        const QByteArray bytes = EncodeText(result.text, decoded.format);
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fflush(stdout);
+        if (!WriteStandardOutput(io.out, EncodeText(result.text, decoded.format), &error)) {
+            io.err << "skelmar-cli sweep: cannot write standard output: " << error << '\n';
+            return kExitUsage;
+        }
         return kExitOk;
     }
     if (args.inPlace && result.outcome == SweepOutcome::Unchanged)

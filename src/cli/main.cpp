@@ -2,11 +2,10 @@
 // without a window. Subcommands register themselves (see CliCommand.h).
 #include "base/AppPaths.h"
 #include "cli/CliCommand.h"
+#include "cli/StandardOutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 using namespace skelmar::cli;
 
@@ -37,18 +36,11 @@ int RunHelp(const QStringList &args, CliIo &io)
     return kExitOk;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Runs what the arguments (after the program's name) ask for; the exit code.
+int Dispatch(QStringList args, CliIo &io)
 {
-    QCoreApplication app(argc, argv);
-    skelmar::InitApplicationIdentity();
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    CliIo io{out, err};
-
-    QStringList args = app.arguments().mid(1);
+    QTextStream &out = io.out;
+    QTextStream &err = io.err;
     if (args.isEmpty()) {
         PrintOverview(err);
         return kExitUsage;
@@ -73,4 +65,26 @@ int main(int argc, char **argv)
         return kExitOk;
     }
     return command->run(args, io);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    skelmar::InitApplicationIdentity();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+    const int exitCode = Dispatch(app.arguments().mid(1), io);
+    // A result that did not reach standard output whole is no result. A
+    // command that already failed has said why.
+    QString reason;
+    if (!FinishStandardOutput(out, &reason)) {
+        if (exitCode != kExitUsage)
+            err << "skelmar-cli: cannot write standard output: " << reason << '\n';
+        return kExitUsage;
+    }
+    return exitCode;
 }

@@ -314,7 +314,12 @@ bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessag
 bool WriteTextAtomically(const QString &path, const QString &text, const TextFileFormat &format,
                          QString *errorMessage)
 {
-    return WriteFileAtomically(path, EncodeText(text, format), std::nullopt, errorMessage);
+    QString reason;
+    if (WriteFileAtomically(path, EncodeText(text, format), std::nullopt, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 } // namespace skelmar

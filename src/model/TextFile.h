@@ -82,7 +82,7 @@ QString LowerCopy(const QString &text);
 bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage);
 
 // Writes a text to a file, whole or not at all, in the given encoding; false
-// with a message for the user.
+// with a message for the user that names the file and the reason.
 bool WriteTextAtomically(const QString &path, const QString &text, const TextFileFormat &format,
                          QString *errorMessage);
 

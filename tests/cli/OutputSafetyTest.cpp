@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -149,6 +151,116 @@ TEST_F(OutputSafety, SweepInPlaceKeepsAWideEncoding)
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         QStringEncoder expected(encoding, QStringConverter::Flag::WriteBom);
         EXPECT_EQ(ReadAll(path), QByteArray(expected.encode(swept)));
+    }
+}
+
+// Runs skelmar-cli with its standard output going to `outputFile`, and with
+// files it writes limited to `fileSizeLimitKb` kilobytes when that is not 0 (a
+// write past the limit fails as it would on a full disk).
+CliResult RunCliConstrained(const QStringList &args, const QByteArray &input, const QString &outputFile,
+                            int fileSizeLimitKb = 0)
+{
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    const QString cli = skelmar::test::BinDir() + QStringLiteral("/skelmar-cli");
+    if (fileSizeLimitKb > 0)
+        process.start(
+            QStringLiteral("bash"),
+            QStringList{QStringLiteral("-c"),
+                        QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$@\"").arg(fileSizeLimitKb),
+                        QStringLiteral("bash"), cli}
+                << args);
+    else
+        process.start(cli, args);
+    process.write(input);
+    process.closeWriteChannel();
+    CliResult result;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// Every subcommand's output, written to standard output.
+struct StdoutRow
+{
+    const char *name;
+    QStringList args;
+};
+
+std::vector<StdoutRow> StdoutRows(const QString &sheet)
+{
+    const QString settings = QStringLiteral("--no-user-settings");
+    return {
+        {"version", {QStringLiteral("--version")}},
+        {"help", {QStringLiteral("help"), QStringLiteral("check")}},
+        {"defs", {QStringLiteral("defs")}},
+        {"validate",
+         {QStringLiteral("validate"), QStringLiteral("--def"), QStringLiteral("CSS Level 1"),
+          QStringLiteral("color"), QStringLiteral("red")}},
+        {"values",
+         {QStringLiteral("values"), QStringLiteral("--def"), QStringLiteral("CSS Level 1"),
+          QStringLiteral("display")}},
+        {"selectors", {QStringLiteral("selectors"), sheet}},
+        {"colors", {QStringLiteral("colors"), settings, sheet}},
+        {"check text", {QStringLiteral("check"), settings, sheet}},
+        {"check json",
+         {QStringLiteral("check"), settings, QStringLiteral("--format"), QStringLiteral("json"), sheet}},
+        {"check from standard input", {QStringLiteral("check"), settings, QStringLiteral("-")}},
+        {"sweep", {QStringLiteral("sweep"), settings, sheet}},
+        {"export",
+         {QStringLiteral("export"), settings, QStringLiteral("--target"), QStringLiteral("CSS Level 1"),
+          sheet}},
+    };
+}
+
+// Issue 16: a full disk or /dev/full on standard output gave exit 0.
+TEST_F(OutputSafety, LostStandardOutputExitsTwoAndSaysSo)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    const QString sheet = Path(QStringLiteral("sheets/in.css"));
+    for (const StdoutRow &row : StdoutRows(sheet)) {
+        SCOPED_TRACE(row.name);
+        // Writes to a pipe succeed, so the failure below is the output's.
+        const CliResult ok = RunCli(row.args, kSheet);
+        EXPECT_NE(ok.exitCode, 2) << ok.err.toStdString();
+        const CliResult r = RunCliConstrained(row.args, kSheet, QStringLiteral("/dev/full"));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot write standard output: "))) << r.err.toStdString();
+    }
+}
+
+// A write cut short by a full disk leaves the old output whole, and says
+// which file and why, with exit 2.
+TEST_F(OutputSafety, AnOutputFileCutShortKeepsTheOldOneAndSaysWhy)
+{
+    QByteArray big;
+    for (int i = 0; i < 200; ++i)
+        big += ".rule" + QByteArray::number(i) + " { color: red; margin: 0 }\n";
+    const QString sheet = Path(QStringLiteral("big.css"));
+    ASSERT_TRUE(WriteAll(sheet, big));
+    const QString out = Path(QStringLiteral("out.txt"));
+    const QStringList writers[] = {
+        {QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("html")},
+        {QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("sweep")},
+        {QStringLiteral("export"), QStringLiteral("--target"), QStringLiteral("CSS Level 1")},
+    };
+    for (const QStringList &writer : writers) {
+        SCOPED_TRACE(writer.join(u' ').toStdString());
+        ASSERT_TRUE(WriteAll(out, "old"));
+        const CliResult r = RunCliConstrained(QStringList(writer) << QStringLiteral("--no-user-settings")
+                                                                  << sheet << QStringLiteral("-o") << out,
+                                              {}, QString(), 4);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot write ") + out + QStringLiteral(": ")))
+            << r.err.toStdString();
+        EXPECT_EQ(ReadAll(out), QByteArray("old"));
+        EXPECT_EQ(QDir(Path(QString())).entryList(QDir::Files).size(), 2)
+            << "a temporary file was left behind";
     }
 }
 
