@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace skelmar {
 
@@ -50,6 +51,17 @@ bool WriteInPlace(const QString &path, const QByteArray &data, QString *errorMes
     return true;
 }
 
+// Gives the new file the owner, group and mode of the one it replaces. Only
+// root may give a file away; anyone else keeps what the system allows (the
+// group when the user belongs to it), as any editor does.
+void KeepOwnerAndMode(int descriptor, const struct stat &old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        (void)!::fchown(descriptor, uid_t(-1), old.st_gid);
+    // After fchown: changing the owner clears the set-user and set-group bits.
+    (void)!::fchmod(descriptor, old.st_mode & 07777);
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &data,
@@ -72,6 +84,8 @@ bool WriteFileAtomically(const QString &path, const QByteArray &data,
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
+    if (exists)
+        KeepOwnerAndMode(file.handle(), old);
     if (permissions && !file.setPermissions(*permissions))
         return fail(file.errorString());
     if (!WriteAll(file, data, errorMessage)) {

@@ -22,7 +22,8 @@ namespace skelmar {
 
 // Writes data to path through a temporary file in the same folder. The
 // permissions, when given, are set on the temporary file before any byte is
-// written; otherwise a file that exists keeps its permissions. On failure
+// written; otherwise a file that exists keeps its mode. A file that exists
+// keeps its owner and group as far as this process may set them. On failure
 // the old file is untouched and the error says why (the reason only, without
 // the path).
 bool WriteFileAtomically(const QString &path, const QByteArray &data,

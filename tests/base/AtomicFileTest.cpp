@@ -79,4 +79,36 @@ TEST_F(AtomicFileTest, AFolderIsRefusedAndARegularFileReplaced)
     EXPECT_EQ(FileType(link), mode_t(S_IFLNK));
 }
 
+// Issue 16: "--in-place" run as root gave the file to root. A replaced file
+// keeps its owner, group and mode, set-group bit included.
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    struct Row
+    {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    };
+    const Row rows[] = {{12345, 23456, 0640}, {54321, 0, 02755}, {0, 34567, 0604}};
+    const QString file = Path(QStringLiteral("owned.css"));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.owner);
+        ASSERT_TRUE(test::WriteAll(file, "old"));
+        ASSERT_EQ(::chown(Path8(file).constData(), row.owner, row.group), 0);
+        ASSERT_EQ(::chmod(Path8(file).constData(), row.mode), 0);
+        QString error;
+        ASSERT_TRUE(WriteFileAtomically(file, "new", std::nullopt, &error)) << error.toStdString();
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(Path8(file).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, row.owner);
+        EXPECT_EQ(info.st_gid, row.group);
+        EXPECT_EQ(info.st_mode & 07777, row.mode);
+        EXPECT_EQ(test::ReadAll(file), QByteArray("new"));
+    }
+}
+
 } // namespace

@@ -154,6 +154,28 @@ TEST_F(OutputSafety, SweepInPlaceKeepsAWideEncoding)
     }
 }
 
+// Issue 16: "--in-place" run as root gave the sheet to root.
+TEST_F(OutputSafety, SweepInPlaceKeepsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const QString sheet = Path(QStringLiteral("sheets/in.css"));
+    const QByteArray name = QFile::encodeName(sheet);
+    ASSERT_EQ(::chown(name.constData(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const CliResult r = RunCli(
+        {QStringLiteral("sweep"), QStringLiteral("--no-user-settings"), sheet, QStringLiteral("--in-place")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_NE(ReadAll(sheet), kSheet);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, uid_t(12345));
+    EXPECT_EQ(info.st_gid, gid_t(23456));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0640));
+}
+
 // Runs skelmar-cli with its standard output going to `outputFile`, and with
 // files it writes limited to `fileSizeLimitKb` kilobytes when that is not 0 (a
 // write past the limit fails as it would on a full disk).
