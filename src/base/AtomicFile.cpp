@@ -10,27 +10,34 @@ namespace skelmar {
 
 namespace {
 
-bool Fail(QString *errorMessage, const QString &why)
+// Where a failure is reported: the reason for the user and the error kind.
+struct FailureSink
 {
-    if (errorMessage)
-        *errorMessage = why;
-    return false;
-}
+    QString *message = nullptr;
+    QFileDevice::FileError *code = nullptr;
 
-QString ShortWrite()
-{
-    return QStringLiteral("the file could not be written whole");
-}
+    bool Fail(QFileDevice::FileError kind, const QString &why) const
+    {
+        if (message)
+            *message = why;
+        if (code)
+            *code = kind;
+        return false;
+    }
+    bool Fail(const QFileDevice &file) const { return Fail(file.error(), file.errorString()); }
+};
 
 // Writes every byte to an open device; false with the reason otherwise.
-bool WriteAll(QFileDevice &file, const QByteArray &data, QString *errorMessage)
+bool WriteAll(QFileDevice &file, const QByteArray &data, const FailureSink &sink)
 {
     qint64 written = 0;
     while (written < data.size()) {
         const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0)
-            return Fail(errorMessage,
-                        file.error() != QFileDevice::NoError ? file.errorString() : ShortWrite());
+        if (n <= 0) {
+            if (file.error() != QFileDevice::NoError)
+                return sink.Fail(file);
+            return sink.Fail(QFileDevice::WriteError, QStringLiteral("the file could not be written whole"));
+        }
         written += n;
     }
     return true;
@@ -38,16 +45,16 @@ bool WriteAll(QFileDevice &file, const QByteArray &data, QString *errorMessage)
 
 // A device, FIFO or socket takes the bytes as they come; there is nothing to
 // replace and no old content to keep.
-bool WriteInPlace(const QString &path, const QByteArray &data, QString *errorMessage)
+bool WriteInPlace(const QString &path, const QByteArray &data, const FailureSink &sink)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(errorMessage, file.errorString());
-    if (!WriteAll(file, data, errorMessage))
+        return sink.Fail(file);
+    if (!WriteAll(file, data, sink))
         return false;
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return Fail(errorMessage, file.errorString());
+        return sink.Fail(file);
     return true;
 }
 
@@ -65,35 +72,38 @@ void KeepOwnerAndMode(int descriptor, const struct stat &old)
 } // namespace
 
 bool WriteFileAtomically(const QString &path, const QByteArray &data,
-                         std::optional<QFileDevice::Permissions> permissions, QString *errorMessage)
+                         std::optional<QFileDevice::Permissions> permissions, QString *errorMessage,
+                         QFileDevice::FileError *errorCode)
 {
+    const FailureSink sink{errorMessage, errorCode};
     struct stat old
     {
     };
     const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        return Fail(errorMessage, QStringLiteral("it is a folder"));
+        return sink.Fail(QFileDevice::OpenError, QStringLiteral("it is a folder"));
     if (exists && !S_ISREG(old.st_mode))
-        return WriteInPlace(path, data, errorMessage);
+        return WriteInPlace(path, data, sink);
 
     QSaveFile file(path);
-    auto fail = [&](const QString &why) {
+    auto fail = [&] {
+        sink.Fail(file);
         if (file.isOpen())
             file.cancelWriting();
-        return Fail(errorMessage, why);
+        return false;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail();
     if (exists)
         KeepOwnerAndMode(file.handle(), old);
     if (permissions && !file.setPermissions(*permissions))
-        return fail(file.errorString());
-    if (!WriteAll(file, data, errorMessage)) {
+        return fail();
+    if (!WriteAll(file, data, sink)) {
         file.cancelWriting();
         return false;
     }
     if (!file.commit())
-        return fail(file.errorString());
+        return fail();
     return true;
 }
 

@@ -24,10 +24,10 @@ namespace skelmar {
 // permissions, when given, are set on the temporary file before any byte is
 // written; otherwise a file that exists keeps its mode. A file that exists
 // keeps its owner and group as far as this process may set them. On failure
-// the old file is untouched and the error says why (the reason only, without
-// the path).
+// the old file is untouched, the message says why (the reason only, without
+// the path) and the code tells what kind of failure it was.
 bool WriteFileAtomically(const QString &path, const QByteArray &data,
                          std::optional<QFileDevice::Permissions> permissions = std::nullopt,
-                         QString *errorMessage = nullptr);
+                         QString *errorMessage = nullptr, QFileDevice::FileError *errorCode = nullptr);
 
 } // namespace skelmar

@@ -51,7 +51,9 @@ bool WaitForAck(QLocalSocket &socket, const QDeadlineTimer &deadline)
 
 bool SendFrame(QLocalSocket &socket, char kind, const QString &text, const QDeadlineTimer &deadline)
 {
-    socket.write(Frame(kind, text));
+    const QByteArray frame = Frame(kind, text);
+    if (socket.write(frame) != frame.size())
+        return false;
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
             return false;

@@ -1,11 +1,11 @@
 #include "editor/DocumentCodec.h"
 
+#include "base/AtomicFile.h"
 #include "editor/EditorTexts.h"
 #include "model/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -254,22 +254,14 @@ TqsWriteResult WriteDocumentFile(const QString &path, const QByteArray &bytes)
         result.Message = sPathInvalid.toString().arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    const QFile::Permissions oldPermissions = info.exists() ? info.permissions() : QFile::Permissions();
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok) {
-        result.Message = sSaveError.toString().arg(int(file.error())).arg(QDir::toNativeSeparators(path)) +
-                         sSaveErrorReason.toString().arg(file.errorString());
+    // The writer keeps the old file's permissions, owner and group.
+    QString reason;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!WriteFileAtomically(path, bytes, std::nullopt, &reason, &code)) {
+        result.Message = sSaveError.toString().arg(int(code)).arg(QDir::toNativeSeparators(path)) +
+                         sSaveErrorReason.toString().arg(reason);
         return result;
     }
-    if (oldPermissions)
-        QFile::setPermissions(path, oldPermissions);
     result.Ok = true;
     return result;
 }
