@@ -377,7 +377,7 @@ int Run(const QStringList &argList, CliIo &io)
     for (const QString &file : std::as_const(args.files)) {
         DecodedText decoded;
         QString error;
-        if (!ReadTextFile(file, &decoded, &error)) {
+        if (!ReadTextFile(file, &decoded, &error, io.inputLimit)) {
             io.err << "skelmar-cli check: " << error << '\n';
             exitCode = kExitUsage;
             continue;

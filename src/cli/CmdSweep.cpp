@@ -129,7 +129,7 @@ int Run(const QStringList &argList, CliIo &io)
 
     DecodedText decoded;
     QString error;
-    if (!ReadTextFile(input, &decoded, &error)) {
+    if (!ReadTextFile(input, &decoded, &error, io.inputLimit)) {
         io.err << "skelmar-cli sweep: " << error << '\n';
         return kExitUsage;
     }

@@ -18,7 +18,11 @@ void PrintOverview(QTextStream &out)
            "Subcommands:\n";
     for (const CliCommand *command : CliRegistry::All())
         out << "  " << command->name.leftJustified(12) << command->summary << '\n';
-    out << "\nExit codes: 0 success, 1 problems found, 2 bad usage or unreadable input.\n";
+    out << "\nEvery subcommand takes --max-input-size MB: files larger than that are not read\n"
+           "(default: "
+        << skelmar::kDefaultInputLimit / (1024 * 1024)
+        << ").\n"
+           "\nExit codes: 0 success, 1 problems found, 2 bad usage or unreadable input.\n";
 }
 
 int RunHelp(const QStringList &args, CliIo &io)
@@ -34,6 +38,26 @@ int RunHelp(const QStringList &args, CliIo &io)
     }
     io.out << command->usage << '\n';
     return kExitOk;
+}
+
+// Takes "--max-input-size MB" out of a subcommand's arguments (every
+// subcommand that reads files accepts it); false with a message when its
+// value is not a positive number of megabytes.
+bool TakeInputLimit(QStringList &args, CliIo &io)
+{
+    const qsizetype at = args.indexOf(QLatin1String("--max-input-size"));
+    if (at < 0)
+        return true;
+    bool ok = false;
+    const qint64 megabytes = at + 1 < args.size() ? args.at(at + 1).toLongLong(&ok) : 0;
+    // Up to a terabyte: far beyond memory, and the byte count cannot overflow.
+    if (!ok || megabytes <= 0 || megabytes > 1024 * 1024) {
+        io.err << "skelmar-cli: --max-input-size needs a number of megabytes\n";
+        return false;
+    }
+    io.inputLimit = megabytes * 1024 * 1024;
+    args.remove(at, 2);
+    return TakeInputLimit(args, io);
 }
 
 // Runs what the arguments (after the program's name) ask for; the exit code.
@@ -64,6 +88,8 @@ int Dispatch(QStringList args, CliIo &io)
         out << command->usage << '\n';
         return kExitOk;
     }
+    if (!TakeInputLimit(args, io))
+        return kExitUsage;
     return command->run(args, io);
 }
 

@@ -283,31 +283,27 @@ QString LowerCopy(const QString &text)
     return lower;
 }
 
-bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage)
+bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage, qint64 maxBytes)
 {
     QFile file;
     const bool isStdin = path == QLatin1String("-");
+    const QString name = isStdin ? QStringLiteral("standard input") : path;
+    auto fail = [&](const QString &reason) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("cannot read %1: %2").arg(name, reason);
+        return false;
+    };
     const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly)
                                 : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2")
-                                .arg(isStdin ? QStringLiteral("standard input") : path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!opened)
+        return fail(file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!ReadAllBounded(file, maxBytes, &bytes, &reason))
+        return fail(reason);
     *result = DecodeText(bytes);
-    if (!result->problem.isEmpty()) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2")
-                                .arg(isStdin ? QStringLiteral("standard input") : path, result->problem);
-        return false;
-    }
+    if (!result->problem.isEmpty())
+        return fail(result->problem);
     return true;
 }
 

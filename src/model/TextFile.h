@@ -7,6 +7,8 @@
 // detected; and the text goes back to exactly the same bytes when it was not
 // edited.
 
+#include "base/BoundedRead.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -76,10 +78,12 @@ QByteArray EncodeWindows1252(const QString &text);
 // the position of the same character in the original.
 QString LowerCopy(const QString &text);
 
-// Reads a file (or standard input for "-"); false with a message ready for
-// the user when it cannot be read, or when it names itself UTF-16 or UTF-32
-// by its byte-order mark but is not (writing it back would garble it).
-bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage);
+// Reads a file (or standard input for "-") of at most maxBytes bytes; false
+// with a message ready for the user when it cannot be read, is larger, or
+// names itself UTF-16 or UTF-32 by its byte-order mark but is not (writing
+// it back would garble it).
+bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage,
+                  qint64 maxBytes = kDefaultInputLimit);
 
 // Writes a text to a file, whole or not at all, in the given encoding; false
 // with a message for the user that names the file and the reason.

@@ -60,4 +60,37 @@ TEST(HostileInput, DeepNestingNeverCrashes)
     }
 }
 
+// Reading /dev/zero or an endless pipe ran until the allocator gave up. Every
+// input has a ceiling, 256 MB unless --max-input-size says otherwise.
+TEST(HostileInput, InputsLargerThanTheLimitAreRefused)
+{
+    const QByteArray twoMegabytes = QByteArray("p{color:red}\n").repeated(2 * 1024 * 1024 / 13);
+    for (const QStringList &reader : kReaders) {
+        SCOPED_TRACE(reader.first().toStdString());
+        CliResult r = RunCli(QStringList(reader) << QStringLiteral("--max-input-size") << QStringLiteral("1")
+                                                 << QStringLiteral("/dev/zero"));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read /dev/zero: it is larger than 1 MB")))
+            << r.err.toStdString();
+        r = RunCli(QStringList(reader)
+                       << QStringLiteral("--max-input-size") << QStringLiteral("1") << QStringLiteral("-"),
+                   twoMegabytes);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read standard input: it is larger than 1 MB")))
+            << r.err.toStdString();
+        // The same input under a higher limit is read.
+        r = RunCli(QStringList(reader)
+                       << QStringLiteral("--max-input-size") << QStringLiteral("3") << QStringLiteral("-"),
+                   twoMegabytes);
+        EXPECT_NE(r.exitCode, 2) << r.err.toStdString();
+    }
+    for (const char *bad : {"0", "-5", "many", "99999999999"}) {
+        SCOPED_TRACE(bad);
+        const CliResult r = RunCli({QStringLiteral("check"), QStringLiteral("--max-input-size"),
+                                    QLatin1String(bad), QStringLiteral("-")});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("--max-input-size"))) << r.err.toStdString();
+    }
+}
+
 } // namespace

@@ -112,6 +112,37 @@ TEST(TextFile, AMarkTheBytesDoNotHonourIsRefused)
     }
 }
 
+// Issue 16: a file is read up to a limit, whatever kind of file it is.
+TEST(TextFile, ReadingStopsAtTheLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.css"));
+    ASSERT_TRUE(test::WriteAll(path, QByteArray(100, 'a')));
+    struct Row
+    {
+        const char *name;
+        QString path;
+        qint64 limit;
+        bool read;
+    };
+    const Row rows[] = {
+        {"a file at the limit", path, 100, true},
+        {"a file past the limit", path, 99, false},
+        {"an endless device", QStringLiteral("/dev/zero"), 4096, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DecodedText d;
+        QString error;
+        EXPECT_EQ(ReadTextFile(row.path, &d, &error, row.limit), row.read);
+        if (!row.read) {
+            EXPECT_EQ(
+                error,
+                QStringLiteral("cannot read %1: it is larger than %2").arg(row.path, SizeText(row.limit)));
+        }
+    }
+}
+
 TEST(TextFile, LowerCopyKeepsEveryPosition)
 {
     const QString text = QStringLiteral("A\u0130B\U0001F600\u00c9");
