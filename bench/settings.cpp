@@ -4,6 +4,8 @@
 #include "settings/Settings.h"
 #include "base/AppPaths.h"
 #include "settings/RegistryStore.h"
+#include "settings/RegistryTree.h"
+#include "settings/u_SKSettings.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -101,6 +103,39 @@ void BM_WriteReplacesTheFile(benchmark::State &state)
         benchmark::DoNotOptimize(S().SetInsightDelay(2000 + (value++ % 2)));
 }
 BENCHMARK(BM_WriteReplacesTheFile);
+
+// Store files of three shapes, each 40,000 entries large: values in one key,
+// keys under one parent, and one key path 40,000 keys deep. Parsing and
+// writing must grow linearly with the file.
+QByteArray StoreFileOfShape(int shape, int count)
+{
+    QByteArray file = "SKELMAR-STORE 1\n";
+    if (shape == 0) {
+        file += "[Wide]\n";
+        for (int i = 0; i < count; ++i)
+            file += "Value" + QByteArray::number(i) + "=i:" + QByteArray::number(i) + '\n';
+    } else if (shape == 1) {
+        for (int i = 0; i < count; ++i)
+            file += "[Wide\\Key" + QByteArray::number(i) + "]\nv=i:" + QByteArray::number(i) + '\n';
+    } else {
+        file += "[" + QByteArray("d\\").repeated(count - 1) + "d]\nv=i:1\n";
+    }
+    return file + "END\n";
+}
+
+void BM_ParseAndWriteStore(benchmark::State &state)
+{
+    const QByteArray file = StoreFileOfShape(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        auto tree = ParseRegistryTree(file);
+        benchmark::DoNotOptimize(SerializeRegistryTree(**tree).size());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_ParseAndWriteStore)
+    ->ArgsProduct({{0, 1, 2}, {10000, 40000}})
+    ->ArgNames({"shape", "entries"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

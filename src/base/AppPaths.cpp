@@ -1,10 +1,13 @@
 #include "base/AppPaths.h"
 
+#include "base/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace skelmar {
@@ -106,8 +109,16 @@ void AppPaths::SeedUserFolder(const QString &userFolder)
         const QString source = it.next();
         const QString relative = QDir(seed).relativeFilePath(source);
         const QString target = userFolder + relative;
+        if (QFileInfo::exists(target))
+            continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(source, target);
+        // Whole or not at all: a seed cut short by a full disk would pass for
+        // the user's own file at every later start.
+        QFile in(source);
+        QString error;
+        if (!in.open(QIODevice::ReadOnly) || !WriteFileAtomically(target, in.readAll(), std::nullopt, &error))
+            qWarning().noquote() << "cannot seed" << target << ":"
+                                 << (error.isEmpty() ? in.errorString() : error);
     }
 }
 

@@ -1,26 +1,28 @@
 #include "base/SingleInstance.h"
 
+#include "base/HandOverFrames.h"
+#include "base/LocalListener.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
-#include <QtEndian>
+#include <QTimer>
 
+#include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>
-#include <unistd.h>
 #endif
 
 namespace skelmar {
 
 namespace {
 
-// A frame larger than this is taken for a corrupt stream, not a command line.
-constexpr quint32 kMaxFrame = 64u * 1024u * 1024u;
-constexpr int kHeaderSize = 5;
+// How much one read takes from a connection: the bytes buffered for a
+// connection grow by at most this much before the caps are checked.
+constexpr qint64 kReadChunk = 64 * 1024;
 
 QString DefaultRuntimeFolder()
 {
@@ -28,15 +30,6 @@ QString DefaultRuntimeFolder()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return folder;
-}
-
-QByteArray Frame(char kind, const QString &text)
-{
-    const QByteArray payload = text.toUtf8();
-    QByteArray frame(kHeaderSize, '\0');
-    frame[0] = kind;
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data() + 1);
-    return frame + payload;
 }
 
 bool WaitForAck(QLocalSocket &socket, const QDeadlineTimer &deadline)
@@ -51,7 +44,9 @@ bool WaitForAck(QLocalSocket &socket, const QDeadlineTimer &deadline)
 
 bool SendFrame(QLocalSocket &socket, char kind, const QString &text, const QDeadlineTimer &deadline)
 {
-    socket.write(Frame(kind, text));
+    const QByteArray frame = EncodeHandOverFrame(kind, text);
+    if (socket.write(frame) != frame.size())
+        return false;
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime()))))
             return false;
@@ -77,14 +72,29 @@ bool PeerIsSameUser(qintptr socketDescriptor)
 #endif
 }
 
+struct SingleInstance::Connection
+{
+    explicit Connection(const Limits &limits) : reader(kKinds, limits.maxFrameText) {}
+    static constexpr char kKindList[] = {kActivate, kCommandLine};
+    static constexpr QByteArrayView kKinds{kKindList, sizeof kKindList};
+    HandOverFrameReader reader;
+};
+
 SingleInstance::SingleInstance(const QString &key, const QString &runtimeFolder, QObject *parent)
     : QObject(parent), m_folder(runtimeFolder.isEmpty() ? DefaultRuntimeFolder() : runtimeFolder), m_key(key)
 {}
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close();
+    if (m_listener)
+        m_listener->Close();
+    // The sockets are children and would otherwise report their end to a
+    // half-destroyed object.
+    for (auto &[socket, connection] : m_connections) {
+        socket->disconnect(this);
+        delete socket;
+    }
+    m_connections.clear();
 }
 
 QString SingleInstance::LockPath() const
@@ -111,55 +121,79 @@ SingleInstance::Outcome SingleInstance::Start(QString *errorMessage)
             *errorMessage = QStringLiteral("Cannot create the lock file %1.").arg(LockPath());
         return Outcome::Failed;
     }
-    // A socket file left by a crashed instance would block listen().
-    QLocalServer::removeServer(SocketPath());
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(SocketPath())) {
+    m_listener = new LocalListener(this);
+    QString why;
+    if (!m_listener->Listen(SocketPath(), &why)) {
         if (errorMessage)
-            *errorMessage =
-                QStringLiteral("Cannot listen on %1: %2").arg(SocketPath(), m_server->errorString());
+            *errorMessage = QStringLiteral("Cannot listen on %1: %2").arg(SocketPath(), why);
         return Outcome::Failed;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+    connect(m_listener, &LocalListener::Accepted, this, &SingleInstance::OnAccepted);
     return Outcome::Primary;
 }
 
-void SingleInstance::OnNewConnection()
+void SingleInstance::OnAccepted(int descriptor)
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        if (!PeerIsSameUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrames(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        ReadFrames(socket);
+    // Past the cap, or from another user: closed before a byte is read.
+    if (ConnectionCount() >= m_limits.maxConnections || !PeerIsSameUser(descriptor)) {
+        ::close(descriptor);
+        return;
     }
+    auto *socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        delete socket;
+        return;
+    }
+    socket->setReadBufferSize(kReadChunk);
+    m_connections.emplace(socket, std::make_unique<Connection>(m_limits));
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrames(socket); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Drop(socket); });
+    // A peer that connects and then says nothing, or dribbles, is cut off.
+    QTimer::singleShot(m_limits.connectionDeadlineMs, socket, [this, socket] { Drop(socket); });
+    ReadFrames(socket);
+}
+
+void SingleInstance::Drop(QLocalSocket *socket)
+{
+    if (m_connections.erase(socket) == 0)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+qint64 SingleInstance::BufferedTotal() const
+{
+    qint64 total = 0;
+    for (const auto &[socket, connection] : m_connections)
+        total += connection->reader.Buffered();
+    return total;
 }
 
 void SingleInstance::ReadFrames(QLocalSocket *socket)
 {
-    while (socket->bytesAvailable() >= kHeaderSize) {
-        char header[kHeaderSize];
-        socket->peek(header, kHeaderSize);
-        const quint32 length = qFromBigEndian<quint32>(header + 1);
-        const char kind = header[0];
-        if (length > kMaxFrame || (kind != kActivate && kind != kCommandLine)) {
-            socket->abort();
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    HandOverFrameReader &reader = it->second->reader;
+    while (socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->read(kReadChunk);
+        if (BufferedTotal() + bytes.size() > m_limits.maxBufferedTotal || !reader.Append(bytes)) {
+            Drop(socket);
             return;
         }
-        if (socket->bytesAvailable() < kHeaderSize + qint64(length))
-            return; // the rest of the frame is still on its way
-        socket->skip(kHeaderSize);
-        const QString text = QString::fromUtf8(socket->read(length));
-        socket->putChar(kAck);
-        socket->flush();
-        if (kind == kActivate)
-            emit ActivateRequested();
-        else
-            emit CommandLineReceived(text);
+        while (std::optional<HandOverFrame> frame = reader.Next()) {
+            socket->putChar(kAck);
+            socket->flush();
+            if (frame->kind == kActivate)
+                emit ActivateRequested();
+            else
+                emit CommandLineReceived(frame->text);
+            // A receiver may have run an event loop in which the peer went.
+            if (!m_connections.count(socket))
+                return;
+        }
     }
 }
 

@@ -9,6 +9,11 @@
 // 0700 by the XDG rules), is created owner-only, and on Linux every peer's
 // user id is checked against ours before anything it sends is read.
 //
+// Whatever a peer does, the running instance stays reachable: a connection
+// lives for a short deadline, only so many are served at once, the bytes
+// buffered for all of them together are capped, and a failed accept only
+// pauses accepting (see LocalListener).
+//
 // Threads: the receiving side lives on the thread that owns the object (the
 // GUI thread) and reports through signals. HandOver blocks and may run on any
 // thread; it needs no event loop.
@@ -16,13 +21,16 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
-class QLocalServer;
 class QLocalSocket;
 class QLockFile;
 
 namespace skelmar {
+
+class HandOverFrameReader;
+class LocalListener;
 
 class SingleInstance : public QObject
 {
@@ -54,25 +62,46 @@ public:
     QString LockPath() const;
     QString SocketPath() const;
 
-    // Frame kinds on the wire: one kind byte, a 4-byte big-endian length and
-    // that many bytes of UTF-8 text. The receiver answers each frame with one
-    // acknowledgement byte.
+    // Frame kinds on the wire (see HandOverFrames.h). The receiver answers
+    // each frame with one acknowledgement byte.
     static constexpr char kActivate = 'A';
     static constexpr char kCommandLine = 'C';
     static constexpr char kAck = 'K';
+
+    // What the running instance grants its peers. A hand-over takes a few
+    // milliseconds and a command line is at most the system's argument
+    // limit (2 MB on Linux), so the defaults never stop a real start.
+    struct Limits
+    {
+        int connectionDeadlineMs = 10000;
+        int maxConnections = 16;
+        quint32 maxFrameText = 8u * 1024u * 1024u;
+        qint64 maxBufferedTotal = 32LL * 1024 * 1024;
+    };
+    // Before Start; tests use small ones.
+    void SetLimits(const Limits &limits) { m_limits = limits; }
+    // Connections being served now.
+    int ConnectionCount() const { return int(m_connections.size()); }
 
 signals:
     void ActivateRequested();
     void CommandLineReceived(const QString &text);
 
 private:
-    void OnNewConnection();
+    struct Connection;
+
+    void OnAccepted(int descriptor);
     void ReadFrames(QLocalSocket *socket);
+    void Drop(QLocalSocket *socket);
+    qint64 BufferedTotal() const;
 
     QString m_folder;
     QString m_key;
+    Limits m_limits;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr; // child of this
+    LocalListener *m_listener = nullptr; // child of this
+    // Keyed by the socket, which is a child of this and deleted later.
+    std::map<QLocalSocket *, std::unique_ptr<Connection>> m_connections;
 };
 
 // Whether the process at the other end of a connected local socket runs under

@@ -4,6 +4,8 @@
 // (CmdCheck.cpp, CmdSweep.cpp, ...) and registers itself with a static
 // CliRegistration, so adding one never touches main.cpp.
 
+#include "base/BoundedRead.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -18,11 +20,13 @@ inline constexpr int kExitOk = 0;       // success, nothing to report
 inline constexpr int kExitFindings = 1; // ran and found problems
 inline constexpr int kExitUsage = 2;    // bad usage, unreadable input, failed write
 
-// Standard streams shared by all subcommands.
+// Standard streams and limits shared by all subcommands.
 struct CliIo
 {
     QTextStream &out;
     QTextStream &err;
+    // The largest input file read whole (--max-input-size).
+    qint64 inputLimit = kDefaultInputLimit;
 };
 
 struct CliCommand

@@ -1,6 +1,7 @@
 // skelmar-cli check: the style checker over one or more style sheets, with the
 // findings as text, JSON or the checker's HTML report.
 #include "base/AppPaths.h"
+#include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleChecker.h"
@@ -10,13 +11,14 @@
 #include "checker/u_StyleCheckerSettings.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSettings.h"
+#include "cli/CliFiles.h"
+#include "cli/StandardOutput.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -322,20 +324,15 @@ QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
 
 bool WriteOutput(const QString &output, const QByteArray &bytes, CliIo &io)
 {
+    QString error;
     if (output.isEmpty() || output == QLatin1String("-")) {
-        io.out.flush();
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
+        if (WriteStandardOutput(io.out, bytes, &error))
+            return true;
+        io.err << "skelmar-cli check: cannot write standard output: " << error << '\n';
         return false;
     }
-    file.write(bytes);
-    if (!file.commit()) {
-        io.err << "skelmar-cli check: cannot write " << output << ": " << file.errorString() << '\n';
+    if (!WriteFileAtomically(output, bytes, std::nullopt, &error)) {
+        io.err << "skelmar-cli check: cannot write " << output << ": " << error << '\n';
         return false;
     }
     return true;
@@ -346,6 +343,11 @@ int Run(const QStringList &argList, CliIo &io)
     Arguments args;
     if (!ParseArguments(argList, args, io.err))
         return kExitUsage;
+    if (const QString input = InputOverwrittenBy(args.output, args.files); !input.isEmpty()) {
+        io.err << "skelmar-cli check: -o names the input file " << input
+               << "; the input is never overwritten\n";
+        return kExitUsage;
+    }
 
     ErrorStreamPrompt prompt(io.err);
     const Settings settings = SettingsForRun(args.userSettings);
@@ -374,7 +376,7 @@ int Run(const QStringList &argList, CliIo &io)
     for (const QString &file : std::as_const(args.files)) {
         DecodedText decoded;
         QString error;
-        if (!ReadTextFile(file, &decoded, &error)) {
+        if (!ReadTextFile(file, &decoded, &error, io.inputLimit)) {
             io.err << "skelmar-cli check: " << error << '\n';
             exitCode = kExitUsage;
             continue;

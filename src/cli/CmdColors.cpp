@@ -71,7 +71,7 @@ int Run(const QStringList &args, CliIo &io)
     }
     DecodedText decoded;
     QString error;
-    if (!ReadTextFile(files.first(), &decoded, &error)) {
+    if (!ReadTextFile(files.first(), &decoded, &error, io.inputLimit)) {
         io.err << "skelmar-cli colors: " << error << '\n';
         return kExitUsage;
     }

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
 #include "cli/CliSettings.h"
+#include "cli/StandardOutput.h"
 #include "definitions/DefinitionFolder.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "export/Export.h"
@@ -11,8 +12,6 @@
 #include "model/TextFile.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace skelmar::cli {
 
@@ -137,7 +136,7 @@ int Run(const QStringList &argList, CliIo &io)
 
     DecodedText decoded;
     QString error;
-    if (!ReadTextFile(input, &decoded, &error)) {
+    if (!ReadTextFile(input, &decoded, &error, io.inputLimit)) {
         io.err << "skelmar-cli export: " << error << '\n';
         return kExitUsage;
     }
@@ -151,10 +150,10 @@ int Run(const QStringList &argList, CliIo &io)
     io.err.flush();
 
     if (args.output.isEmpty()) {
-        io.out.flush();
-        const QByteArray bytes = EncodeText(exported, decoded.format);
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fflush(stdout);
+        if (!WriteStandardOutput(io.out, EncodeText(exported, decoded.format), &error)) {
+            io.err << "skelmar-cli export: cannot write standard output: " << error << '\n';
+            return kExitUsage;
+        }
     } else if (!WriteTextAtomically(args.output, exported, decoded.format, &error)) {
         io.err << "skelmar-cli export: " << error << '\n';
         return kExitUsage;

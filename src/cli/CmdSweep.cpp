@@ -2,13 +2,13 @@
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
 #include "cli/CliSettings.h"
+#include "cli/StandardOutput.h"
+#include "definitions/DefinitionFolder.h"
 #include "model/TextFile.h"
 #include "sweeper/Sweeper.h"
 #include "sweeper/SweeperStoreOptions.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace skelmar::cli {
 
@@ -126,7 +126,7 @@ int Run(const QStringList &argList, CliIo &io)
 
     DecodedText decoded;
     QString error;
-    if (!ReadTextFile(input, &decoded, &error)) {
+    if (!ReadTextFile(input, &decoded, &error, io.inputLimit)) {
         io.err << "skelmar-cli sweep: " << error << '\n';
         return kExitUsage;
     }
@@ -156,10 +156,10 @@ int Run(const QStringList &argList, CliIo &io)
     const QString target = args.inPlace ? input : args.output;
     if (target.isEmpty()) {
         // Standard output gets the input's own encoding, like a file would.
-        io.out.flush();
-        const QByteArray bytes = EncodeText(result.text, decoded.format);
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fflush(stdout);
+        if (!WriteStandardOutput(io.out, EncodeText(result.text, decoded.format), &error)) {
+            io.err << "skelmar-cli sweep: cannot write standard output: " << error << '\n';
+            return kExitUsage;
+        }
         return kExitOk;
     }
     if (args.inPlace && result.outcome == SweepOutcome::Unchanged)

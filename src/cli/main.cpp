@@ -2,11 +2,10 @@
 // without a window. Subcommands register themselves (see CliCommand.h).
 #include "base/AppPaths.h"
 #include "cli/CliCommand.h"
+#include "cli/StandardOutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <cstdio>
 
 using namespace skelmar::cli;
 
@@ -19,7 +18,11 @@ void PrintOverview(QTextStream &out)
            "Subcommands:\n";
     for (const CliCommand *command : CliRegistry::All())
         out << "  " << command->name.leftJustified(12) << command->summary << '\n';
-    out << "\nExit codes: 0 success, 1 problems found, 2 bad usage or unreadable input.\n";
+    out << "\nEvery subcommand takes --max-input-size MB: files larger than that are not read\n"
+           "(default: "
+        << skelmar::kDefaultInputLimit / (1024 * 1024)
+        << ").\n"
+           "\nExit codes: 0 success, 1 problems found, 2 bad usage or unreadable input.\n";
 }
 
 int RunHelp(const QStringList &args, CliIo &io)
@@ -37,18 +40,31 @@ int RunHelp(const QStringList &args, CliIo &io)
     return kExitOk;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Takes "--max-input-size MB" out of a subcommand's arguments (every
+// subcommand that reads files accepts it); false with a message when its
+// value is not a positive number of megabytes.
+bool TakeInputLimit(QStringList &args, CliIo &io)
 {
-    QCoreApplication app(argc, argv);
-    skelmar::InitApplicationIdentity();
+    const qsizetype at = args.indexOf(QLatin1String("--max-input-size"));
+    if (at < 0)
+        return true;
+    bool ok = false;
+    const qint64 megabytes = at + 1 < args.size() ? args.at(at + 1).toLongLong(&ok) : 0;
+    // Up to a terabyte: far beyond memory, and the byte count cannot overflow.
+    if (!ok || megabytes <= 0 || megabytes > 1024 * 1024) {
+        io.err << "skelmar-cli: --max-input-size needs a number of megabytes\n";
+        return false;
+    }
+    io.inputLimit = megabytes * 1024 * 1024;
+    args.remove(at, 2);
+    return TakeInputLimit(args, io);
+}
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    CliIo io{out, err};
-
-    QStringList args = app.arguments().mid(1);
+// Runs what the arguments (after the program's name) ask for; the exit code.
+int Dispatch(QStringList args, CliIo &io)
+{
+    QTextStream &out = io.out;
+    QTextStream &err = io.err;
     if (args.isEmpty()) {
         PrintOverview(err);
         return kExitUsage;
@@ -72,5 +88,29 @@ int main(int argc, char **argv)
         out << command->usage << '\n';
         return kExitOk;
     }
+    if (!TakeInputLimit(args, io))
+        return kExitUsage;
     return command->run(args, io);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    skelmar::InitApplicationIdentity();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+    const int exitCode = Dispatch(app.arguments().mid(1), io);
+    // A result that did not reach standard output whole is no result. A
+    // command that already failed has said why.
+    QString reason;
+    if (!FinishStandardOutput(out, &reason)) {
+        if (exitCode != kExitUsage)
+            err << "skelmar-cli: cannot write standard output: " << reason << '\n';
+        return kExitUsage;
+    }
+    return exitCode;
 }

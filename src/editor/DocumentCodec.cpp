@@ -1,11 +1,14 @@
 #include "editor/DocumentCodec.h"
 
+#include "base/AtomicFile.h"
 #include "editor/EditorTexts.h"
+#include "model/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace skelmar {
 
@@ -52,13 +55,70 @@ QByteArray EncodeCp1252(const QString &text)
     return out;
 }
 
-quint8 DetectLineBreaks(const QByteArray &bytes)
+quint8 DetectLineBreaks(const QString &text)
 {
-    if (bytes.contains("\r\n") || bytes.contains("\n\r"))
+    if (text.contains(QLatin1String("\r\n")) || text.contains(QLatin1String("\n\r")))
         return lbCrLf;
-    if (bytes.contains('\n'))
+    if (text.contains(u'\n'))
         return lbLf;
     return lbCrLf;
+}
+
+// The two enumerations name the same UTF-16 and UTF-32 encodings.
+struct WideEncodingPair
+{
+    DocumentEncoding document;
+    TextEncoding text;
+};
+constexpr WideEncodingPair kWideEncodings[] = {
+    {DocumentEncoding::Utf16LE, TextEncoding::Utf16LE},
+    {DocumentEncoding::Utf16BE, TextEncoding::Utf16BE},
+    {DocumentEncoding::Utf32LE, TextEncoding::Utf32LE},
+    {DocumentEncoding::Utf32BE, TextEncoding::Utf32BE},
+};
+
+std::optional<TextEncoding> WideTextEncoding(DocumentEncoding encoding)
+{
+    for (const WideEncodingPair &pair : kWideEncodings) {
+        if (pair.document == encoding)
+            return pair.text;
+    }
+    return std::nullopt;
+}
+
+// Text and encoding of bytes that start with a UTF-16 or UTF-32 mark and are
+// valid in that encoding; false otherwise.
+bool DecodeWide(const QByteArray &bytes, QString *text, DocumentEncoding *encoding)
+{
+    if (!WideUnicodeEncoding(bytes))
+        return false;
+    const DecodedText decoded = DecodeText(bytes);
+    if (!decoded.problem.isEmpty())
+        return false;
+    for (const WideEncodingPair &pair : kWideEncodings) {
+        if (pair.text == decoded.format.encoding) {
+            *text = decoded.text;
+            *encoding = pair.document;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString DecodeNarrow(const QByteArray &bytes, DocumentEncoding *encoding)
+{
+    QByteArrayView body(bytes);
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        body = body.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (!utf8.hasError()) {
+        *encoding = bom ? DocumentEncoding::Utf8Bom : DocumentEncoding::Utf8;
+        return text;
+    }
+    *encoding = DocumentEncoding::Windows1252;
+    return DecodeCp1252(bytes);
 }
 
 } // namespace
@@ -123,21 +183,12 @@ QString TrimLineEnds(const QString &lfText)
 TqsDecodedDocument DecodeDocument(const QByteArray &rawBytes, bool trimWhiteSpace)
 {
     TqsDecodedDocument doc;
-    QByteArray bytes = rawBytes;
-    bytes.replace('\0', ' ');
-    doc.LineBreaks = DetectLineBreaks(bytes);
-    QByteArrayView body(bytes);
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (bom)
-        body = body.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError()) {
-        doc.Encoding = bom ? DocumentEncoding::Utf8Bom : DocumentEncoding::Utf8;
-    } else {
-        doc.Encoding = DocumentEncoding::Windows1252;
-        text = DecodeCp1252(bytes);
-    }
+    QString text;
+    if (!DecodeWide(rawBytes, &text, &doc.Encoding))
+        text = DecodeNarrow(rawBytes, &doc.Encoding);
+    // The editor cannot show NUL characters.
+    text.replace(QChar(u'\0'), QChar(u' '));
+    doc.LineBreaks = DetectLineBreaks(text);
     doc.Text = ToLfText(text);
     if (trimWhiteSpace)
         doc.Text = TrimLineEnds(doc.Text);
@@ -167,6 +218,11 @@ QByteArray EncodeDocument(const QString &lfText, DocumentEncoding encoding, quin
         return EncodeCp1252(text);
     case DocumentEncoding::Utf8:
         break;
+    case DocumentEncoding::Utf16LE:
+    case DocumentEncoding::Utf16BE:
+    case DocumentEncoding::Utf32LE:
+    case DocumentEncoding::Utf32BE:
+        return EncodeWideUnicode(text, WideTextEncoding(encoding).value_or(TextEncoding::Utf8));
     }
     return text.toUtf8();
 }
@@ -198,22 +254,14 @@ TqsWriteResult WriteDocumentFile(const QString &path, const QByteArray &bytes)
         result.Message = sPathInvalid.toString().arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    const QFile::Permissions oldPermissions = info.exists() ? info.permissions() : QFile::Permissions();
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok) {
-        result.Message = sSaveError.toString().arg(int(file.error())).arg(QDir::toNativeSeparators(path)) +
-                         sSaveErrorReason.toString().arg(file.errorString());
+    // The writer keeps the old file's permissions, owner and group.
+    QString reason;
+    QFileDevice::FileError code = QFileDevice::NoError;
+    if (!WriteFileAtomically(path, bytes, std::nullopt, &reason, &code)) {
+        result.Message = sSaveError.toString().arg(int(code)).arg(QDir::toNativeSeparators(path)) +
+                         sSaveErrorReason.toString().arg(reason);
         return result;
     }
-    if (oldPermissions)
-        QFile::setPermissions(path, oldPermissions);
     result.Ok = true;
     return result;
 }

@@ -18,6 +18,11 @@ enum class DocumentEncoding : quint8
     Utf8,        // valid UTF-8 without a byte-order mark (plain ASCII included)
     Utf8Bom,     // valid UTF-8 that starts with EF BB BF; the mark is written back
     Windows1252, // anything that is not valid UTF-8
+    // Files that start with their byte-order mark; the mark is written back.
+    Utf16LE,
+    Utf16BE,
+    Utf32LE,
+    Utf32BE,
 };
 
 // Line-break modes as the tab cache stores them.
@@ -31,8 +36,9 @@ struct TqsDecodedDocument
     quint8 LineBreaks = lbCrLf;
 };
 
-// Decodes file bytes: UTF-8 when valid (a BOM is remembered, not kept in the
-// text), else Windows-1252. NUL bytes become blanks so the editor shows them.
+// Decodes file bytes: UTF-16 or UTF-32 when they start with the byte-order
+// mark of one and are valid in it, else UTF-8 when valid (a BOM is
+// remembered, not kept in the text), else Windows-1252. NUL bytes become blanks so the editor shows them.
 // Every line break (CR LF, LF CR, LF, lone CR) becomes one LF. The line-break
 // mode is CR LF when the bytes hold CR LF or LF CR, LF when they hold only LF,
 // CR LF otherwise. With trimWhiteSpace, blanks and tabs before each line break

@@ -8,6 +8,9 @@
 #include "sweeper/SweeperRules.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace skelmar {
 
@@ -42,8 +45,7 @@ public:
         m_out += QLatin1Char('\t') + exporttexts::sHeaderTarget.toString() +
                  CommentSafe(m_target.DisplayName) + m_eol;
         m_out += rule + QStringLiteral(" */") + m_eol + m_eol;
-        const QString &t = m_source.Protected();
-        ExportLevel(t, 0, t.size());
+        ExportLevels(m_source.Protected());
         return m_out.trimmed();
     }
 
@@ -88,59 +90,111 @@ private:
         }
     }
 
-    void ExportLevel(const QString &t, qsizetype from, qsizetype to)
+    // One level of blocks is the text between a block's braces (or the whole
+    // sheet). A wrapper (@media, a nesting parent) opens the next level; the
+    // levels wait on a stack of their own, never on the call stack, so a
+    // sheet of any depth exports.
+    struct Level
     {
-        qsizetype p = from;
-        while (p < to) {
-            while (p < to && (IsWhite(t[p]) || t[p] == u'\r'))
-                ++p;
-            if (p >= to)
-                break;
-            if (IsCommentPlaceholder(t, p)) {
-                m_out += m_source.PieceAt(t, p);
-                m_out += m_eol + m_eol;
-                p += kPlaceholderLength;
-                continue;
+        qsizetype p;  // where the next item of the level starts
+        qsizetype to; // the level's end: its closing brace or the text's end
+    };
+
+    void ExportLevels(const QString &t)
+    {
+        MatchBraces(t);
+        std::vector<Level> levels{{0, t.size()}};
+        while (!levels.empty()) {
+            Level &level = levels.back();
+            const std::optional<Level> inner = ExportItem(t, level);
+            if (inner) {
+                levels.push_back(*inner);
+            } else if (level.p >= level.to) {
+                // Every level but the sheet itself is a wrapper's block.
+                if (levels.size() > 1)
+                    m_out += QLatin1Char('}') + m_eol + m_eol;
+                levels.pop_back();
             }
-            qsizetype k = p;
-            while (k < to && t[k] != u'{' && t[k] != u'}' && t[k] != u';')
-                ++k;
-            if (k >= to || t[k] == u'}') {
-                m_report.removed << exporttexts::sReportDroppedText.toString().arg(
-                    Plain(QStringView(t).mid(p, qMin(k + 1, to) - p)));
-                p = k + 1;
-                continue;
-            }
-            if (t[k] == u';') {
-                Statement(QStringView(t).mid(p, k + 1 - p));
-                p = k + 1;
-                continue;
-            }
-            const qsizetype close = MatchingBrace(t, k, to);
-            if (close < 0) {
-                m_report.removed << exporttexts::sReportDroppedText.toString().arg(
-                    Plain(QStringView(t).mid(p, to - p)));
-                return;
-            }
-            const bool innermost = QStringView(t).mid(k + 1, close - k - 1).indexOf(u'{') < 0;
-            if (innermost)
-                Rule(QStringView(t).mid(p, k - p), QStringView(t).mid(k, close + 1 - k));
-            else
-                Wrapper(t, p, k, close);
-            p = close + 1;
         }
     }
 
-    static qsizetype MatchingBrace(const QString &t, qsizetype open, qsizetype to)
+    // Exports the next item of a level and moves past it; an inner level when
+    // the item is a wrapper whose block is exported next.
+    std::optional<Level> ExportItem(const QString &t, Level &level)
     {
-        int depth = 0;
-        for (qsizetype i = open; i < to; ++i) {
-            if (t[i] == u'{')
-                ++depth;
-            else if (t[i] == u'}' && --depth == 0)
-                return i;
+        qsizetype &p = level.p;
+        const qsizetype to = level.to;
+        while (p < to && (IsWhite(t[p]) || t[p] == u'\r'))
+            ++p;
+        if (p >= to)
+            return std::nullopt;
+        if (IsCommentPlaceholder(t, p)) {
+            m_out += m_source.PieceAt(t, p);
+            m_out += m_eol + m_eol;
+            p += kPlaceholderLength;
+            return std::nullopt;
         }
-        return -1;
+        qsizetype k = p;
+        while (k < to && t[k] != u'{' && t[k] != u'}' && t[k] != u';')
+            ++k;
+        if (k >= to || t[k] == u'}') {
+            m_report.removed << exporttexts::sReportDroppedText.toString().arg(
+                Plain(QStringView(t).mid(p, qMin(k + 1, to) - p)));
+            p = k + 1;
+            return std::nullopt;
+        }
+        if (t[k] == u';') {
+            Statement(QStringView(t).mid(p, k + 1 - p));
+            p = k + 1;
+            return std::nullopt;
+        }
+        const qsizetype close = MatchingBrace(k);
+        if (close < 0 || close >= to) {
+            m_report.removed << exporttexts::sReportDroppedText.toString().arg(
+                Plain(QStringView(t).mid(p, to - p)));
+            p = to;
+            return std::nullopt;
+        }
+        const qsizetype start = p;
+        p = close + 1;
+        if (FirstOpenAfter(k) > close) // innermost
+            Rule(QStringView(t).mid(start, k - start), QStringView(t).mid(k, close + 1 - k));
+        else if (Wrapper(t, start, k, close))
+            return Level{k + 1, close};
+        return std::nullopt;
+    }
+
+    // Pairs every "{" with its "}" in one pass with a stack of open braces;
+    // an unclosed "{" has no partner.
+    void MatchBraces(const QString &t)
+    {
+        m_opens.clear();
+        m_closes.clear();
+        std::vector<size_t> open;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == u'{') {
+                open.push_back(m_opens.size());
+                m_opens.push_back(i);
+                m_closes.push_back(-1);
+            } else if (t[i] == u'}' && !open.empty()) {
+                m_closes[open.back()] = i;
+                open.pop_back();
+            }
+        }
+    }
+
+    // The "}" that closes the "{" at `open`; -1 when none does.
+    qsizetype MatchingBrace(qsizetype open) const
+    {
+        const auto it = std::lower_bound(m_opens.begin(), m_opens.end(), open);
+        return it != m_opens.end() && *it == open ? m_closes[size_t(it - m_opens.begin())] : -1;
+    }
+
+    // The first "{" after the one at `open`; past every position when none.
+    qsizetype FirstOpenAfter(qsizetype open) const
+    {
+        const auto it = std::upper_bound(m_opens.begin(), m_opens.end(), open);
+        return it != m_opens.end() ? *it : std::numeric_limits<qsizetype>::max();
     }
 
     bool AtRuleUnsupported(const QString &lower) const
@@ -166,23 +220,24 @@ private:
         m_out += plain + m_eol + m_eol;
     }
 
-    void Wrapper(const QString &t, qsizetype p, qsizetype open, qsizetype close)
+    // Exports a block that holds other blocks; true when its inner level is
+    // to be exported next (the caller then closes the block).
+    bool Wrapper(const QString &t, qsizetype p, qsizetype open, qsizetype close)
     {
         const QString prelude = Plain(QStringView(t).mid(p, open - p));
         // A style rule holding nested rules is checked like any rule.
         if (!prelude.startsWith(QLatin1Char('@')) && !SelectorProblems(prelude).isEmpty()) {
             Rule(QStringView(t).mid(p, open - p), QStringView(t).mid(open, close + 1 - open));
-            return;
+            return false;
         }
         if (AtRuleUnsupported(prelude.toLower())) {
             Unsupported(exporttexts::sUnsupportedAtRule.toString(),
                         prelude + QStringLiteral(" ") + Plain(QStringView(t).mid(open, close + 1 - open)),
                         exporttexts::sReportRemovedAtRule);
-            return;
+            return false;
         }
         m_out += prelude + QStringLiteral(" {") + m_eol;
-        ExportLevel(t, open + 1, close);
-        m_out += QLatin1Char('}') + m_eol + m_eol;
+        return true;
     }
 
     QStringList SelectorProblems(const QString &selector) const
@@ -269,6 +324,9 @@ private:
     ExportReport &m_report;
     QString m_eol;
     QString m_out;
+    // Positions of every "{" in order and of the "}" closing each (-1: none).
+    std::vector<qsizetype> m_opens;
+    std::vector<qsizetype> m_closes;
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "base/AtomicFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <array>
 
@@ -19,6 +21,51 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 };
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+struct WideBom
+{
+    TextEncoding encoding;
+    QByteArray mark;
+    QStringConverter::Encoding converter;
+};
+
+// UTF-32LE first: its mark begins with the mark of UTF-16LE.
+const WideBom kWideBoms[] = {
+    {TextEncoding::Utf32LE, QByteArray("\xFF\xFE\x00\x00", 4), QStringConverter::Utf32LE},
+    {TextEncoding::Utf32BE, QByteArray("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE},
+    {TextEncoding::Utf16LE, QByteArray("\xFF\xFE", 2), QStringConverter::Utf16LE},
+    {TextEncoding::Utf16BE, QByteArray("\xFE\xFF", 2), QStringConverter::Utf16BE},
+};
+
+const WideBom *FindWideBom(TextEncoding encoding)
+{
+    for (const WideBom &bom : kWideBoms) {
+        if (bom.encoding == encoding)
+            return &bom;
+    }
+    return nullptr;
+}
+
+// The decoder turns a value that is no character (past U+10FFFF, or a
+// surrogate) into U+FFFD without saying so; written back, the file would
+// change.
+bool IsValidUtf32(QByteArrayView body, bool bigEndian)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(body.data());
+    for (qsizetype i = 0; i + 4 <= body.size(); i += 4) {
+        const char32_t c =
+            bigEndian ? char32_t(p[i]) << 24 | char32_t(p[i + 1]) << 16 | char32_t(p[i + 2]) << 8 | p[i + 3]
+                      : char32_t(p[i + 3]) << 24 | char32_t(p[i + 2]) << 16 | char32_t(p[i + 1]) << 8 | p[i];
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
+// Stateless: a code unit cut off at the end is an error, not state kept for
+// more input. A second mark after the first is text and stays.
+constexpr QStringConverter::Flags kWideFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
 } // namespace
 
@@ -89,10 +136,95 @@ QByteArray EncodeWindows1252(const QString &text)
     return bytes;
 }
 
+std::optional<TextEncoding> WideUnicodeEncoding(const QByteArray &bytes)
+{
+    for (const WideBom &bom : kWideBoms) {
+        if (bytes.startsWith(bom.mark))
+            return bom.encoding;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DecodeWideUnicode(const QByteArray &bytes, TextEncoding encoding)
+{
+    const WideBom *bom = FindWideBom(encoding);
+    if (!bom || !bytes.startsWith(bom->mark))
+        return std::nullopt;
+    const qsizetype unit = bom->mark.size();
+    const QByteArrayView body = QByteArrayView(bytes).sliced(unit);
+    if (body.size() % unit != 0)
+        return std::nullopt;
+    if (unit == 4 && !IsValidUtf32(body, encoding == TextEncoding::Utf32BE))
+        return std::nullopt;
+    QStringDecoder decoder(bom->converter, kWideFlags);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QByteArray EncodeWideUnicode(const QString &text, TextEncoding encoding)
+{
+    const WideBom *bom = FindWideBom(encoding);
+    if (!bom)
+        return QByteArray();
+    QStringEncoder encoder(bom->converter, kWideFlags);
+    return bom->mark + QByteArray(encoder.encode(text));
+}
+
+QString EncodingFamilyName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16");
+    case TextEncoding::Utf32LE:
+    case TextEncoding::Utf32BE:
+        return QStringLiteral("UTF-32");
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return QStringLiteral("Windows-1252");
+}
+
+namespace {
+
+// The first encoding whose mark starts the bytes and in which they are valid:
+// "FF FE 00 00" is UTF-32LE, or UTF-16LE text that begins with U+0000.
+bool DecodeWideText(const QByteArray &bytes, DecodedText &result)
+{
+    for (const WideBom &bom : kWideBoms) {
+        if (!bytes.startsWith(bom.mark))
+            continue;
+        if (std::optional<QString> text = DecodeWideUnicode(bytes, bom.encoding)) {
+            result.format.encoding = bom.encoding;
+            result.format.hasBom = true;
+            result.text = std::move(*text);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 DecodedText DecodeText(const QByteArray &bytes)
 {
     DecodedText result;
-    if (IsValidUtf8(bytes)) {
+    const std::optional<TextEncoding> wide = WideUnicodeEncoding(bytes);
+    if (wide && DecodeWideText(bytes, result)) {
+        result.format.lineBreak = DetectLineBreak(result.text);
+        return result;
+    }
+    if (wide) {
+        // Read byte for byte so nothing is lost; the caller learns why.
+        result.problem = QStringLiteral("the file starts with a %1 byte-order mark but is not valid %1")
+                             .arg(EncodingFamilyName(*wide));
+        result.format.encoding = TextEncoding::Windows1252;
+        result.text = DecodeWindows1252(bytes);
+    } else if (IsValidUtf8(bytes)) {
         result.format.encoding = TextEncoding::Utf8;
         result.format.hasBom = bytes.startsWith(kUtf8Bom);
         result.text = QString::fromUtf8(result.format.hasBom ? bytes.mid(kUtf8Bom.size()) : bytes);
@@ -108,6 +240,8 @@ QByteArray EncodeText(const QString &text, const TextFileFormat &format)
 {
     if (format.encoding == TextEncoding::Windows1252)
         return EncodeWindows1252(text);
+    if (format.encoding != TextEncoding::Utf8)
+        return EncodeWideUnicode(text, format.encoding);
     QByteArray bytes = format.hasBom ? kUtf8Bom : QByteArray();
     bytes += text.toUtf8();
     return bytes;
@@ -149,32 +283,39 @@ QString LowerCopy(const QString &text)
     return lower;
 }
 
-bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage)
+bool ReadTextFile(const QString &path, DecodedText *result, QString *errorMessage, qint64 maxBytes)
 {
     QFile file;
     const bool isStdin = path == QLatin1String("-");
+    const QString name = isStdin ? QStringLiteral("standard input") : path;
+    auto fail = [&](const QString &reason) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("cannot read %1: %2").arg(name, reason);
+        return false;
+    };
     const bool opened = isStdin ? file.open(stdin, QIODevice::ReadOnly)
                                 : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2")
-                                .arg(isStdin ? QStringLiteral("standard input") : path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!opened)
+        return fail(file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!ReadAllBounded(file, maxBytes, &bytes, &reason))
+        return fail(reason);
     *result = DecodeText(bytes);
+    if (!result->problem.isEmpty())
+        return fail(result->problem);
     return true;
 }
 
 bool WriteTextAtomically(const QString &path, const QString &text, const TextFileFormat &format,
                          QString *errorMessage)
 {
-    return WriteFileAtomically(path, EncodeText(text, format), std::nullopt, errorMessage);
+    QString reason;
+    if (WriteFileAtomically(path, EncodeText(text, format), std::nullopt, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 } // namespace skelmar

@@ -1,11 +1,11 @@
 #include "preferences/Shortcuts.h"
 
+#include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
 #include "preferences/PreferencesTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -205,13 +205,12 @@ bool LoadShortcutFile(const QString &path, ShortcutSet &set, QString *errorMessa
 
 bool SaveShortcutFile(const QString &path, const ShortcutSet &set, QString *errorMessage)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(set.ToFileText().toLatin1()) < 0 || !file.commit()) {
-        if (errorMessage)
-            *errorMessage = texts::sShortcutFileWriteFailed.toString().arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (WriteFileAtomically(path, set.ToFileText().toLatin1(), std::nullopt, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = texts::sShortcutFileWriteFailed.toString().arg(path, reason);
+    return false;
 }
 
 bool ResetShortcuts(const QString &defaultPath, const QString &userPath, ShortcutSet &set,
@@ -232,10 +231,10 @@ bool ResetShortcuts(const QString &defaultPath, const QString &userPath, Shortcu
         return false;
     }
     const QByteArray bytes = source.readAll();
-    QSaveFile target(userPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) < 0 || !target.commit()) {
+    QString reason;
+    if (!WriteFileAtomically(userPath, bytes, std::nullopt, &reason)) {
         if (errorMessage)
-            *errorMessage = texts::sShortcutFileWriteFailed.toString().arg(userPath, target.errorString());
+            *errorMessage = texts::sShortcutFileWriteFailed.toString().arg(userPath, reason);
         return false;
     }
     ShortcutSet fresh = ShortcutSet::None();

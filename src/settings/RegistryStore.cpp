@@ -4,6 +4,7 @@
 #include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
 #include "settings/SettingsTexts.h"
+#include "settings/StoreFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include <functional>
+#include <vector>
 
 namespace skelmar {
 
@@ -120,17 +121,21 @@ void RegistryStore::Load(RootState &state, RegRoot root)
     state.tree = std::make_unique<RegKeyNode>();
     state.loaded = true;
     const QString path = FilePath(root);
-    QFile file(path);
-    if (!file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        state.saveBlocked = true;
-        Warn(texts::sSettingsFileUnreadable.toString().arg(path, file.errorString()));
-        return;
-    }
+    QByteArray bytes;
     QString error;
-    auto parsed = ParseRegistryTree(file.readAll(), &error);
-    file.close();
+    switch (ReadStoreFile(path, &bytes, &error)) {
+    case StoreFileRead::Missing:
+        return;
+    case StoreFileRead::Refused:
+        // Not replaced either: it may be something the user put there.
+        state.saveBlocked = true;
+        Warn(texts::sSettingsFileUnreadable.toString().arg(path, error));
+        return;
+    case StoreFileRead::Read:
+        break;
+    }
+    auto parsed = ParseRegistryTree(bytes, &error);
+    bytes.clear();
     if (parsed) {
         state.tree = std::move(*parsed);
         return;
@@ -296,14 +301,18 @@ QByteArray RegistryStore::ExportKey(RegRoot root, const QString &key)
     RegKeyNode *leaf = &top;
     for (const QString &part : SplitKeyPath(key))
         leaf = leaf->SubKey(part);
-    std::function<void(const RegKeyNode &, RegKeyNode &)> copy = [&](const RegKeyNode &from, RegKeyNode &to) {
-        for (const auto &[name, value] : from.Values())
-            to.SetValue(name, value);
-        for (const auto &sub : from.SubKeys())
-            copy(*sub, *to.SubKey(sub->Name()));
-    };
+    // A copy with a stack of its own: no recursion on the depth of the key.
+    std::vector<std::pair<const RegKeyNode *, RegKeyNode *>> pending;
     if (node)
-        copy(*node, *leaf);
+        pending.emplace_back(node, leaf);
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        for (const auto &[name, value] : from->Values())
+            to->SetValue(name, value);
+        for (const auto &sub : from->SubKeys())
+            pending.emplace_back(sub.get(), to->SubKey(sub->Name()));
+    }
     return SerializeRegistryTree(top);
 }
 

@@ -2,17 +2,14 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace skelmar {
 
 namespace {
 
 const QByteArray kHeader = QByteArrayLiteral("SKELMAR-STORE 1");
 const QByteArray kEnd = QByteArrayLiteral("END");
-
-bool SameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // Characters written as escapes. In names '=' would end the name, '\' is the
 // key separator in section lines, and '[' ']' frame section lines; '%' is the
@@ -68,14 +65,46 @@ QByteArray ValueLine(const QString &name, const RegValue &value)
     return line.toUtf8();
 }
 
-void WriteKey(const RegKeyNode &node, const QString &path, QByteArray &out)
+// A key's section line and its values; a key without values whose sub-keys
+// follow needs no line (theirs create it), and the root needs none unless it
+// holds values.
+void WriteKey(const RegKeyNode &node, const QString &path, bool isRoot, QByteArray &out)
 {
+    if (node.Values().empty() && (isRoot || !node.SubKeys().empty()))
+        return;
     out += '[' + path.toUtf8() + "]\n";
     for (const auto &[name, value] : node.Values())
         out += ValueLine(name, value) + '\n';
-    for (const auto &sub : node.SubKeys()) {
-        const QString name = EscapeRegistryText(sub->Name(), true);
-        WriteKey(*sub, path.isEmpty() ? name : path + QLatin1Char('\\') + name, out);
+}
+
+// Writes the keys in pre-order with a stack of its own: no recursion on the
+// depth of the tree, and one path that grows and shrinks with the walk, so a
+// deep path costs what its length does.
+void WriteKeys(const RegKeyNode &root, QByteArray &out)
+{
+    struct Frame
+    {
+        const RegKeyNode *node;
+        size_t nextSubKey;
+        qsizetype pathBefore; // the path's length before this key's name
+    };
+    QString path;
+    WriteKey(root, path, true, out);
+    std::vector<Frame> stack{{&root, 0, 0}};
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.nextSubKey == frame.node->SubKeys().size()) {
+            path.truncate(frame.pathBefore);
+            stack.pop_back();
+            continue;
+        }
+        const RegKeyNode &sub = *frame.node->SubKeys()[frame.nextSubKey++];
+        const qsizetype before = path.size();
+        if (!path.isEmpty())
+            path += QLatin1Char('\\');
+        path += EscapeRegistryText(sub.Name(), true);
+        WriteKey(sub, path, false, out);
+        stack.push_back({&sub, 0, before});
     }
 }
 
@@ -158,41 +187,47 @@ bool RegValue::operator==(const RegValue &other) const
     return false;
 }
 
+RegKeyNode::~RegKeyNode()
+{
+    std::vector<std::unique_ptr<RegKeyNode>> pending = std::move(m_subKeys);
+    while (!pending.empty()) {
+        std::unique_ptr<RegKeyNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto &sub : node->m_subKeys)
+            pending.push_back(std::move(sub));
+        node->m_subKeys.clear();
+        // node goes here, with no sub-keys left to destroy in turn
+    }
+}
+
 RegKeyNode *RegKeyNode::FindSubKey(QStringView name) const
 {
-    for (const auto &sub : m_subKeys) {
-        if (SameName(sub->m_name, name))
-            return sub.get();
-    }
-    return nullptr;
+    const int i = m_subKeyNames.Find(FoldedNames::Fold(name));
+    return i < 0 ? nullptr : m_subKeys[size_t(i)].get();
 }
 
 RegKeyNode *RegKeyNode::SubKey(const QString &name)
 {
     if (RegKeyNode *found = FindSubKey(name))
         return found;
+    m_subKeyNames.Append(FoldedNames::Fold(name));
     m_subKeys.push_back(std::make_unique<RegKeyNode>(name));
     return m_subKeys.back().get();
 }
 
 bool RegKeyNode::RemoveSubKey(QStringView name)
 {
-    for (auto it = m_subKeys.begin(); it != m_subKeys.end(); ++it) {
-        if (SameName((*it)->m_name, name)) {
-            m_subKeys.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const int i = m_subKeyNames.Find(FoldedNames::Fold(name));
+    if (i < 0)
+        return false;
+    m_subKeys.erase(m_subKeys.begin() + i);
+    m_subKeyNames.RemoveAt(i);
+    return true;
 }
 
 int RegKeyNode::ValueIndex(QStringView name) const
 {
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (SameName(m_values[i].first, name))
-            return int(i);
-    }
-    return -1;
+    return m_valueNames.Find(FoldedNames::Fold(name));
 }
 
 const RegValue *RegKeyNode::FindValue(QStringView name) const
@@ -204,10 +239,12 @@ const RegValue *RegKeyNode::FindValue(QStringView name) const
 void RegKeyNode::SetValue(const QString &name, const RegValue &value)
 {
     const int i = ValueIndex(name);
-    if (i >= 0)
+    if (i >= 0) {
         m_values[size_t(i)].second = value;
-    else
-        m_values.emplace_back(name, value);
+        return;
+    }
+    m_valueNames.Append(FoldedNames::Fold(name));
+    m_values.emplace_back(name, value);
 }
 
 bool RegKeyNode::RemoveValue(QStringView name)
@@ -216,6 +253,7 @@ bool RegKeyNode::RemoveValue(QStringView name)
     if (i < 0)
         return false;
     m_values.erase(m_values.begin() + i);
+    m_valueNames.RemoveAt(i);
     return true;
 }
 
@@ -278,7 +316,7 @@ std::optional<QString> UnescapeRegistryText(QStringView text)
 QByteArray SerializeRegistryTree(const RegKeyNode &root)
 {
     QByteArray out = kHeader + '\n';
-    WriteKey(root, QString(), out);
+    WriteKeys(root, out);
     out += kEnd + '\n';
     return out;
 }

@@ -7,7 +7,9 @@
 // overwritten value keeps its place. Many callers keep lists as the value
 // names of one key and rely on that order.
 
+#include "settings/FoldedNames.h"
 #include <QByteArray>
+
 #include <QString>
 #include <QStringView>
 
@@ -39,10 +41,17 @@ struct RegValue
     bool operator==(const RegValue &other) const;
 };
 
+// Names are found through their case-folded forms (FoldedNames), so a key
+// with tens of thousands of values (or sub-keys) is read in linear time.
 class RegKeyNode
 {
 public:
     explicit RegKeyNode(const QString &name = QString()) : m_name(name) {}
+    // Tears the sub-keys down one by one, not by recursion: a key path as
+    // deep as a damaged file may hold must not exhaust the stack.
+    ~RegKeyNode();
+    RegKeyNode(const RegKeyNode &) = delete;
+    RegKeyNode &operator=(const RegKeyNode &) = delete;
 
     const QString &Name() const { return m_name; }
 
@@ -66,13 +75,19 @@ private:
     QString m_name;
     std::vector<std::pair<QString, RegValue>> m_values;
     std::vector<std::unique_ptr<RegKeyNode>> m_subKeys;
+    // The names of m_values and m_subKeys, position for position.
+    FoldedNames m_valueNames;
+    FoldedNames m_subKeyNames;
 };
 
 // Splits "A\B\\C" into its components, skipping empty ones.
 QList<QString> SplitKeyPath(const QString &path);
 
-// The text form of a tree: a header line, one "[path]" line per key in
+// The text form of a tree: a header line, a "[path]" line per key in
 // pre-order followed by its "name=type:data" lines, and a closing "END" line.
+// A key without values whose sub-keys are listed gets no line of its own
+// (their lines create it, in the same place), so a deep path is written once,
+// not once per level.
 // Names and data escape every character that could break the line structure,
 // so any text round-trips. The closing line lets the reader reject a file cut
 // short at any byte.

@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "settings/RegistryStore.h"
 #include "settings/RegistryTree.h"
+#include "settings/StoreFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,16 +64,19 @@ namespace {
 std::unique_ptr<RegKeyNode> LoadSecrets(const QString &path, bool *ok)
 {
     *ok = true;
-    QFile file(path);
-    if (!file.exists())
-        return std::make_unique<RegKeyNode>();
-    if (!file.open(QIODevice::ReadOnly)) {
-        *ok = false;
-        qCWarning(lcSecrets) << "cannot read" << path << file.errorString();
-        return nullptr;
-    }
+    QByteArray bytes;
     QString error;
-    auto tree = ParseRegistryTree(file.readAll(), &error);
+    switch (ReadStoreFile(path, &bytes, &error)) {
+    case StoreFileRead::Missing:
+        return std::make_unique<RegKeyNode>();
+    case StoreFileRead::Refused:
+        *ok = false;
+        qCWarning(lcSecrets) << "cannot read" << path << error;
+        return nullptr;
+    case StoreFileRead::Read:
+        break;
+    }
+    auto tree = ParseRegistryTree(bytes, &error);
     if (!tree) {
         qCWarning(lcSecrets) << "ignoring damaged" << path << error;
         return std::make_unique<RegKeyNode>();

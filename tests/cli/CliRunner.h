@@ -17,10 +17,14 @@ struct CliResult
     QString err;
 };
 
-// Feeds `input` to standard input; gives up after two minutes.
-inline CliResult RunCli(const QStringList &args, const QByteArray &input = {})
+// Feeds `input` to standard input; gives up after two minutes. The process
+// runs in workingFolder when one is given.
+inline CliResult RunCli(const QStringList &args, const QByteArray &input = {},
+                        const QString &workingFolder = QString())
 {
     QProcess process;
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(BinDir() + QStringLiteral("/skelmar-cli"), args);
     process.write(input);
     process.closeWriteChannel();

@@ -39,6 +39,13 @@ TEST(DocumentCodec, UneditedDocumentsRoundTripByteForByte)
         {"Windows-1252", "p { content: \"\x80 caf\xE9 \x93q\x94\" }\r\n", DocumentEncoding::Windows1252,
          lbCrLf},
         {"trailing blanks kept", "a  \r\nb\t\r\n", DocumentEncoding::Utf8, lbCrLf},
+        // Issue 16: UTF-16 and UTF-32 files keep their encoding and mark.
+        {"UTF-16LE", QByteArray("\xFF\xFEp\0{\0\r\0\n\0}\0\xE9\0", 14), DocumentEncoding::Utf16LE, lbCrLf},
+        {"UTF-16BE", QByteArray("\xFE\xFF\0p\0{\0\n\0}\xD8\x3D\xDE\x00", 14), DocumentEncoding::Utf16BE,
+         lbLf},
+        {"UTF-32LE", QByteArray("\xFF\xFE\0\0p\0\0\0\n\0\0\0", 12), DocumentEncoding::Utf32LE, lbLf},
+        {"UTF-32BE", QByteArray("\0\0\xFE\xFF\0\0\0p\0\0\0\r\0\0\0\n", 16), DocumentEncoding::Utf32BE,
+         lbCrLf},
     };
     for (const RoundTripRow &row : rows) {
         SCOPED_TRACE(row.name);

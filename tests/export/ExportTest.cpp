@@ -110,3 +110,22 @@ TEST_F(ExportTest, MediaImportAndCommentsAreKept)
     EXPECT_TRUE(report.removed[1].startsWith(
         exporttexts::sReportRemovedAtRule.toString().arg(QStringLiteral("@media"))));
 }
+
+// Issue 16: 30,000 nested blocks crashed the export (a recursion per level).
+// Every level exports, however deep, with the same shape as a shallow one.
+TEST_F(ExportTest, BlocksNestedToAnyDepthExport)
+{
+    struct Row
+    {
+        const char *name;
+        int depth;
+    };
+    for (const Row row : {Row{"shallow", 3}, Row{"deep", 30000}}) {
+        SCOPED_TRACE(row.name);
+        const QString sheet = QStringLiteral("@media print {").repeated(row.depth) +
+                              QStringLiteral("p { color: red }") + QStringLiteral("}").repeated(row.depth);
+        EXPECT_EQ(Body(sheet), QStringLiteral("@media print {\n").repeated(row.depth) +
+                                   QStringLiteral("p {\n\tcolor : red;\n}\n\n") +
+                                   QStringLiteral("}\n\n").repeated(row.depth - 1) + QStringLiteral("}"));
+    }
+}

@@ -1,6 +1,7 @@
 #include "model/TextFile.h"
 #include "common/TestSupport.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,99 @@ TEST(TextFile, EncodingBomAndLineBreaks)
     EXPECT_EQ(LineBreakText(LineBreakStyle::Cr), QStringLiteral("\r"));
     // Text the editor added that 1252 cannot hold is written as "?".
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u20ac\u2192")), QByteArray("\x80?"));
+}
+
+// Issue 16: UTF-16 read as single bytes came back garbled from a sweep.
+TEST(TextFile, Utf16AndUtf32WithAMarkAreReadAndWrittenInTheirOwnEncoding)
+{
+    const QString text = QStringLiteral("p:before { content: \"\u00e9\U0001F600\" }\r\na{}\r\n");
+    struct Row
+    {
+        const char *name;
+        TextEncoding encoding;
+        QStringConverter::Encoding converter;
+        QByteArray mark;
+    };
+    const Row rows[] = {
+        {"UTF-16LE", TextEncoding::Utf16LE, QStringConverter::Utf16LE, QByteArray("\xFF\xFE", 2)},
+        {"UTF-16BE", TextEncoding::Utf16BE, QStringConverter::Utf16BE, QByteArray("\xFE\xFF", 2)},
+        {"UTF-32LE", TextEncoding::Utf32LE, QStringConverter::Utf32LE, QByteArray("\xFF\xFE\0\0", 4)},
+        {"UTF-32BE", TextEncoding::Utf32BE, QStringConverter::Utf32BE, QByteArray("\0\0\xFE\xFF", 4)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringEncoder encoder(row.converter);
+        const QByteArray bytes = row.mark + QByteArray(encoder.encode(text));
+        const DecodedText decoded = DecodeText(bytes);
+        EXPECT_TRUE(decoded.problem.isEmpty()) << decoded.problem.toStdString();
+        EXPECT_EQ(decoded.format.encoding, row.encoding);
+        EXPECT_EQ(decoded.text, text);
+        EXPECT_EQ(decoded.format.lineBreak, LineBreakStyle::CrLf);
+        EXPECT_EQ(EncodeText(decoded.text, decoded.format), bytes);
+        // Edited text goes out in the same encoding, mark first.
+        EXPECT_EQ(EncodeText(QStringLiteral("b{}"), decoded.format),
+                  row.mark + QByteArray(QStringEncoder(row.converter).encode(QStringLiteral("b{}"))));
+    }
+    // UTF-16LE text that begins with U+0000 carries the UTF-32LE mark's bytes.
+    const QByteArray nulFirst("\xFF\xFE\0\0a\0", 6);
+    EXPECT_EQ(DecodeText(nulFirst).format.encoding, TextEncoding::Utf16LE);
+    EXPECT_EQ(EncodeText(DecodeText(nulFirst).text, DecodeText(nulFirst).format), nulFirst);
+}
+
+// Bytes that claim an encoding by their mark but are not valid in it are
+// refused when read, so nothing writes them back garbled.
+TEST(TextFile, AMarkTheBytesDoNotHonourIsRefused)
+{
+    const QByteArray cases[] = {
+        QByteArray("\xFF\xFEp\0{", 5),           // UTF-16LE cut in a code unit
+        QByteArray("\xFE\xFF\0p\0", 5),          // UTF-16BE cut in a code unit
+        QByteArray("\0\0\xFE\xFF\0\x11\0\0", 8), // UTF-32BE past U+10FFFF
+        QByteArray("\0\0\xFE\xFF\0\0\xD8\0", 8), // UTF-32BE holding a surrogate
+        QByteArray("\0\0\xFE\xFF\0\0p", 7),      // UTF-32BE cut in a code unit
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.css"));
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_FALSE(DecodeText(bytes).problem.isEmpty());
+        ASSERT_TRUE(test::WriteAll(path, bytes));
+        DecodedText d;
+        QString error;
+        EXPECT_FALSE(ReadTextFile(path, &d, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("byte-order mark"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    }
+}
+
+// Issue 16: a file is read up to a limit, whatever kind of file it is.
+TEST(TextFile, ReadingStopsAtTheLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.css"));
+    ASSERT_TRUE(test::WriteAll(path, QByteArray(100, 'a')));
+    struct Row
+    {
+        const char *name;
+        QString path;
+        qint64 limit;
+        bool read;
+    };
+    const Row rows[] = {
+        {"a file at the limit", path, 100, true},
+        {"a file past the limit", path, 99, false},
+        {"an endless device", QStringLiteral("/dev/zero"), 4096, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        DecodedText d;
+        QString error;
+        EXPECT_EQ(ReadTextFile(row.path, &d, &error, row.limit), row.read);
+        if (!row.read) {
+            EXPECT_EQ(
+                error,
+                QStringLiteral("cannot read %1: it is larger than %2").arg(row.path, SizeText(row.limit)));
+        }
+    }
 }
 
 TEST(TextFile, LowerCopyKeepsEveryPosition)

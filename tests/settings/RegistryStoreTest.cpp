@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace skelmar;
 using namespace skelmar::test;
@@ -114,7 +116,9 @@ TEST_F(RegistryStoreTest, HostileValueNamesAndDataRoundTrip)
         if (line.startsWith('['))
             ++sections;
     }
-    EXPECT_EQ(sections, 4); // the root and Software, Test, Lists
+    // Only the key that holds values has a line: Software and Test above it
+    // are implied by its path, the root holds nothing.
+    EXPECT_EQ(sections, 1);
 }
 
 TEST_F(RegistryStoreTest, DeleteKeyRemovesSubKeysAndDeletingMissingThingsIsHarmless)
@@ -335,4 +339,83 @@ TEST_F(RegistryStoreTest, UnreadableFileIsReportedAndLeftAlone)
     EXPECT_EQ(Store().TakePendingWarnings().size(), 1);
     EXPECT_TRUE(QFileInfo(UserFile()).isDir());
     EXPECT_TRUE(BadFiles(Folder()).isEmpty());
+}
+
+// Issue 16: a store file shaped to exhaust the reader. Many values in one
+// key, many keys under one parent and one very deep key path all load whole,
+// save in a size proportional to the file, and tear down without recursion.
+TEST_F(RegistryStoreTest, LargeAndDeepStoresLoadSaveAndTearDown)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray file;
+        QString probeKey;
+        QString probeValue;
+    };
+    QByteArray manyValues = "SKELMAR-STORE 1\n[Wide]\n";
+    for (int i = 0; i < 40000; ++i)
+        manyValues += "Value" + QByteArray::number(i) + "=i:" + QByteArray::number(i) + '\n';
+    manyValues += "END\n";
+    QByteArray manyKeys = "SKELMAR-STORE 1\n";
+    for (int i = 0; i < 40000; ++i)
+        manyKeys += "[Wide\\Key" + QByteArray::number(i) + "]\nv=i:" + QByteArray::number(i) + '\n';
+    manyKeys += "END\n";
+    constexpr int kDepth = 200000;
+    const QByteArray deepPath = QByteArray("d\\").repeated(kDepth - 1) + "d";
+    const QByteArray deep = "SKELMAR-STORE 1\n[" + deepPath + "]\nv=i:39999\nEND\n";
+    const Row rows[] = {
+        {"40,000 values in one key", manyValues, QStringLiteral("WIDE"), QStringLiteral("value39999")},
+        {"40,000 keys under one parent", manyKeys, QStringLiteral("wide\\KEY39999"), QStringLiteral("V")},
+        {"a key path 200,000 keys deep", deep, QString::fromLatin1(deepPath).toUpper(), QStringLiteral("v")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(WriteAll(UserFile(), row.file));
+        Restart();
+        const RegValue *value = Store().ReadValue(RegRoot::CurrentUser, row.probeKey, row.probeValue);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->integer, 39999);
+        EXPECT_TRUE(Store().TakePendingWarnings().isEmpty());
+        // A change saves the whole root: in the same form, no larger.
+        ASSERT_TRUE(
+            Store().WriteValue(RegRoot::CurrentUser, row.probeKey, row.probeValue, RegValue::Integer(1)));
+        const QByteArray saved = ReadAll(UserFile());
+        EXPECT_EQ(saved.size(), row.file.size() - 4);
+        Restart(); // tears the tree down
+        EXPECT_EQ(Store().ReadValue(RegRoot::CurrentUser, row.probeKey, row.probeValue)->integer, 1);
+    }
+}
+
+// Issue 16: a FIFO at the store's path blocked start-up. A store file that is
+// not a regular file is neither read nor replaced, and the user is told.
+TEST_F(RegistryStoreTest, AStoreFileThatIsNoRegularFileIsRefused)
+{
+    QDir().mkpath(QFileInfo(UserFile()).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(UserFile()).constData(), 0600), 0);
+    Restart();
+    // Were the FIFO opened for reading, this would wait for a writer: the
+    // wait is bounded and then ended by writing nothing.
+    auto read =
+        std::async(std::launch::async, [this] { return Store().KeyExists(RegRoot::CurrentUser, kKey); });
+    const bool answered = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!answered) {
+        QFile unblock(UserFile());
+        unblock.open(QIODevice::WriteOnly);
+    }
+    EXPECT_TRUE(answered) << "the store waited on the FIFO";
+    EXPECT_FALSE(read.get());
+    const QStringList warnings = Store().TakePendingWarnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(UserFile())) << warnings.first().toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("not a regular file")))
+        << warnings.first().toStdString();
+    // Writing keeps working in memory and leaves the FIFO where it was.
+    Store().WriteValue(RegRoot::CurrentUser, kKey, QStringLiteral("v"), RegValue::Integer(1));
+    EXPECT_TRUE(Store().ValueExists(RegRoot::CurrentUser, kKey, QStringLiteral("v")));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(UserFile()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }

@@ -1,9 +1,10 @@
 #include "app/gui/ErrorLog.h"
 
+#include "base/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace skelmar {
 
@@ -33,11 +34,7 @@ bool WriteErrorLogEntry(const QString &path, const QString &message)
     old.close();
     const QString entry = FormatErrorLogEntry(QDateTime::currentDateTime(), message,
                                               QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(PrependErrorLogEntry(existing, entry).toUtf8());
-    return file.commit();
+    return WriteFileAtomically(path, PrependErrorLogEntry(existing, entry).toUtf8());
 }
 
 } // namespace skelmar

@@ -1,12 +1,12 @@
 #include "app/gui/FileAssociations.h"
 
 #include "app/gui/MainWindowTexts.h"
+#include "base/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace skelmar {
@@ -32,11 +32,11 @@ ToolResult RunWithQProcess(const QString &program, const QStringList &arguments)
 bool WriteEntry(const QString &path, const QString &text, QString *errorMessage)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    QString reason;
+    if (WriteFileAtomically(path, text.toUtf8(), std::nullopt, &reason))
         return true;
     if (errorMessage)
-        *errorMessage = path + QStringLiteral(": ") + file.errorString();
+        *errorMessage = path + QStringLiteral(": ") + reason;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "checker/gui/f_CheckerResults.h"
 
+#include "base/AtomicFile.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "definitions/StyleDefCatalogue.h"
@@ -10,7 +11,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -355,14 +355,13 @@ bool TfCheckerResultsPanel::ExportReport(const QString &fileName, QString *error
     QString name = fileName;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".html");
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(BuildReport(*m_tree->Results(), m_reportOptions).toUtf8()) < 0 || !file.commit()) {
-        if (errorMessage)
-            *errorMessage = name + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (WriteFileAtomically(name, BuildReport(*m_tree->Results(), m_reportOptions).toUtf8(), std::nullopt,
+                            &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = name + QStringLiteral(": ") + reason;
+    return false;
 }
 
 void TfCheckerResultsPanel::OnExport()
