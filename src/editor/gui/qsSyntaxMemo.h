@@ -250,7 +250,8 @@ private:
     bool m_undoWentPastSave = false;
     int m_updateCount = 0;
     int m_groupNesting = 0;
-    int m_stepKind = ugNone; // group kind of the step being undone or redone
+    int m_groupKindToAdd = ugNone; // the open group's kind until its first change
+    int m_stepKind = ugNone;       // group kind of the step being undone or redone
     QString m_lastUndoText;
     QString m_lastRedoText;
     QString m_capture; // text changed during the running undo or redo
