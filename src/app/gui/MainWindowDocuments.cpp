@@ -3,6 +3,7 @@
 // and the documents of the restore records.
 #include "app/gui/f_SKEditMain.h"
 
+#include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
 #include "settings/u_RegProcs.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -129,6 +131,17 @@ void TfSKEditMain::ConnectDocumentCommands()
     connect(docs, &DocumentCommands::SwitchToEditorView, this, [this] { SwitchView(ViewEdit); });
     connect(docs, &DocumentCommands::RecentFilesChanged, this,
             [](const QStringList &oldestFirst) { RegWriteList(RecentFilesKey(), oldestFirst); });
+    connect(docs, &DocumentCommands::CommandsChanged, this, &TfSKEditMain::RefreshAfterDocumentChange);
+    TqsEditorPanes *panes = docs->Panes();
+    const auto followPane = [this](TqsStyleMemoTab *pane) {
+        connect(pane, &TqsSyntaxMemoTabBase::OnChange, this, [this] {
+            if (!m_documents->IsBusy())
+                UpdateCaption();
+        });
+    };
+    followPane(panes->Pane(0));
+    connect(panes, &TqsEditorPanes::OnPaneCreated, this, followPane);
+    connect(panes, &TqsEditorPanes::OnCurrentPaneChanged, this, [this] { UpdateCaption(); });
     connect(docs, &DocumentCommands::CloseAllCaptionChanged, this,
             [this](const QString &caption) { Action(u"actFileCloseAllActiveTab")->setText(caption); });
     connect(qApp, &QApplication::applicationStateChanged, docs, [docs](Qt::ApplicationState state) {
@@ -171,6 +184,32 @@ void TfSKEditMain::ConnectDocumentCommands()
     CreateRecentFilesMenu();
     ConnectToolCommands();
     UpdateViewCommands();
+}
+
+void TfSKEditMain::UpdateCaption()
+{
+    QString caption = texts::sProductCaption.toString();
+    QString title = texts::sAppTitle.toString();
+    if (m_documents) {
+        const TqsStyleMemoTab *pane = m_documents->CurrentPane();
+        const QString file = pane->FileNameOf(pane->ActiveIndex());
+        if (!file.isEmpty()) {
+            caption = texts::sCaptionWithFile.toString().arg(caption, file);
+            title = texts::sAppTitleWithFile.toString().arg(QFileInfo(file).fileName(), title);
+        }
+    }
+    setWindowTitle(caption);
+    setWindowIconText(title);
+}
+
+void TfSKEditMain::RefreshAfterDocumentChange()
+{
+    if (m_closing)
+        return;
+    UpdateCaption();
+    UpdateViewCommands();
+    if (m_ruleFlow)
+        m_ruleFlow->RefreshAfterDocumentSwitch();
 }
 
 void TfSKEditMain::CreateRecentFilesMenu()

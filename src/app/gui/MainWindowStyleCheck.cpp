@@ -1,8 +1,10 @@
 // The main window's style check (F6): the checker's definition list from the
 // settings, the results panel in the Output panel, and the jump from a
-// finding to its text in the editor.
+// finding to its text in whichever tab holds its document.
 #include "app/gui/f_SKEditMain.h"
 
+#include "app/gui/MainWindowTexts.h"
+#include "app/gui/RuleSelectionFlow.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerLocate.h"
@@ -11,9 +13,11 @@
 #include "definitions/DefinitionListStore.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/DocumentManager.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QStatusBar>
 
 namespace skelmar {
@@ -35,6 +39,11 @@ void TfSKEditMain::CreateStyleChecker()
         output->setWidget(m_checkerPanel);
     connect(m_checkerPanel->Tree(), &TqsStyleCheckerResultsTree::FindingSelected, this,
             &TfSKEditMain::ShowFinding);
+    connect(m_checkerPanel->Tree(), &TqsStyleCheckerResultsTree::FileSelected, this,
+            [this](QObject *document, const QString &path) {
+                if (BringUpDocument(document, path))
+                    m_checkerPanel->Tree()->setFocus();
+            });
 
     connect(Action(u"actToolsStyleCheck"), &QAction::triggered, this,
             &TfSKEditMain::StyleCheckCurrentDocument);
@@ -58,7 +67,8 @@ void TfSKEditMain::StyleCheckCurrentDocument()
     m_checker->SetDefinitions(paths);
     m_checkerResults->Clear();
     const QString fileName = pane->FileNameOf(index);
-    m_checkedFile = fileName;
+    // The tree keeps the document, so its findings reach it in any tab.
+    m_checkerPanel->Tree()->SetDocumentOfNewResults(pane->DocumentAt(index));
     // The editor's own text (one character per line break), so finding
     // positions are editor offsets plus one.
     m_checker->CheckDocument(m_documents->CurrentEditor()->LfText(),
@@ -67,22 +77,47 @@ void TfSKEditMain::StyleCheckCurrentDocument()
         output->show();
 }
 
-void TfSKEditMain::ShowFinding(const TqsStyleCheckerErrorRec &finding)
+Document *TfSKEditMain::BringUpDocument(QObject *checked, const QString &fileName)
 {
-    // Findings of another document than the one now shown are not jumped to.
-    TqsStyleMemoTab *pane = m_documents->CurrentPane();
-    const int index = pane->ActiveIndex();
-    if (index < 0 || pane->FileNameOf(index) != m_checkedFile)
+    TqsEditorPanes *panes = m_documents->Panes();
+    auto *document = qobject_cast<Document *>(checked);
+    if (document && !panes->PaneOf(document))
+        document = nullptr;
+    if (!document) {
+        // A closed sheet with a file comes back from disk; an untitled one is gone.
+        if (!QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(fileName)) {
+            m_ruleFlow->SetStatusText(texts::sFindingDocumentClosed.toString(), 5,
+                                      TqsRuleSelectionFlow::StatusColor::Normal);
+            return nullptr;
+        }
+        if (!m_documents->OpenDocument(fileName))
+            return nullptr;
+        TqsStyleMemoTab *current = m_documents->CurrentPane();
+        return current->DocumentAt(current->ActiveIndex());
+    }
+    TqsStyleMemoTab *pane = panes->PaneOf(document);
+    panes->SetCurrentPane(pane == panes->Pane(1) ? 1 : 0);
+    pane->SelectTab(pane->IndexOfDocument(document));
+    return document;
+}
+
+void TfSKEditMain::ShowFinding(QObject *checked, const TqsStyleCheckerErrorRec &finding, bool focusEditor)
+{
+    if (!BringUpDocument(checked, finding.FileName))
         return;
     TqsSyntaxMemoBase *editor = m_documents->CurrentEditor();
     const TqsFindingLocation where = LocateFinding(editor->LfText(), finding);
-    if (!where.Found)
-        return;
-    if (where.SelStart > 0)
-        editor->SetSelection(where.SelStart - 1, where.SelStart - 1 + where.SelLength);
+    if (where.Found) {
+        if (where.SelStart > 0)
+            editor->SetSelection(where.SelStart - 1, where.SelStart - 1 + where.SelLength);
+        else
+            editor->SetCaretOffset(where.CaretPos - 1);
+        editor->ensureCursorVisible();
+    }
+    if (focusEditor)
+        editor->setFocus();
     else
-        editor->SetCaretOffset(where.CaretPos - 1);
-    editor->setFocus();
+        m_checkerPanel->Tree()->setFocus();
 }
 
 } // namespace skelmar

@@ -32,7 +32,7 @@ TfSKEditMain::TfSKEditMain(StartupSettings &settings, const QStringList &argumen
     : QMainWindow(parent), m_settings(settings), m_arguments(arguments), m_workingFolder(workingFolder)
 {
     setObjectName(QStringLiteral("fSKEditMain"));
-    setWindowTitle(texts::sAppTitle.toString());
+    setWindowTitle(texts::sProductCaption.toString());
     CreateActions();
     CreateMenus();
     CreateToolBars();

@@ -30,6 +30,7 @@ class QWidgetAction;
 
 namespace skelmar {
 
+class Document;
 class DocumentCommands;
 class FileAssociations;
 class IDocumentOpener;
@@ -167,6 +168,12 @@ private:
     void CreateEditorPanes();
     void ConnectDocumentCommands();
     void CreateRecentFilesMenu();
+    // The caption names the product and the current document's file; the
+    // title (the text of the task-bar button) leads with the file's name.
+    void UpdateCaption();
+    // After a document opened, closed, was saved, created or switched to:
+    // commands, caption and the tools that follow the current rule.
+    void RefreshAfterDocumentChange();
     void PrintCurrentDocument(bool selectionOnly);
 
     // Definitions and the tools that rewrite or export (MainWindowTools.cpp).
@@ -177,7 +184,12 @@ private:
     // The style check (MainWindowStyleCheck.cpp).
     void CreateStyleChecker();
     void StyleCheckCurrentDocument();
-    void ShowFinding(const TqsStyleCheckerErrorRec &finding);
+    // Shows a finding of the results tree in the tab that holds its document
+    // (checked: the document the tree remembers, null once closed).
+    void ShowFinding(QObject *checked, const TqsStyleCheckerErrorRec &finding, bool focusEditor);
+    // Activates the pane and tab of a checked document, or opens its file
+    // again when it was closed; null (and says why) when that cannot be.
+    Document *BringUpDocument(QObject *checked, const QString &fileName);
 
     StartupSettings &m_settings;
     // The prompt and file dialogs outlive the document commands that use them.
@@ -191,7 +203,6 @@ private:
     TqsStyleCheckerResults *m_checkerResults = nullptr;      // child of this
     std::unique_ptr<TqsStyleChecker> m_checker;              // uses the catalogue and results
     TfCheckerResultsPanel *m_checkerPanel = nullptr;         // child of the Output panel
-    QString m_checkedFile;                                   // the document the findings belong to
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;

@@ -120,12 +120,13 @@ TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
         EXPECT_TRUE(inMenus.contains(action));
     }
     EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro 2.5"));
     // Commands whose work does not exist yet are disabled, never faked.
     EXPECT_FALSE(window.Action("actToolsBoxEditor")->isEnabled());
     EXPECT_FALSE(window.Action("actFileNew")->isEnabled());
-    // The file commands work once the editor panes exist.
-    EXPECT_TRUE(window.Action("actFileSave")->isEnabled());
+    // The file commands work once the editor panes exist; Save waits for a change.
+    EXPECT_TRUE(window.Action("actFileSaveAs")->isEnabled());
+    EXPECT_FALSE(window.Action("actFileSave")->isEnabled());
     EXPECT_TRUE(window.Action("actFileOpen")->isEnabled());
     EXPECT_TRUE(window.Action("actFileExit")->isEnabled());
     EXPECT_TRUE(window.Action("actViewOutput")->isEnabled());

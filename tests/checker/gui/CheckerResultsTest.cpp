@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace skelmar::test {
@@ -81,24 +83,67 @@ TEST(CheckerResultsTree, FileNodesForSeveralDocuments)
     EXPECT_FALSE(file->child(0)->isExpanded());
 }
 
-TEST(CheckerResultsTree, SelectingAFindingAsksToShowIt)
+TEST(CheckerResultsTree, SelectingAFindingAsksToShowItInItsDocument)
 {
     TqsStyleCheckerResults results;
     results.SetShowFileNodes(true);
     TqsStyleCheckerResultsTree tree;
     tree.SetResults(&results);
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    tree.SetDocumentOfNewResults(first.get());
     results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
-    QList<TqsStyleCheckerErrorRec> findings;
+    tree.SetDocumentOfNewResults(&second);
+    results.AddResults(QStringLiteral("Untitled2"), sGeneralGroup.toString(), {Finding(25, "h1", "y")});
+
+    struct Shown
+    {
+        QObject *document;
+        int code;
+        bool focusEditor;
+    };
+    QList<Shown> findings;
+    QList<QObject *> fileDocuments;
     QStringList files;
     QObject::connect(&tree, &TqsStyleCheckerResultsTree::FindingSelected,
-                     [&](const TqsStyleCheckerErrorRec &rec) { findings << rec; });
+                     [&](QObject *document, const TqsStyleCheckerErrorRec &rec, bool focusEditor) {
+                         findings.append({document, rec.Code, focusEditor});
+                     });
     QObject::connect(&tree, &TqsStyleCheckerResultsTree::FileSelected,
-                     [&](const QString &path) { files << path; });
+                     [&](QObject *document, const QString &path) {
+                         fileDocuments << document;
+                         files << path;
+                     });
     tree.setCurrentItem(tree.topLevelItem(0));
     EXPECT_EQ(files, QStringList{QStringLiteral("/site/a.css")});
+    EXPECT_EQ(fileDocuments, QList<QObject *>{first.get()});
+    tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
     tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
-    ASSERT_EQ(findings.size(), 1);
-    EXPECT_EQ(findings.first().RulePos, 3);
+    ASSERT_EQ(findings.size(), 2);
+    EXPECT_EQ(findings[0].document, &second);
+    EXPECT_EQ(findings[0].code, 25);
+    EXPECT_EQ(findings[1].document, first.get());
+    EXPECT_FALSE(findings[1].focusEditor);
+
+    // A double click also hands the focus to the editor.
+    QTreeWidgetItem *finding = tree.topLevelItem(0)->child(0)->child(0);
+    emit tree.itemDoubleClicked(finding, 0);
+    ASSERT_EQ(findings.size(), 3);
+    EXPECT_TRUE(findings[2].focusEditor);
+
+    // A closed document is handed on as null, with the finding's file.
+    first.reset();
+    EXPECT_EQ(tree.DocumentOf(finding), nullptr);
+    tree.setCurrentItem(tree.topLevelItem(1));
+    tree.setCurrentItem(finding);
+    ASSERT_EQ(findings.size(), 4);
+    EXPECT_EQ(findings[3].document, nullptr);
+
+    // Clearing forgets the documents.
+    results.Clear();
+    tree.SetDocumentOfNewResults(nullptr);
+    results.AddResults(QStringLiteral("/site/b.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    EXPECT_EQ(tree.DocumentOf(tree.topLevelItem(0)), nullptr);
 }
 
 TEST(CheckerResultsPanel, ExplanationFollowsTheSelection)
