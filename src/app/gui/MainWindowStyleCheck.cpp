@@ -5,6 +5,8 @@
 
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
+#include "base/UserPrompt.h"
+#include "checker/CheckerTexts.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerLocate.h"
@@ -12,8 +14,11 @@
 #include "checker/u_StyleCheckerSettings.h"
 #include "definitions/DefinitionListStore.h"
 #include "definitions/StyleDefCatalogue.h"
+#include "editor/EditorTexts.h"
+#include "editor/FileTypes.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/DocumentManager.h"
+#include "settings/u_SKSettings.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -45,18 +50,43 @@ void TfSKEditMain::CreateStyleChecker()
                     m_checkerPanel->Tree()->setFocus();
             });
 
+    ConnectResultsPanel(output);
+
     connect(Action(u"actToolsStyleCheck"), &QAction::triggered, this,
             &TfSKEditMain::StyleCheckCurrentDocument);
+    connect(Action(u"actToolsStyleCheckAll"), &QAction::triggered, this,
+            &TfSKEditMain::StyleCheckAllDocuments);
     connect(this, &TfSKEditMain::StyleCheckRequested, this, &TfSKEditMain::StyleCheckCurrentDocument);
-    m_available.insert(QStringLiteral("acttoolsstylecheck"), true);
+    for (const char *name : {"acttoolsstylecheck", "acttoolsstylecheckall"})
+        m_available.insert(QString::fromLatin1(name), true);
 }
 
-void TfSKEditMain::StyleCheckCurrentDocument()
+// The results panel's menu: export the report, run the checker again, close
+// the panel. Configuring the checker waits for the Options dialog, so that
+// item stays disabled (nothing answers its request).
+void TfSKEditMain::ConnectResultsPanel(QDockWidget *output)
 {
-    TqsStyleMemoTab *pane = m_documents->CurrentPane();
-    const int index = pane->ActiveIndex();
-    if (index < 0)
-        return;
+    m_checkerPanel->AskExportFileName = [this] {
+        const QString filter = DialogFilter(editortext::sHtmlFilterCaption.toString(),
+                                            GetSettingString(setting::HTMLExtensions)) +
+                               editortext::sAllFilesFilter.toString();
+        const QString name = m_fileDialogs->ChooseSaveFile(checkertext::sExportTitle.toString(),
+                                                           GetSettingString(setting::ExportDir), QString(),
+                                                           filter, QStringLiteral("html"));
+        if (!name.isEmpty())
+            SetSetting(setting::ExportDir, QFileInfo(name).absolutePath());
+        return name;
+    };
+    connect(m_checkerPanel, &TfCheckerResultsPanel::ExportFailed, this,
+            [this](const QString &message) { m_prompt->ShowMessage(MessageKind::Error, message); });
+    connect(m_checkerPanel, &TfCheckerResultsPanel::RunCheckerRequested, this,
+            &TfSKEditMain::StyleCheckCurrentDocument);
+    if (output)
+        connect(m_checkerPanel, &TfCheckerResultsPanel::CloseRequested, output, &QWidget::hide);
+}
+
+void TfSKEditMain::PrepareStyleCheck(bool severalDocuments)
+{
     QStringList paths;
     TqsRegDefinitionListStore store;
     if (!m_catalogue->LoadCheckDefinitions(store, paths)) {
@@ -66,15 +96,47 @@ void TfSKEditMain::StyleCheckCurrentDocument()
     m_checker->Options = CheckerOptionsFromSettings();
     m_checker->SetDefinitions(paths);
     m_checkerResults->Clear();
+    m_checkerResults->SetShowFileNodes(severalDocuments);
+}
+
+void TfSKEditMain::StyleCheckDocument(TqsStyleMemoTab *pane, int index)
+{
     const QString fileName = pane->FileNameOf(index);
     // The tree keeps the document, so its findings reach it in any tab.
     m_checkerPanel->Tree()->SetDocumentOfNewResults(pane->DocumentAt(index));
     // The editor's own text (one character per line break), so finding
     // positions are editor offsets plus one.
-    m_checker->CheckDocument(m_documents->CurrentEditor()->LfText(),
-                             fileName.isEmpty() ? pane->Caption(index) : fileName);
+    m_checker->CheckDocument(pane->DocumentText(index), fileName.isEmpty() ? pane->Caption(index) : fileName);
+}
+
+void TfSKEditMain::ShowCheckResults()
+{
     if (auto *output = findChild<QDockWidget *>(QStringLiteral("qsAlignOutput")))
         output->show();
+}
+
+void TfSKEditMain::StyleCheckCurrentDocument()
+{
+    TqsStyleMemoTab *pane = m_documents->CurrentPane();
+    const int index = pane->ActiveIndex();
+    if (index < 0)
+        return;
+    PrepareStyleCheck(false);
+    StyleCheckDocument(pane, index);
+    ShowCheckResults();
+}
+
+// Every document of the shown panes, in tab order, each under its file node.
+void TfSKEditMain::StyleCheckAllDocuments()
+{
+    PrepareStyleCheck(true);
+    TqsEditorPanes *panes = m_documents->Panes();
+    for (int p = 0; p < panes->PaneCount(); ++p) {
+        TqsStyleMemoTab *pane = panes->Pane(p);
+        for (int i = 0; i < pane->DocumentCount(); ++i)
+            StyleCheckDocument(pane, i);
+    }
+    ShowCheckResults();
 }
 
 Document *TfSKEditMain::BringUpDocument(QObject *checked, const QString &fileName)

@@ -43,6 +43,7 @@ class TqsRuleSelectionFlow;
 class TqsStyleChecker;
 class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
+class TqsStyleMemoTab;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
 
@@ -183,7 +184,12 @@ private:
 
     // The style check (MainWindowStyleCheck.cpp).
     void CreateStyleChecker();
+    void ConnectResultsPanel(QDockWidget *output);
+    void PrepareStyleCheck(bool severalDocuments);
+    void StyleCheckDocument(TqsStyleMemoTab *pane, int index);
+    void ShowCheckResults();
     void StyleCheckCurrentDocument();
+    void StyleCheckAllDocuments();
     // Shows a finding of the results tree in the tab that holds its document
     // (checked: the document the tree remembers, null once closed).
     void ShowFinding(QObject *checked, const TqsStyleCheckerErrorRec &finding, bool focusEditor);

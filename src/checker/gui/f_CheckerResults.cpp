@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
@@ -79,6 +80,11 @@ TqsStyleCheckerResultsTree::TqsStyleCheckerResultsTree(QWidget *parent) : QTreeW
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { ShowItem(item, true); });
+}
+
+void TqsStyleCheckerResultsTree::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTreeWidget::scrollTo(index.siblingAtColumn(0), hint);
 }
 
 void TqsStyleCheckerResultsTree::mousePressEvent(QMouseEvent *event)
@@ -347,10 +353,11 @@ TfCheckerResultsPanel::TfCheckerResultsPanel(QWidget *parent) : QWidget(parent)
     m_collapseAll =
         m_menu->addAction(sMenuCollapseAll.toString(), m_tree, &TqsStyleCheckerResultsTree::CollapseGroups);
     m_menu->addSeparator();
-    m_menu->addAction(sMenuRunChecker.toString(), this, &TfCheckerResultsPanel::RunCheckerRequested);
-    m_menu->addAction(sMenuConfigure.toString(), this, &TfCheckerResultsPanel::ConfigureCheckerRequested);
+    m_run = m_menu->addAction(sMenuRunChecker.toString(), this, &TfCheckerResultsPanel::RunCheckerRequested);
+    m_configure =
+        m_menu->addAction(sMenuConfigure.toString(), this, &TfCheckerResultsPanel::ConfigureCheckerRequested);
     m_menu->addSeparator();
-    m_menu->addAction(sMenuClose.toString(), this, &TfCheckerResultsPanel::CloseRequested);
+    m_close = m_menu->addAction(sMenuClose.toString(), this, &TfCheckerResultsPanel::CloseRequested);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { ContextMenu()->popup(m_tree->viewport()->mapToGlobal(at)); });
@@ -371,9 +378,14 @@ void TfCheckerResultsPanel::UpdateExplanation()
 QMenu *TfCheckerResultsPanel::ContextMenu()
 {
     const bool findings = m_tree->Results() && m_tree->Results()->HasFindings();
-    m_export->setEnabled(findings);
+    m_export->setEnabled(findings && AskExportFileName);
     m_expandAll->setEnabled(findings);
     m_collapseAll->setEnabled(findings);
+    m_run->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::RunCheckerRequested)));
+    m_configure->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::ConfigureCheckerRequested)));
+    m_close->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::CloseRequested)));
     return m_menu;
 }
 

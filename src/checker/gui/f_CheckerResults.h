@@ -72,6 +72,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // The selector column stays in view: a finding chosen in its long second
+    // column would otherwise scroll the tree sideways.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
     void Rebuild();
@@ -128,7 +131,8 @@ public:
     void SetReportOptions(const TqsCheckerReportOptions &options) { m_reportOptions = options; }
     // Writes the HTML report atomically; false with a message ready for the user.
     bool ExportReport(const QString &fileName, QString *errorMessage) const;
-    // The pop-up menu with its items enabled for the tree's current state.
+    // The pop-up menu with its items enabled for the tree's current state;
+    // a request item is enabled only while something answers its signal.
     QMenu *ContextMenu();
 
     // Asks for the file to export to; the front end supplies the dialog (and
@@ -151,6 +155,9 @@ private:
     QAction *m_export = nullptr;
     QAction *m_expandAll = nullptr;
     QAction *m_collapseAll = nullptr;
+    QAction *m_run = nullptr;
+    QAction *m_configure = nullptr;
+    QAction *m_close = nullptr;
     bool m_showHelp = true;
     TqsCheckerReportOptions m_reportOptions;
 };

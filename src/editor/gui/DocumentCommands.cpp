@@ -1,5 +1,6 @@
 #include "editor/gui/DocumentCommands.h"
 
+#include "base/DialogFolders.h"
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
 #include "editor/NewFromHtml.h"
@@ -47,10 +48,11 @@ QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QStrin
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 
-QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &proposedName,
-                                         const QString &filter, const QString &defaultExt)
+QString TqsQtFileDialogs::ChooseSaveFile(const QString &title, const QString &folder,
+                                         const QString &proposedName, const QString &filter,
+                                         const QString &defaultExt)
 {
-    QFileDialog dialog(m_parent, QString(), folder, ToQtFilter(filter));
+    QFileDialog dialog(m_parent, title, folder, ToQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
     dialog.setDefaultSuffix(defaultExt);
@@ -241,7 +243,11 @@ bool DocumentCommands::SaveCurrentDocumentAs(const QString &fileName)
         const QString filter = DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions) +
                                DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions) +
                                sAllFilesFilter.toString();
-        name = m_dialogs.ChooseSaveFile(Settings.CssFileDir, proposed, filter, Settings.DefaultExt);
+        name = m_dialogs.ChooseSaveFile(
+            QString(),
+            SaveDialogFolder(TqsSyntaxMemoTabBase::IsUntitledName(current) ? QString() : current,
+                             Settings.CssFileDir),
+            proposed, filter, Settings.DefaultExt);
         if (name.isEmpty())
             return false;
         Settings.CssFileDir = FolderOf(name);

@@ -1,4 +1,5 @@
 #include "export/gui/ExportDialog.h"
+#include "base/DialogFolders.h"
 
 #include "definitions/DefinitionFolder.h"
 #include "definitions/StyleDefCatalogue.h"
@@ -133,9 +134,8 @@ bool ExportStyleSheet(QWidget *parent, const QString &sourceFileName, const QStr
 
     if (targetFile.isEmpty()) {
         const QFileInfo source(sourceFileName);
-        QString folder = GetSettingString(setting::StyleSheetExportDir);
-        if (folder.isEmpty())
-            folder = sourceFileName.isEmpty() ? QString() : source.absolutePath();
+        const QString folder =
+            SaveDialogFolder(sourceFileName, GetSettingString(setting::StyleSheetExportDir));
         const QString proposal = sourceFileName.isEmpty()
                                      ? et::sDefaultExportName.toString()
                                      : et::sExportOfPrefix.toString() + source.fileName();

@@ -276,6 +276,25 @@ TEST_F(DocumentStateTest, AFindingOfAClosedDocumentSaysSoOrOpensItsFileAgain)
     EXPECT_EQ(Editor()->selectedText(), QStringLiteral("colr"));
 }
 
+TEST_F(DocumentStateTest, StyleCheckAllChecksEveryDocumentUnderItsFileNode)
+{
+    const QString a = Open(QStringLiteral("all-a.css"), "p {\n  colr: red;\n}\n");
+    const QString b = Open(QStringLiteral("all-b.css"), "h1 {\n  colour: red;\n}\n");
+    ASSERT_TRUE(Action("actToolsStyleCheckAll")->isEnabled());
+    Action("actToolsStyleCheckAll")->trigger();
+    auto *tree = m_window->findChild<TqsStyleCheckerResultsTree *>();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->data(0, kCheckerNodeDataRole).toString(), a);
+    EXPECT_EQ(tree->topLevelItem(1)->data(0, kCheckerNodeDataRole).toString(), b);
+    // b is current; a finding of a brings its tab up.
+    tree->setCurrentItem(FindingItem(tree, QStringLiteral("colr")));
+    EXPECT_EQ(Pane()->FileNameOf(Pane()->ActiveIndex()), a);
+    EXPECT_EQ(Editor()->selectedText(), QStringLiteral("colr"));
+    // A single check afterwards shows no file nodes again.
+    Action("actToolsStyleCheck")->trigger();
+    EXPECT_EQ(tree->topLevelItem(0)->data(0, kCheckerNodeKindRole).toInt(), int(TqsCheckerNodeKind::Group));
+}
+
 // --- Rule commands, status bar and caption follow the document -------------------------
 
 TEST_F(DocumentStateTest, RuleCommandsAndSelectorFollowASwitchOrANewDocument)

@@ -4,9 +4,14 @@
 #include "checker/u_StyleCheckerResults.h"
 #include "common/TestSupport.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -198,6 +203,9 @@ TEST(CheckerResultsPanel, MenuAndExport)
     EXPECT_FALSE(actions.at(1)->isEnabled());
     results.Clear();
     results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "<p>", "x")});
+    // Export needs somewhere to ask for the file name.
+    EXPECT_FALSE(panel.ContextMenu()->actions().at(0)->isEnabled());
+    panel.AskExportFileName = [] { return QString(); };
     EXPECT_TRUE(panel.ContextMenu()->actions().at(0)->isEnabled());
 
     QTemporaryDir dir;
@@ -208,6 +216,80 @@ TEST(CheckerResultsPanel, MenuAndExport)
     EXPECT_TRUE(html.contains(QStringLiteral("<td>&lt;p&gt;</td>")));
     EXPECT_FALSE(panel.ExportReport(dir.filePath(QStringLiteral("no/such/folder/r.html")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Issue 15: the menu's items were enabled and did nothing.
+TEST(CheckerResultsPanel, EveryEnabledMenuItemHasAnEffect)
+{
+    TqsStyleCheckerResults results;
+    results.SetShowFileNodes(true);
+    TfCheckerResultsPanel panel;
+    TqsStyleCheckerResultsTree *tree = panel.Tree();
+    tree->SetResults(&results);
+    results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    results.AddResults(QStringLiteral("/site/b.css"), sGeneralGroup.toString(), {Finding(25, "h1", "y")});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString report = dir.filePath(QStringLiteral("report.html"));
+    panel.AskExportFileName = [&] { return report; };
+    int runs = 0;
+    int closes = 0;
+    QObject::connect(&panel, &TfCheckerResultsPanel::RunCheckerRequested, [&] { ++runs; });
+    QObject::connect(&panel, &TfCheckerResultsPanel::CloseRequested, [&] { ++closes; });
+    const auto expandedGroups = [tree] {
+        int expanded = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            expanded += (*it)->data(0, kCheckerNodeKindRole).toInt() == int(TqsCheckerNodeKind::Group) &&
+                        (*it)->isExpanded();
+        return expanded;
+    };
+
+    struct Item
+    {
+        QStringView caption;
+        std::function<void()> before;
+        std::function<bool()> happened;
+    };
+    const Item items[] = {
+        {sMenuExport, [] {}, [&] { return QFileInfo::exists(report); }},
+        {sMenuExpandAll, [tree] { tree->CollapseGroups(); }, [&] { return expandedGroups() == 2; }},
+        {sMenuCollapseAll, [tree] { tree->expandAll(); }, [&] { return expandedGroups() == 0; }},
+        {sMenuRunChecker, [] {}, [&] { return runs == 1; }},
+        {sMenuClose, [] {}, [&] { return closes == 1; }},
+    };
+    int triggered = 0;
+    for (QAction *action : panel.ContextMenu()->actions()) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->text().toStdString());
+        const auto item = std::find_if(std::begin(items), std::end(items),
+                                       [action](const Item &i) { return action->text() == i.caption; });
+        if (item == std::end(items)) {
+            // Nothing answers "Configure Style Checker" yet.
+            EXPECT_EQ(action->text(), sMenuConfigure.toString());
+            EXPECT_FALSE(action->isEnabled());
+            continue;
+        }
+        ASSERT_TRUE(action->isEnabled());
+        item->before();
+        EXPECT_FALSE(item->happened());
+        action->trigger();
+        EXPECT_TRUE(item->happened());
+        ++triggered;
+    }
+    EXPECT_EQ(triggered, int(std::size(items)));
+}
+
+TEST(CheckerResultsTree, ChoosingTheDescriptionKeepsTheSelectorColumnInView)
+{
+    TqsStyleCheckerResults results;
+    TqsStyleCheckerResultsTree tree;
+    tree.SetResults(&results);
+    results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    tree.resize(300, 200);
+    tree.show();
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0), 1);
+    EXPECT_EQ(tree.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

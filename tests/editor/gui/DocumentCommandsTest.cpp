@@ -6,7 +6,9 @@
 #include "editor/EditorTexts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,25 @@ TEST_F(DocumentCommandsTest, SaveOnUntitledIsSaveAsAndAsksBeforeReplacing)
     EXPECT_EQ(test::ReadAll(target), QByteArray("p { content: \"\xF0\x9F\x98\x80\" }"));
     EXPECT_EQ(Pane()->Caption(Pane()->ActiveIndex()), QStringLiteral("taken.css"));
     EXPECT_EQ(commands.RecentFiles(), QStringList{target});
+}
+
+// Issue 15: the first Save As opened in the program's working folder.
+TEST_F(DocumentCommandsTest, SaveAsStartsBesideTheDocumentElseInTheLastFolderElseInDocuments)
+{
+    const QString sub = dir.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_TRUE(commands.OpenDocument(Write("sub/a.css", "a {}")));
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, sub);
+
+    ASSERT_TRUE(commands.NewBlankDocument());
+    commands.Settings.CssFileDir = dir.path();
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, dir.path());
+
+    commands.Settings.CssFileDir = dir.filePath(QStringLiteral("gone"));
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 TEST_F(DocumentCommandsTest, OpeningNonStyleSheetsAsks)
