@@ -21,7 +21,9 @@ enum class PromptButtons
     Ok,
     OkCancel,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    // Closing many documents: "No to All" answers No for the rest of them.
+    YesNoCancelNoToAll
 };
 
 enum class PromptAnswer
@@ -29,7 +31,8 @@ enum class PromptAnswer
     Ok,
     Cancel,
     Yes,
-    No
+    No,
+    NoToAll
 };
 
 class IUserPrompt

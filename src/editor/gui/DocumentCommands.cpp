@@ -309,12 +309,13 @@ bool DocumentCommands::SaveAllDocuments(int panes)
     return true;
 }
 
-PromptAnswer DocumentCommands::AskSaveChanges(TqsStyleMemoTab *pane, int index, bool)
+PromptAnswer DocumentCommands::AskSaveChanges(TqsStyleMemoTab *pane, int index, bool withNoToAll)
 {
     const QString name = pane->FileNameOf(index);
     const QString text = TqsSyntaxMemoTabBase::IsUntitledName(name) ? sSaveChangesNew.toString()
                                                                     : sSaveChangesTo.toString().arg(name);
-    return m_prompt.Ask(MessageKind::Confirmation, text, PromptButtons::YesNoCancel);
+    return m_prompt.Ask(MessageKind::Confirmation, text,
+                        withNoToAll ? PromptButtons::YesNoCancelNoToAll : PromptButtons::YesNoCancel);
 }
 
 bool DocumentCommands::CloseCurrentDocument(bool ask)
@@ -373,6 +374,8 @@ bool DocumentCommands::CloseAllDocuments(int panes)
                 return done(false);
             if (answer == PromptAnswer::Yes && !SaveTab(pane, i))
                 return done(false);
+            if (answer == PromptAnswer::NoToAll)
+                break; // the rest of this pane closes unsaved; the other pane still asks
         }
     }
     for (TqsStyleMemoTab *pane : targets)

@@ -33,6 +33,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
         return QMessageBox::Yes | QMessageBox::No;
     case PromptButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::YesNoCancelNoToAll:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::NoToAll;
     }
     return QMessageBox::Ok;
 }
@@ -44,6 +46,8 @@ PromptAnswer AnswerOf(int button)
         return PromptAnswer::Yes;
     case QMessageBox::No:
         return PromptAnswer::No;
+    case QMessageBox::NoToAll:
+        return PromptAnswer::NoToAll;
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     default:

@@ -59,6 +59,33 @@ TEST_F(DocumentCommandsTest, CloseAllCancelledKeepsEarlierNoAnswersModified)
     EXPECT_EQ(test::ReadAll(b), QByteArray("xb {}"));
 }
 
+// Issue 15: "No to All" closes the rest of a pane without asking again; the
+// other pane still asks.
+TEST_F(DocumentCommandsTest, CloseAllOffersNoToAllForThePane)
+{
+    const QString a = Write("a.css", "a {}");
+    const QString b = Write("b.css", "b {}");
+    const QString c = Write("c.css", "c {}");
+    ASSERT_TRUE(commands.OpenDocumentList({a, b}, DocumentCommands::pcPane0));
+    ASSERT_TRUE(commands.OpenDocumentList({c}, DocumentCommands::pcPane1));
+    for (TqsStyleMemoTab *pane : {commands.Panes()->Pane(0), commands.Panes()->Pane(1)}) {
+        for (int i = 0; i < pane->DocumentCount(); ++i) {
+            pane->SelectTab(i);
+            pane->Editor()->InsertText(QStringLiteral("x"), true);
+        }
+    }
+    prompt.answers = {PromptAnswer::NoToAll, PromptAnswer::No};
+    EXPECT_TRUE(commands.CloseAllDocuments());
+    EXPECT_EQ(prompt.questions, (QStringList{editortext::sSaveChangesTo.toString().arg(a),
+                                             editortext::sSaveChangesTo.toString().arg(c)}));
+    EXPECT_EQ(prompt.buttons.front(), PromptButtons::YesNoCancelNoToAll);
+    EXPECT_TRUE(commands.Panes()->Pane(0)->IsEmptyUntitled());
+    EXPECT_TRUE(commands.Panes()->Pane(1)->IsEmptyUntitled());
+    EXPECT_EQ(test::ReadAll(a), QByteArray("a {}"));
+    EXPECT_EQ(test::ReadAll(b), QByteArray("b {}"));
+    EXPECT_EQ(test::ReadAll(c), QByteArray("c {}"));
+}
+
 TEST_F(DocumentCommandsTest, SaveOnUntitledIsSaveAsAndAsksBeforeReplacing)
 {
     ASSERT_TRUE(commands.NewBlankDocument());
