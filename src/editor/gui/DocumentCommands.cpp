@@ -63,7 +63,22 @@ QString TqsQtFileDialogs::ChooseSaveFile(const QString &title, const QString &fo
 DocumentCommands::DocumentCommands(IUserPrompt &prompt, IFileDialogs &dialogs, QWidget *paneParent)
     : QObject(paneParent), m_prompt(prompt), m_dialogs(dialogs),
       m_panes(new TqsEditorPanes(&prompt, paneParent))
-{}
+{
+    WatchPane(m_panes->Pane(0));
+    connect(m_panes, &TqsEditorPanes::OnPaneCreated, this, &DocumentCommands::WatchPane);
+}
+
+// A file changed by another program is noticed when its tab is switched to or
+// its editor gets the focus, not only when the whole program is re-activated.
+void DocumentCommands::WatchPane(TqsStyleMemoTab *pane)
+{
+    const auto check = [this] {
+        if (!m_busy)
+            CheckCurrentDocumentChanged();
+    };
+    connect(pane, &TqsSyntaxMemoTabBase::OnChange, this, check);
+    connect(pane, &TqsSyntaxMemoTabBase::OnPaneActivated, this, check);
+}
 
 TqsStyleMemoTab *DocumentCommands::PaneFor(int index) const
 {

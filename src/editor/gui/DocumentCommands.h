@@ -117,6 +117,7 @@ Q_SIGNALS:
     void CloseAllCaptionChanged(const QString &caption);
 
 private:
+    void WatchPane(TqsStyleMemoTab *pane);
     TqsStyleMemoTab *PaneFor(int index) const;
     QList<TqsStyleMemoTab *> PanesFor(int choice) const;
     bool AskOpenAnyway(const QString &fileName);

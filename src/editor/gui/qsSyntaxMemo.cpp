@@ -114,6 +114,7 @@ void TqsSyntaxMemoBase::ClearShadowingKeys()
         Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft,
         Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight,
         Qt::CTRL | Qt::Key_Slash,
+        Qt::CTRL | Qt::Key_Minus, // collapse all rules, not zoom out
         Qt::CTRL | Qt::Key_Backslash,
         Qt::CTRL | Qt::Key_Y,
         Qt::CTRL | Qt::Key_Z,

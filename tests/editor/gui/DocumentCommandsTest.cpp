@@ -167,6 +167,31 @@ TEST_F(DocumentCommandsTest, ReloadCheckAsksOncePerChange)
     EXPECT_FALSE(Pane()->Editor()->IsModified());
 }
 
+// Issue 15: the check ran only when the program was re-activated.
+TEST_F(DocumentCommandsTest, ReloadCheckRunsOnATabSwitchAndOnFocus)
+{
+    const QString a = Write("a.css", "a {}");
+    const QString b = Write("b.css", "b {}");
+    ASSERT_TRUE(commands.OpenDocumentList({a, b}));
+    const auto changeOnDisk = [](const QString &path, const QByteArray &text, int seconds) {
+        ASSERT_TRUE(test::WriteAll(path, text));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+    };
+    changeOnDisk(a, "changed {}", 60);
+    prompt.answers = {PromptAnswer::Yes};
+    Pane()->SelectTab(Pane()->IndexOfFile(a));
+    EXPECT_EQ(prompt.questions, QStringList{editortext::sReloadQuestion.toString()});
+    EXPECT_EQ(Pane()->Editor()->LfText(), QStringLiteral("changed {}"));
+
+    changeOnDisk(a, "again {}", 120);
+    prompt.answers = {PromptAnswer::Yes};
+    emit Pane()->OnPaneActivated(Pane());
+    EXPECT_EQ(prompt.questions.size(), 2);
+    EXPECT_EQ(Pane()->Editor()->LfText(), QStringLiteral("again {}"));
+}
+
 TEST_F(DocumentCommandsTest, RecentFilesKeepEightOldestFirst)
 {
     QStringList names;
