@@ -6,6 +6,7 @@
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/qsStyleMemo.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
 #include "widgets/gui/QtUserPrompt.h"
@@ -138,6 +139,8 @@ void TfSKEditMain::ConnectDocumentCommands()
             if (!m_documents->IsBusy())
                 UpdateCaption();
         });
+        connect(pane, &TqsSyntaxMemoTabBase::OnShowEditorPopup, this,
+                [this](TqsSyntaxMemoTabBase *, QPoint at) { ShowEditorPopup(at); });
     };
     followPane(panes->Pane(0));
     connect(panes, &TqsEditorPanes::OnPaneCreated, this, followPane);
@@ -175,15 +178,66 @@ void TfSKEditMain::ConnectDocumentCommands()
         {"actEditCopy", [docs] { docs->CurrentEditor()->copy(); }},
         {"actEditPaste", [docs] { docs->CurrentEditor()->paste(); }},
         {"actEditSelectAll", [docs] { docs->CurrentEditor()->selectAll(); }},
+        {"actEditIndent", [docs] { docs->CurrentEditor()->IndentLines(true); }},
+        {"actEditUnindent", [docs] { docs->CurrentEditor()->IndentLines(false); }},
     };
     for (const auto &[name, handler] : commands) {
         QAction *action = Action(name);
         connect(action, &QAction::triggered, this, handler);
         m_available.insert(QString::fromLatin1(name).toLower(), true);
     }
+    ConnectEditorLookCommands();
+    CreateEditorPopupMenu();
     CreateRecentFilesMenu();
     ConnectToolCommands();
     UpdateViewCommands();
+}
+
+// Word wrap and hidden characters are switches of the editor look: both panes
+// follow at once and the choice is kept for the next start.
+void TfSKEditMain::ConnectEditorLookCommands()
+{
+    const auto lookSwitch = [this](const char *name, int settingId, bool TqsEditorSettings::*field) {
+        connect(Action(name), &QAction::toggled, this, [this, settingId, field](bool on) {
+            TqsEditorPanes *panes = m_documents->Panes();
+            if (panes->Settings().*field == on)
+                return;
+            TqsEditorSettings look = panes->Settings();
+            look.*field = on;
+            panes->ApplySettings(look);
+            m_settings.SetBool(settingId, on);
+        });
+        m_available.insert(QString::fromLatin1(name).toLower(), true);
+    };
+    lookSwitch("actEditWordWrap", setting::WordWrap, &TqsEditorSettings::WordWrap);
+    lookSwitch("actOptionsShowHidden", setting::ShowHidden, &TqsEditorSettings::ShowHidden);
+}
+
+// The editor's right-click menu: the edit and rule commands, enabled for the
+// caret where the menu opens.
+void TfSKEditMain::CreateEditorPopupMenu()
+{
+    m_editorMenu = new QMenu(this);
+    m_editorMenu->setObjectName(QStringLiteral("mnuEditorPopup"));
+    for (const char *name :
+         {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditSelectAll",
+          "", "actEditSelectRule", "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", "actEditComment",
+          "actEditIndent", "actEditUnindent", "", "actEditColorValue", "", "actToolsStyleCheck"}) {
+        if (*name)
+            m_editorMenu->addAction(Action(name));
+        else
+            m_editorMenu->addSeparator();
+    }
+}
+
+void TfSKEditMain::ShowEditorPopup(const QPoint &globalPos)
+{
+    if (!m_ruleFlow || !m_editorMenu)
+        return;
+    TqsStyleMemo *editor = m_ruleFlow->CurrentEditor();
+    m_ruleFlow->UpdateRuleCommands(editor && editor->IsInRule());
+    m_ruleFlow->UpdateEditCommands();
+    m_editorMenu->popup(globalPos);
 }
 
 void TfSKEditMain::UpdateCaption()

@@ -115,6 +115,8 @@ public:
     // prompt and opener are not owned and must outlive the window.
     void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
     TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
+    // The editor's right-click menu (null before Create()).
+    QMenu *EditorPopupMenu() const { return m_editorMenu; }
     // The luminosity box of the edit tool bar ("Luminosity"), as an action.
     QWidgetAction *LuminosityAction() const { return m_luminosity; }
 
@@ -169,6 +171,9 @@ private:
     void CreateEditorPanes();
     void ConnectDocumentCommands();
     void CreateRecentFilesMenu();
+    void ConnectEditorLookCommands();
+    void CreateEditorPopupMenu();
+    void ShowEditorPopup(const QPoint &globalPos);
     // The caption names the product and the current document's file; the
     // title (the text of the task-bar button) leads with the file's name.
     void UpdateCaption();
@@ -232,6 +237,7 @@ private:
     QString m_previewFile;
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
+    QMenu *m_editorMenu = nullptr;              // child of this; the editor's right-click menu
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };

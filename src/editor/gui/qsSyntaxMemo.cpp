@@ -241,6 +241,32 @@ void TqsSyntaxMemoBase::InsertText(const QString &value, bool replaceSelection)
     ReportModified();
 }
 
+void TqsSyntaxMemoBase::IndentLines(bool indent)
+{
+    if (isReadOnly())
+        return;
+    int firstLine = 0, firstIndex = 0, lastLine = 0, lastIndex = 0;
+    if (hasSelectedText()) {
+        getSelection(&firstLine, &firstIndex, &lastLine, &lastIndex);
+        // A selection that ends at the start of a line does not take that line.
+        if (lastIndex == 0 && lastLine > firstLine)
+            --lastLine;
+    } else {
+        getCursorPosition(&firstLine, &firstIndex);
+        lastLine = firstLine;
+    }
+    BeginUndoGroup(ugFormat);
+    for (int line = firstLine; line <= lastLine; ++line) {
+        if (indent)
+            this->indent(line);
+        else
+            unindent(line);
+    }
+    EndUndoGroup();
+    if (firstLine != lastLine || hasSelectedText())
+        setSelection(firstLine, 0, lastLine, lineLength(lastLine) - (lastLine + 1 < lines() ? 1 : 0));
+}
+
 // --- undo ---
 
 bool TqsSyntaxMemoBase::IsModified() const

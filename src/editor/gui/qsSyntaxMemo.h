@@ -104,6 +104,9 @@ public:
     QChar CharBeforeCaret() const { return CharAt(CaretOffset() - 1); }
     QChar CharAfterCaret() const { return CharAt(CaretOffset() + 1); }
     void InsertText(const QString &text, bool replaceSelection);
+    // Indents (or unindents) every line the selection touches, or the caret's
+    // line, by one indentation step, as one undo step; the lines stay selected.
+    void IndentLines(bool indent);
 
     // --- caret, selection, lines ---
     int CaretOffset() const;

@@ -62,6 +62,10 @@ void TqsSyntaxMemoTabBase::Initialize()
     m_editor->setObjectName(QStringLiteral("memEditor"));
     m_editor->SetColorParser(m_parser);
     m_editor->installEventFilter(this);
+    // The program's editor menu, not the control's own.
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { Q_EMIT OnShowEditorPopup(this, m_editor->mapToGlobal(at)); });
     m_layout->addWidget(m_editor, 1);
     m_reader = std::make_unique<QsciScintilla>();
     const auto forward = [this](auto signal) {

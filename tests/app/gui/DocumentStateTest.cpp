@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -332,6 +333,60 @@ TEST_F(DocumentStateTest, CaptionFollowsSaveAsAndClose)
               texts::sCaptionWithFile.toString().arg(texts::sProductCaption, target));
     Action("actFileClose")->trigger();
     EXPECT_EQ(m_window->windowTitle(), texts::sProductCaption.toString());
+}
+
+// --- The editor's own commands -----------------------------------------------------------
+
+TEST_F(DocumentStateTest, RightClickShowsTheProgramsEditorMenuForTheCaret)
+{
+    Open(QStringLiteral("menu.css"));
+    QMenu *menu = m_window->EditorPopupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(Action("actEditSelectRule")));
+    for (const bool inRule : {true, false}) {
+        SCOPED_TRACE(inRule ? "in a rule" : "outside rules");
+        Editor()->SetCaretOffset(inRule ? 6 : int(Editor()->LfText().indexOf(u'}')) + 1);
+        emit Editor()->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(Action("actEditSelectRule")->isEnabled(), inRule);
+        menu->hide();
+    }
+}
+
+TEST_F(DocumentStateTest, WordWrapAndHiddenCharactersSwitchBothPanesAndAreKept)
+{
+    Action("actViewStackedEditors")->trigger();
+    TqsEditorPanes *panes = Commands()->Panes();
+    const bool wrapped = Action("actEditWordWrap")->isChecked();
+    ASSERT_TRUE(Action("actEditWordWrap")->isEnabled());
+    Action("actEditWordWrap")->trigger();
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(panes->Pane(p)->Editor()->wrapMode() == QsciScintilla::WrapWord, !wrapped);
+    EXPECT_EQ(m_settings.Bool(setting::WordWrap), !wrapped);
+
+    const bool shown = Action("actOptionsShowHidden")->isChecked();
+    ASSERT_TRUE(Action("actOptionsShowHidden")->isEnabled());
+    Action("actOptionsShowHidden")->trigger();
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(panes->Pane(p)->Editor()->eolVisibility(), !shown);
+    EXPECT_EQ(m_settings.Bool(setting::ShowHidden), !shown);
+}
+
+TEST_F(DocumentStateTest, IndentAndUnindentTheSelectedLinesAsOneStep)
+{
+    Open(QStringLiteral("indent.css"), "a {}\nb {}\nc {}\n");
+    const QString before = Editor()->LfText();
+    Editor()->setSelection(0, 1, 1, 2); // from line 1 into line 2
+    ASSERT_TRUE(Action("actEditIndent")->isEnabled());
+    Action("actEditIndent")->trigger();
+    EXPECT_GT(Editor()->indentation(0), 0);
+    EXPECT_GT(Editor()->indentation(1), 0);
+    EXPECT_EQ(Editor()->indentation(2), 0);
+    Action("actEditUnindent")->trigger();
+    EXPECT_EQ(Editor()->LfText(), before);
+    Action("actEditIndent")->trigger();
+    Editor()->Undo();
+    EXPECT_EQ(Editor()->LfText(), before);
 }
 
 } // namespace
