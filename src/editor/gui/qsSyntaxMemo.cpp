@@ -255,14 +255,15 @@ void TqsSyntaxMemoBase::IndentLines(bool indent)
         getCursorPosition(&firstLine, &firstIndex);
         lastLine = firstLine;
     }
-    BeginUndoGroup(ugFormat);
-    for (int line = firstLine; line <= lastLine; ++line) {
-        if (indent)
-            this->indent(line);
-        else
-            unindent(line);
+    {
+        const TqsUndoGroup step(*this, ugFormat);
+        for (int line = firstLine; line <= lastLine; ++line) {
+            if (indent)
+                this->indent(line);
+            else
+                unindent(line);
+        }
     }
-    EndUndoGroup();
     if (firstLine != lastLine || hasSelectedText())
         setSelection(firstLine, 0, lastLine, lineLength(lastLine) - (lastLine + 1 < lines() ? 1 : 0));
 }

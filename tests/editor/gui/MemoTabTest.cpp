@@ -5,6 +5,7 @@
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/EditorPanes.h"
 
 #include <QFile>
@@ -120,13 +121,15 @@ TEST_F(MemoTabTest, AnEditGroupThatChangesNothingLeavesTheDocumentSaved)
 {
     ASSERT_TRUE(tab.OpenFile(Write("a.css", "a {}")));
     TqsSyntaxMemoBase *editor = tab.Editor();
-    editor->BeginUndoGroup(ugRuleEdit);
-    editor->EndUndoGroup();
+    {
+        const TqsUndoGroup nothing(*editor, ugRuleEdit);
+    }
     EXPECT_FALSE(editor->IsModified());
     EXPECT_FALSE(editor->CanUndo());
-    editor->BeginUndoGroup(ugRuleEdit);
-    editor->InsertText(QStringLiteral("b "), true);
-    editor->EndUndoGroup();
+    {
+        const TqsUndoGroup step(*editor, ugRuleEdit);
+        editor->InsertText(QStringLiteral("b "), true);
+    }
     EXPECT_TRUE(editor->IsModified());
     EXPECT_EQ(editor->Undo(), int(ugRuleEdit));
     EXPECT_FALSE(editor->IsModified());
