@@ -22,7 +22,9 @@ enum class PromptButtons
     OkCancel,
     YesNo,
     YesNoCancel,
-    YesYesToAllCancel
+    YesYesToAllCancel,
+    // Closing many documents: "No to All" answers No for the rest of them.
+    YesNoCancelNoToAll
 };
 
 enum class PromptAnswer
@@ -31,7 +33,8 @@ enum class PromptAnswer
     Cancel,
     Yes,
     No,
-    YesToAll
+    YesToAll,
+    NoToAll
 };
 
 class IUserPrompt

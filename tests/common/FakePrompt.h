@@ -24,12 +24,13 @@ public:
         said << text;
         kinds.push_back(kind);
     }
-    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons buttons) override
+    PromptAnswer Ask(MessageKind, const QString &text, PromptButtons offered) override
     {
         questions << text;
         said << text;
+        buttons.push_back(offered);
         if (answers.empty() && agreeToEverything)
-            return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+            return offered == PromptButtons::Ok || offered == PromptButtons::OkCancel ? PromptAnswer::Ok
                                                                                       : PromptAnswer::Yes;
         if (answers.empty())
             return fallbackAnswer;
@@ -43,6 +44,7 @@ public:
     QStringList questions;
     // Messages and questions together, in the order they came.
     QStringList said;
+    std::vector<PromptButtons> buttons; // offered with each question
     // Answered in order; once empty, every question gets fallbackAnswer.
     std::deque<PromptAnswer> answers;
     PromptAnswer fallbackAnswer;

@@ -343,6 +343,10 @@ void TfSKEditMain::UpdateViewCommands()
     // The rule commands follow the caret, not the view: the flow decides.
     if (m_ruleFlow)
         m_ruleFlow->SetEditViewActive(editView);
+    // Undo, Save and the clipboard commands follow the current editor, not
+    // only whether their work exists.
+    if (m_ruleFlow && m_documents)
+        m_ruleFlow->UpdateEditCommands();
     if (m_ruleFlow && m_documents && editView) {
         TqsStyleMemo *memo = m_documents->CurrentPane()->StyleMemo();
         m_ruleFlow->UpdateRuleCommands(memo && memo->IsInRule());

@@ -3,16 +3,19 @@
 // and the documents of the restore records.
 #include "app/gui/f_SKEditMain.h"
 
+#include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/PaneSettingsOptions.h"
 #include "settings/Settings.h"
+#include "editor/gui/qsStyleMemo.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
 #include "widgets/gui/QtUserPrompt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -87,6 +90,19 @@ void TfSKEditMain::ConnectDocumentCommands()
     connect(docs, &DocumentCommands::SwitchToEditorView, this, [this] { SwitchView(ViewEdit); });
     connect(docs, &DocumentCommands::RecentFilesChanged, this,
             [](const QStringList &oldestFirst) { RegWriteList(RecentFilesKey(), oldestFirst); });
+    connect(docs, &DocumentCommands::CommandsChanged, this, &TfSKEditMain::RefreshAfterDocumentChange);
+    TqsEditorPanes *panes = docs->Panes();
+    const auto followPane = [this](TqsStyleMemoTab *pane) {
+        connect(pane, &TqsSyntaxMemoTabBase::OnChange, this, [this] {
+            if (!m_documents->IsBusy())
+                UpdateCaption();
+        });
+        connect(pane, &TqsSyntaxMemoTabBase::OnShowEditorPopup, this,
+                [this](TqsSyntaxMemoTabBase *, QPoint at) { ShowEditorPopup(at); });
+    };
+    followPane(panes->Pane(0));
+    connect(panes, &TqsEditorPanes::OnPaneCreated, this, followPane);
+    connect(panes, &TqsEditorPanes::OnCurrentPaneChanged, this, [this] { UpdateCaption(); });
     connect(docs, &DocumentCommands::CloseAllCaptionChanged, this,
             [this](const QString &caption) { Command(Cmd::actFileCloseAllActiveTab).setText(caption); });
     connect(qApp, &QApplication::applicationStateChanged, docs, [docs](Qt::ApplicationState state) {
@@ -120,12 +136,89 @@ void TfSKEditMain::ConnectDocumentCommands()
         {Cmd::actEditCopy, [docs] { docs->CurrentEditor()->copy(); }},
         {Cmd::actEditPaste, [docs] { docs->CurrentEditor()->paste(); }},
         {Cmd::actEditSelectAll, [docs] { docs->CurrentEditor()->selectAll(); }},
+        {Cmd::actEditIndent, [docs] { docs->CurrentEditor()->IndentLines(true); }},
+        {Cmd::actEditUnindent, [docs] { docs->CurrentEditor()->IndentLines(false); }},
     };
     for (const auto &[command, handler] : commands)
         ConnectCommand(command, handler);
+    ConnectEditorLookCommands();
+    CreateEditorPopupMenu();
     CreateRecentFilesMenu();
     ConnectToolCommands();
     UpdateViewCommands();
+}
+
+// Word wrap and hidden characters are switches of the editor look: both panes
+// follow at once and the choice is kept for the next start.
+void TfSKEditMain::ConnectEditorLookCommands()
+{
+    const auto lookSwitch = [this](Cmd command, int settingId, bool TqsEditorSettings::*field) {
+        connect(&Command(command), &QAction::toggled, this, [this, settingId, field](bool on) {
+            TqsEditorPanes *panes = m_documents->Panes();
+            if (panes->Settings().*field == on)
+                return;
+            TqsEditorSettings look = panes->Settings();
+            look.*field = on;
+            panes->ApplySettings(look);
+            m_settings.SetValue(settingId, on);
+        });
+        ConnectCommand(command, [] {});
+    };
+    lookSwitch(Cmd::actEditWordWrap, setting::WordWrap, &TqsEditorSettings::WordWrap);
+    lookSwitch(Cmd::actOptionsShowHidden, setting::ShowHidden, &TqsEditorSettings::ShowHidden);
+}
+
+// The editor's right-click menu: the edit and rule commands, enabled for the
+// caret where the menu opens.
+void TfSKEditMain::CreateEditorPopupMenu()
+{
+    m_editorMenu = new QMenu(this);
+    m_editorMenu->setObjectName(QStringLiteral("mnuEditorPopup"));
+    for (const char *name :
+         {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditSelectAll",
+          "", "actEditSelectRule", "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", "actEditComment",
+          "actEditIndent", "actEditUnindent", "", "actEditColorValue", "", "actToolsStyleCheck"}) {
+        if (*name)
+            m_editorMenu->addAction(Action(name));
+        else
+            m_editorMenu->addSeparator();
+    }
+}
+
+void TfSKEditMain::ShowEditorPopup(const QPoint &globalPos)
+{
+    if (!m_ruleFlow || !m_editorMenu)
+        return;
+    TqsStyleMemo *editor = m_ruleFlow->CurrentEditor();
+    m_ruleFlow->UpdateRuleCommands(editor && editor->IsInRule());
+    m_ruleFlow->UpdateEditCommands();
+    m_editorMenu->popup(globalPos);
+}
+
+void TfSKEditMain::UpdateCaption()
+{
+    QString caption = texts::sProductCaption.toString();
+    QString title = texts::sAppTitle.toString();
+    if (m_documents) {
+        const TqsStyleMemoTab *pane = m_documents->CurrentPane();
+        const QString file = pane->FileNameOf(pane->ActiveIndex());
+        if (!file.isEmpty()) {
+            caption = texts::sCaptionWithFile.toString().arg(caption, file);
+            title = texts::sAppTitleWithFile.toString().arg(QFileInfo(file).fileName(), title);
+        }
+    }
+    setWindowTitle(caption);
+    setWindowIconText(title);
+}
+
+void TfSKEditMain::RefreshAfterDocumentChange()
+{
+    if (m_closing)
+        return;
+    UpdateCaption();
+    UpdateViewCommands();
+    if (m_ruleFlow)
+        m_ruleFlow->RefreshAfterDocumentSwitch();
 }
 
 void TfSKEditMain::CreateRecentFilesMenu()

@@ -7,6 +7,14 @@
 namespace skelmar::texts {
 
 inline constexpr QStringView sAppTitle = u"Skelmar Pro";
+// The window caption: the product and version, then the current file.
+inline constexpr QStringView sProductCaption = u"Skelmar Pro 2.5";
+inline constexpr QStringView sCaptionWithFile = u"%1  [%2]";
+// The title of the program in the task bar: the current file's name first.
+inline constexpr QStringView sAppTitleWithFile = u"%1 - %2";
+// A finding of the results tree whose untitled document was closed.
+inline constexpr QStringView sFindingDocumentClosed =
+    u"The document these results belong to has been closed.";
 inline constexpr QStringView sNoDefinitionFiles =
     u"No CSS definition files could be located in the directory \"%1\".  These files are required for "
     u"Skelmar "

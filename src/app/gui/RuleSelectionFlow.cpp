@@ -55,6 +55,11 @@ TqsRuleSelectionFlow::TqsRuleSelectionFlow(QStatusBar *statusBar,
     m_panelTimer->setSingleShot(true);
     m_panelTimer->setInterval(kPanelDelayMs);
     connect(m_panelTimer, &QTimer::timeout, this, &TqsRuleSelectionFlow::FlushPanels);
+    // Text copied in another program makes Paste available at once.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (WindowReady())
+            UpdateEditCommands();
+    });
 }
 
 TqsRuleSelectionFlow::~TqsRuleSelectionFlow() = default;
@@ -72,7 +77,7 @@ void TqsRuleSelectionFlow::AttachPanes(TqsEditorPanes *panes)
             return;
         UpdateEditCommands();
         UpdateCaretStatus();
-        UpdateRuleCommands(CurrentEditor() && CurrentEditor()->IsInRule());
+        FollowCurrentRule();
         Schedule(pInspector | pSelectorRebuild | pPreview | pPaletteAll);
     });
 }
@@ -98,7 +103,6 @@ void TqsRuleSelectionFlow::AttachPane(TqsStyleMemoTab *pane)
             return;
         m_selectorsToAdd.clear();
         RefreshAfterDocumentSwitch();
-        UpdateRuleCommands(CurrentEditor() && CurrentEditor()->IsInRule());
     });
     if (TqsStyleMemo *memo = pane->StyleMemo()) {
         memo->RuleFormat = Options.Format;
@@ -305,7 +309,24 @@ void TqsRuleSelectionFlow::RefreshAfterDocumentSwitch()
     if (!WindowReady())
         return;
     UpdateCaretStatus();
-    Schedule(pPaletteAll | pPreview | pInspector | pSelectorRebuild);
+    UpdateEditCommands();
+    FollowCurrentRule();
+    Schedule(pPaletteAll | pPreview | pInspector | pSelectorRebuild | pSelectorMark);
+}
+
+// A document shown in place of another raises no rule event (its editor
+// state is swapped in quietly), so the rule commands and the selector beside
+// the caret are taken from the new document's caret.
+void TqsRuleSelectionFlow::FollowCurrentRule()
+{
+    TqsStyleMemo *editor = CurrentEditor();
+    QString selector;
+    const bool inRule = editor && editor->IsInRule();
+    if (inRule)
+        editor->GetSelectorAtCaret(selector);
+    UpdateRuleCommands(inRule);
+    m_selectorToMark = selector;
+    m_rule->setText(selector.simplified());
 }
 
 // --- editor events ---

@@ -192,6 +192,7 @@ private:
     QString DocumentText() const;
     // "Edit color value..." and the luminosity box, from the value at the caret.
     void UpdateColorCommands(bool inRule);
+    void FollowCurrentRule();
     void UpdateLuminosityBox(const TqsCaretColor *color);
     // Writes property: value into the rule under the caret (selected for
     // it); true when the text changed. The caret goes before the rule then,

@@ -33,7 +33,7 @@ TfSKEditMain::TfSKEditMain(Settings &settings, SessionState &session, const QStr
       m_workingFolder(workingFolder)
 {
     setObjectName(QStringLiteral("fSKEditMain"));
-    setWindowTitle(texts::sAppTitle.toString());
+    setWindowTitle(texts::sProductCaption.toString());
     CreateActions();
     CreateMenus();
     CreateToolBars();

@@ -32,6 +32,7 @@ class QWidgetAction;
 
 namespace skelmar {
 
+class Document;
 class Settings;
 class DocumentCommands;
 class FileAssociations;
@@ -45,6 +46,7 @@ class TqsRuleSelectionFlow;
 class TqsStyleChecker;
 class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
+class TqsStyleMemoTab;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
 
@@ -117,6 +119,8 @@ public:
     // prompt and opener are not owned and must outlive the window.
     void ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *prompt, IDocumentOpener *opener);
     TqsRuleSelectionFlow *RuleSelectionFlow() const { return m_ruleFlow; }
+    // The editor's right-click menu (null before Create()).
+    QMenu *EditorPopupMenu() const { return m_editorMenu; }
     // The luminosity box of the edit tool bar ("Luminosity"), as an action.
     QWidgetAction *LuminosityAction() const { return m_luminosity; }
 
@@ -177,6 +181,15 @@ private:
     void CreateEditorPanes();
     void ConnectDocumentCommands();
     void CreateRecentFilesMenu();
+    void ConnectEditorLookCommands();
+    void CreateEditorPopupMenu();
+    void ShowEditorPopup(const QPoint &globalPos);
+    // The caption names the product and the current document's file; the
+    // title (the text of the task-bar button) leads with the file's name.
+    void UpdateCaption();
+    // After a document opened, closed, was saved, created or switched to:
+    // commands, caption and the tools that follow the current rule.
+    void RefreshAfterDocumentChange();
     void PrintCurrentDocument(bool selectionOnly);
 
     // Definitions and the tools that rewrite or export (MainWindowTools.cpp).
@@ -186,8 +199,18 @@ private:
 
     // The style check (MainWindowStyleCheck.cpp).
     void CreateStyleChecker();
+    void ConnectResultsPanel(QDockWidget *output);
+    void PrepareStyleCheck(bool severalDocuments);
+    void StyleCheckDocument(TqsStyleMemoTab *pane, int index);
+    void ShowCheckResults();
     void StyleCheckCurrentDocument();
-    void ShowFinding(const TqsStyleCheckerErrorRec &finding);
+    void StyleCheckAllDocuments();
+    // Shows a finding of the results tree in the tab that holds its document
+    // (checked: the document the tree remembers, null once closed).
+    void ShowFinding(QObject *checked, const TqsStyleCheckerErrorRec &finding, bool focusEditor);
+    // Activates the pane and tab of a checked document, or opens its file
+    // again when it was closed; null (and says why) when that cannot be.
+    Document *BringUpDocument(QObject *checked, const QString &fileName);
 
     Settings &m_settings;
     SessionState &m_session;
@@ -202,7 +225,6 @@ private:
     TqsStyleCheckerResults *m_checkerResults = nullptr;      // child of this
     std::unique_ptr<TqsStyleChecker> m_checker;              // uses the catalogue and results
     TfCheckerResultsPanel *m_checkerPanel = nullptr;         // child of the Output panel
-    QString m_checkedFile;                                   // the document the findings belong to
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;
@@ -225,6 +247,7 @@ private:
     QString m_previewFile;
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
+    QMenu *m_editorMenu = nullptr;              // child of this; the editor's right-click menu
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };

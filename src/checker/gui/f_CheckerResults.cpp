@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -71,7 +73,24 @@ TqsStyleCheckerResultsTree::TqsStyleCheckerResultsTree(QWidget *parent) : QTreeW
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { OnCurrentChanged(current); });
+            [this](QTreeWidgetItem *current) { ShowItem(current, false); });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (item == std::exchange(m_currentBeforePress, nullptr))
+            ShowItem(item, false);
+    });
+    connect(this, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { ShowItem(item, true); });
+}
+
+void TqsStyleCheckerResultsTree::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTreeWidget::scrollTo(index.siblingAtColumn(0), hint);
+}
+
+void TqsStyleCheckerResultsTree::mousePressEvent(QMouseEvent *event)
+{
+    m_currentBeforePress = currentItem();
+    QTreeWidget::mousePressEvent(event);
 }
 
 void TqsStyleCheckerResultsTree::SetResults(TqsStyleCheckerResults *results)
@@ -80,7 +99,11 @@ void TqsStyleCheckerResultsTree::SetResults(TqsStyleCheckerResults *results)
         disconnect(m_results, nullptr, this, nullptr);
     m_results = results;
     if (results) {
-        connect(results, &TqsStyleCheckerResults::Cleared, this, [this] { clear(); });
+        connect(results, &TqsStyleCheckerResults::Cleared, this, [this] {
+            m_currentBeforePress = nullptr;
+            m_rootDocuments.clear();
+            clear();
+        });
         connect(results, &TqsStyleCheckerResults::RootAdded, this, [this](int index) { AddRoot(index); });
         connect(results, &TqsStyleCheckerResults::RootChanged, this,
                 [this](int index) { RefreshRoot(index); });
@@ -90,6 +113,8 @@ void TqsStyleCheckerResultsTree::SetResults(TqsStyleCheckerResults *results)
 
 void TqsStyleCheckerResultsTree::Rebuild()
 {
+    m_currentBeforePress = nullptr;
+    m_rootDocuments.clear();
     clear();
     if (!m_results)
         return;
@@ -172,6 +197,7 @@ void TqsStyleCheckerResultsTree::AddRoot(int index)
         item = MakeGroup(index, -1);
     }
     insertTopLevelItem(index, item);
+    m_rootDocuments.insert(std::min<qsizetype>(index, m_rootDocuments.size()), m_arrivingDocument);
     item->setFirstColumnSpanned(node.Kind != TqsCheckerNodeKind::Group);
     // A file whose only child says "No errors found" stays collapsed.
     const bool onlyNoErrors = node.Kind == TqsCheckerNodeKind::File && node.Children.size() == 1 &&
@@ -228,16 +254,25 @@ QString TqsStyleCheckerResultsTree::Explanation(const QTreeWidgetItem *item) con
     return finding ? FindingExplanation(*finding, CallerName()) : QString();
 }
 
-void TqsStyleCheckerResultsTree::OnCurrentChanged(QTreeWidgetItem *current)
+QObject *TqsStyleCheckerResultsTree::DocumentOf(const QTreeWidgetItem *item) const
 {
-    if (!current)
+    const QTreeWidgetItem *root = item;
+    while (root && root->parent())
+        root = root->parent();
+    const int index = root ? indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(root)) : -1;
+    return index >= 0 && index < m_rootDocuments.size() ? m_rootDocuments.at(index).data() : nullptr;
+}
+
+void TqsStyleCheckerResultsTree::ShowItem(QTreeWidgetItem *item, bool focusEditor)
+{
+    if (!item)
         return;
-    if (const TqsStyleCheckerErrorRec *finding = FindingOf(current)) {
-        emit FindingSelected(*finding);
+    if (const TqsStyleCheckerErrorRec *finding = FindingOf(item)) {
+        emit FindingSelected(DocumentOf(item), *finding, focusEditor);
         return;
     }
-    if (current->data(0, kCheckerNodeKindRole).toInt() == int(TqsCheckerNodeKind::File))
-        emit FileSelected(current->data(0, kCheckerNodeDataRole).toString());
+    if (item->data(0, kCheckerNodeKindRole).toInt() == int(TqsCheckerNodeKind::File))
+        emit FileSelected(DocumentOf(item), item->data(0, kCheckerNodeDataRole).toString());
 }
 
 // --- Explanation panel ---------------------------------------------------------------
@@ -318,10 +353,11 @@ TfCheckerResultsPanel::TfCheckerResultsPanel(QWidget *parent) : QWidget(parent)
     m_collapseAll =
         m_menu->addAction(sMenuCollapseAll.toString(), m_tree, &TqsStyleCheckerResultsTree::CollapseGroups);
     m_menu->addSeparator();
-    m_menu->addAction(sMenuRunChecker.toString(), this, &TfCheckerResultsPanel::RunCheckerRequested);
-    m_menu->addAction(sMenuConfigure.toString(), this, &TfCheckerResultsPanel::ConfigureCheckerRequested);
+    m_run = m_menu->addAction(sMenuRunChecker.toString(), this, &TfCheckerResultsPanel::RunCheckerRequested);
+    m_configure =
+        m_menu->addAction(sMenuConfigure.toString(), this, &TfCheckerResultsPanel::ConfigureCheckerRequested);
     m_menu->addSeparator();
-    m_menu->addAction(sMenuClose.toString(), this, &TfCheckerResultsPanel::CloseRequested);
+    m_close = m_menu->addAction(sMenuClose.toString(), this, &TfCheckerResultsPanel::CloseRequested);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { ContextMenu()->popup(m_tree->viewport()->mapToGlobal(at)); });
@@ -342,9 +378,14 @@ void TfCheckerResultsPanel::UpdateExplanation()
 QMenu *TfCheckerResultsPanel::ContextMenu()
 {
     const bool findings = m_tree->Results() && m_tree->Results()->HasFindings();
-    m_export->setEnabled(findings);
+    m_export->setEnabled(findings && AskExportFileName);
     m_expandAll->setEnabled(findings);
     m_collapseAll->setEnabled(findings);
+    m_run->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::RunCheckerRequested)));
+    m_configure->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::ConfigureCheckerRequested)));
+    m_close->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::CloseRequested)));
     return m_menu;
 }
 

@@ -6,7 +6,10 @@
 // TqsStyleCheckerResults model and follows it as findings arrive.
 //
 // Selecting a finding asks for it to be shown in the editor through a signal;
-// the main window connects it to the document tabs.
+// the main window connects it to the document tabs. The tree remembers which
+// document each file's results came from. It sits below the editor, so it
+// knows a document only as a QObject: a QPointer that turns null when the
+// document closes, handed back with the finding.
 
 #include "checker/u_StyleCheckerReport.h"
 #include "checker/u_StyleCheckerResults.h"
@@ -42,6 +45,10 @@ public:
     TqsStyleCheckerResults *Results() const { return m_results; }
     // Where group pictures come from (not owned; may be null).
     void SetCatalogue(TqsStyleDefCatalogue *catalogue) { m_catalogue = catalogue; }
+    // The document whose results arrive from now on (not owned; may be null).
+    void SetDocumentOfNewResults(QObject *document) { m_arrivingDocument = document; }
+    // The document an item's results came from; null once it closed.
+    QObject *DocumentOf(const QTreeWidgetItem *item) const;
 
     void CollapseGroups();
     // The finding of an item, or null for other nodes.
@@ -54,11 +61,20 @@ public:
     static QIcon SharedImage(int index);
 
 signals:
-    // The user selected a finding: its document should be brought up and the
-    // finding's text selected (LocateFinding tells where).
-    void FindingSelected(const skelmar::TqsStyleCheckerErrorRec &finding);
+    // The user selected a finding (document: null once closed): its document
+    // should be brought up and the finding's text selected (LocateFinding
+    // tells where). A double click also asks for the editor to take the focus;
+    // otherwise it stays in the tree, so the keys walk on through the findings.
+    void FindingSelected(QObject *document, const skelmar::TqsStyleCheckerErrorRec &finding,
+                         bool focusEditor);
     // The user selected a file node.
-    void FileSelected(const QString &path);
+    void FileSelected(QObject *document, const QString &path);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    // The selector column stays in view: a finding chosen in its long second
+    // column would otherwise scroll the tree sideways.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
     void Rebuild();
@@ -67,10 +83,15 @@ private:
     void FillRoot(QTreeWidgetItem *item, int index);
     QTreeWidgetItem *MakeGroup(int root, int child);
     QIcon GroupIcon(const QString &groupName);
-    void OnCurrentChanged(QTreeWidgetItem *current);
+    void ShowItem(QTreeWidgetItem *item, bool focusEditor);
 
     QPointer<TqsStyleCheckerResults> m_results;
     TqsStyleDefCatalogue *m_catalogue = nullptr;
+    QPointer<QObject> m_arrivingDocument;
+    QList<QPointer<QObject>> m_rootDocuments; // parallel to the top-level items
+    // A click on the item that was already current selects nothing new, yet
+    // must show the finding again (the user may have moved on in the editor).
+    QTreeWidgetItem *m_currentBeforePress = nullptr;
 };
 
 // The HTML panel that explains the selected finding. Links name a page of the
@@ -110,7 +131,8 @@ public:
     void SetReportOptions(const TqsCheckerReportOptions &options) { m_reportOptions = options; }
     // Writes the HTML report atomically; false with a message ready for the user.
     bool ExportReport(const QString &fileName, QString *errorMessage) const;
-    // The pop-up menu with its items enabled for the tree's current state.
+    // The pop-up menu with its items enabled for the tree's current state;
+    // a request item is enabled only while something answers its signal.
     QMenu *ContextMenu();
 
     // Asks for the file to export to; the front end supplies the dialog (and
@@ -133,6 +155,9 @@ private:
     QAction *m_export = nullptr;
     QAction *m_expandAll = nullptr;
     QAction *m_collapseAll = nullptr;
+    QAction *m_run = nullptr;
+    QAction *m_configure = nullptr;
+    QAction *m_close = nullptr;
     bool m_showHelp = true;
     TqsCheckerReportOptions m_reportOptions;
 };

@@ -1,5 +1,6 @@
 #include "editor/gui/DocumentCommands.h"
 
+#include "base/DialogFolders.h"
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
 #include "editor/NewFromHtml.h"
@@ -47,10 +48,11 @@ QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QStrin
     return one.isEmpty() ? QStringList() : QStringList{one};
 }
 
-QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &proposedName,
-                                         const QString &filter, const QString &defaultExt)
+QString TqsQtFileDialogs::ChooseSaveFile(const QString &title, const QString &folder,
+                                         const QString &proposedName, const QString &filter,
+                                         const QString &defaultExt)
 {
-    QFileDialog dialog(m_parent, QString(), folder, ToQtFilter(filter));
+    QFileDialog dialog(m_parent, title, folder, ToQtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
     dialog.setDefaultSuffix(defaultExt);
@@ -61,7 +63,22 @@ QString TqsQtFileDialogs::ChooseSaveFile(const QString &folder, const QString &p
 DocumentCommands::DocumentCommands(IUserPrompt &prompt, IFileDialogs &dialogs, QWidget *paneParent)
     : QObject(paneParent), m_prompt(prompt), m_dialogs(dialogs),
       m_panes(new TqsEditorPanes(&prompt, paneParent))
-{}
+{
+    WatchPane(m_panes->Pane(0));
+    connect(m_panes, &TqsEditorPanes::OnPaneCreated, this, &DocumentCommands::WatchPane);
+}
+
+// A file changed by another program is noticed when its tab is switched to or
+// its editor gets the focus, not only when the whole program is re-activated.
+void DocumentCommands::WatchPane(TqsStyleMemoTab *pane)
+{
+    const auto check = [this] {
+        if (!m_busy)
+            CheckCurrentDocumentChanged();
+    };
+    connect(pane, &TqsSyntaxMemoTabBase::OnChange, this, check);
+    connect(pane, &TqsSyntaxMemoTabBase::OnPaneActivated, this, check);
+}
 
 TqsStyleMemoTab *DocumentCommands::PaneFor(int index) const
 {
@@ -241,7 +258,11 @@ bool DocumentCommands::SaveCurrentDocumentAs(const QString &fileName)
         const QString filter = DialogFilter(sCssFilterCaption.toString(), Settings.Types.CssExtensions) +
                                DialogFilter(sHtmlFilterCaption.toString(), Settings.Types.HTMLExtensions) +
                                sAllFilesFilter.toString();
-        name = m_dialogs.ChooseSaveFile(Settings.CssFileDir, proposed, filter, Settings.DefaultExt);
+        name = m_dialogs.ChooseSaveFile(
+            QString(),
+            SaveDialogFolder(TqsSyntaxMemoTabBase::IsUntitledName(current) ? QString() : current,
+                             Settings.CssFileDir),
+            proposed, filter, Settings.DefaultExt);
         if (name.isEmpty())
             return false;
         Settings.CssFileDir = FolderOf(name);
@@ -303,12 +324,13 @@ bool DocumentCommands::SaveAllDocuments(int panes)
     return true;
 }
 
-PromptAnswer DocumentCommands::AskSaveChanges(TqsStyleMemoTab *pane, int index, bool)
+PromptAnswer DocumentCommands::AskSaveChanges(TqsStyleMemoTab *pane, int index, bool withNoToAll)
 {
     const QString name = pane->FileNameOf(index);
     const QString text = TqsSyntaxMemoTabBase::IsUntitledName(name) ? sSaveChangesNew.toString()
                                                                     : sSaveChangesTo.toString().arg(name);
-    return m_prompt.Ask(MessageKind::Confirmation, text, PromptButtons::YesNoCancel);
+    return m_prompt.Ask(MessageKind::Confirmation, text,
+                        withNoToAll ? PromptButtons::YesNoCancelNoToAll : PromptButtons::YesNoCancel);
 }
 
 bool DocumentCommands::CloseCurrentDocument(bool ask)
@@ -367,6 +389,8 @@ bool DocumentCommands::CloseAllDocuments(int panes)
                 return done(false);
             if (answer == PromptAnswer::Yes && !SaveTab(pane, i))
                 return done(false);
+            if (answer == PromptAnswer::NoToAll)
+                break; // the rest of this pane closes unsaved; the other pane still asks
         }
     }
     for (TqsStyleMemoTab *pane : targets)

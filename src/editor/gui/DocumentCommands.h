@@ -26,9 +26,10 @@ public:
     // Filters are in the "Caption|patterns|" form. Empty list: cancelled.
     virtual QStringList ChooseOpenFiles(const QString &title, const QString &folder, const QString &filter,
                                         bool multiple) = 0;
-    // Empty: cancelled. The caller asks about replacing an existing file.
-    virtual QString ChooseSaveFile(const QString &folder, const QString &proposedName, const QString &filter,
-                                   const QString &defaultExt) = 0;
+    // Empty: cancelled. The caller asks about replacing an existing file. An
+    // empty title leaves the dialog's own.
+    virtual QString ChooseSaveFile(const QString &title, const QString &folder, const QString &proposedName,
+                                   const QString &filter, const QString &defaultExt) = 0;
 };
 
 // Standard Qt file dialogs.
@@ -38,8 +39,8 @@ public:
     explicit TqsQtFileDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
     QStringList ChooseOpenFiles(const QString &title, const QString &folder, const QString &filter,
                                 bool multiple) override;
-    QString ChooseSaveFile(const QString &folder, const QString &proposedName, const QString &filter,
-                           const QString &defaultExt) override;
+    QString ChooseSaveFile(const QString &title, const QString &folder, const QString &proposedName,
+                           const QString &filter, const QString &defaultExt) override;
 
 private:
     QWidget *m_parent;
@@ -119,6 +120,7 @@ Q_SIGNALS:
     void CloseAllCaptionChanged(const QString &caption);
 
 private:
+    void WatchPane(TqsStyleMemoTab *pane);
     TqsStyleMemoTab *PaneFor(int index) const;
     QList<TqsStyleMemoTab *> PanesFor(int choice) const;
     bool AskOpenAnyway(const QString &fileName);

@@ -1,12 +1,15 @@
 #include "editor/gui/EditorPanes.h"
 
+#include "editor/gui/DocumentManager.h"
+
 #include <QHBoxLayout>
 #include <QSplitter>
 
 namespace skelmar {
 
 TqsEditorPanes::TqsEditorPanes(IUserPrompt *prompt, QWidget *parent)
-    : QWidget(parent), m_prompt(prompt), m_splitter(new QSplitter(this))
+    : QWidget(parent), m_prompt(prompt), m_documents(new DocumentManager(this)),
+      m_splitter(new QSplitter(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,6 +26,7 @@ TqsStyleMemoTab *TqsEditorPanes::MakePane()
     pane->setObjectName(m_panes[0] ? QStringLiteral("tabEditor2") : QStringLiteral("tabEditor1"));
     pane->SetPrompt(m_prompt);
     pane->SetColorParser(&m_parser);
+    pane->SetDocumentManager(m_documents);
     pane->Initialize();
     pane->ApplySettings(m_settings);
     m_splitter->addWidget(pane);
@@ -35,6 +39,15 @@ TqsStyleMemoTab *TqsEditorPanes::MakePane()
 TqsStyleMemoTab *TqsEditorPanes::Pane(int index) const
 {
     return index == 0 || index == 1 ? m_panes[index] : nullptr;
+}
+
+TqsStyleMemoTab *TqsEditorPanes::PaneOf(const Document *document) const
+{
+    // A hidden second pane keeps only its blank document: it is no place to show anything.
+    for (int i = 0; i < PaneCount(); ++i)
+        if (m_panes[i] && m_panes[i]->IndexOfDocument(document) >= 0)
+            return m_panes[i];
+    return nullptr;
 }
 
 int TqsEditorPanes::PaneCount() const

@@ -12,6 +12,8 @@ class QSplitter;
 
 namespace skelmar {
 
+class DocumentManager;
+
 class TqsEditorPanes : public QWidget
 {
     Q_OBJECT
@@ -36,6 +38,11 @@ public:
     void SetSplitMode(SplitMode mode);
     void HideSecondPane();
 
+    // The documents of both panes.
+    DocumentManager *Documents() const { return m_documents; }
+    // The shown pane whose tabs hold the document, or null.
+    TqsStyleMemoTab *PaneOf(const Document *document) const;
+
     TqsStyleMemoParser &ColorParser() { return m_parser; }
     void ApplySettings(const TqsEditorSettings &settings);
     const TqsEditorSettings &Settings() const { return m_settings; }
@@ -51,6 +58,11 @@ private:
     TqsStyleMemoParser m_parser; // shared by both panes' editors; outlives them
     TqsEditorSettings m_settings;
     IUserPrompt *m_prompt;
+    // Created before the splitter, so the documents are released while the
+    // editors that showed them still exist: QScintilla frees a document it no
+    // longer shows through a live editor. The panes touch no document when
+    // they are destroyed.
+    DocumentManager *m_documents;
     QSplitter *m_splitter;
     TqsStyleMemoTab *m_panes[2] = {nullptr, nullptr};
     TqsStyleMemoTab *m_current = nullptr;

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciprinter.h>
+#include <utility>
 
 namespace skelmar {
 
@@ -41,12 +42,18 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
             [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
                 OnScintillaModified(pos, type, text, length, token);
             });
+    // The change notice comes with the notices asked for above, that is before
+    // the text changes (and for fold changes): it cannot tell whether the
+    // document left its save point. The save-point notices can, and come for
+    // every edit that crosses it, whatever the event mask.
     connect(this, &QsciScintillaBase::SCEN_CHANGE, this, [this] {
         m_lineCache = -1;
-        if (m_settingText)
-            return;
-        ReportModified();
-        Q_EMIT OnTextChanged(this);
+        if (!m_settingText)
+            Q_EMIT OnTextChanged(this);
+    });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] {
+        if (!m_settingText && !m_inUndoRedo)
+            ReportModified();
     });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & SC_UPDATE_SELECTION)
@@ -54,7 +61,9 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] {
         if (m_inUndoRedo)
-            m_undoWentPastSave = true;
+            m_undoWentPastSave = true; // reported once the step is done
+        else if (!m_settingText)
+            ReportModified();
     });
     ApplySettings();
 }
@@ -105,6 +114,7 @@ void TqsSyntaxMemoBase::ClearShadowingKeys()
         Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft,
         Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight,
         Qt::CTRL | Qt::Key_Slash,
+        Qt::CTRL | Qt::Key_Minus, // collapse all rules, not zoom out
         Qt::CTRL | Qt::Key_Backslash,
         Qt::CTRL | Qt::Key_Y,
         Qt::CTRL | Qt::Key_Z,
@@ -209,8 +219,10 @@ void TqsSyntaxMemoBase::SetText(const QString &value)
     ExpandAll();
     setText(ToLfText(value));
     m_lineCache = -1;
-    m_lastModified = false;
     m_settingText = false;
+    // New text is a change like any other: a sheet made from an HTML document
+    // must be savable. Loading a file marks its save point right after.
+    ReportModified();
 }
 
 QString TqsSyntaxMemoBase::Text() const
@@ -227,6 +239,33 @@ void TqsSyntaxMemoBase::InsertText(const QString &value, bool replaceSelection)
     const QByteArray utf8 = ToLfText(value).toUtf8();
     SendScintilla(SCI_REPLACESEL, 0UL, utf8.constData());
     ReportModified();
+}
+
+void TqsSyntaxMemoBase::IndentLines(bool indent)
+{
+    if (isReadOnly())
+        return;
+    int firstLine = 0, firstIndex = 0, lastLine = 0, lastIndex = 0;
+    if (hasSelectedText()) {
+        getSelection(&firstLine, &firstIndex, &lastLine, &lastIndex);
+        // A selection that ends at the start of a line does not take that line.
+        if (lastIndex == 0 && lastLine > firstLine)
+            --lastLine;
+    } else {
+        getCursorPosition(&firstLine, &firstIndex);
+        lastLine = firstLine;
+    }
+    {
+        const TqsUndoGroup step(*this, ugFormat);
+        for (int line = firstLine; line <= lastLine; ++line) {
+            if (indent)
+                this->indent(line);
+            else
+                unindent(line);
+        }
+    }
+    if (firstLine != lastLine || hasSelectedText())
+        setSelection(firstLine, 0, lastLine, lineLength(lastLine) - (lastLine + 1 < lines() ? 1 : 0));
 }
 
 // --- undo ---
@@ -294,19 +333,21 @@ int TqsSyntaxMemoBase::StepUndo(bool redo)
 }
 
 // A group's kind rides in QScintilla's undo stack as a container action, so
-// undoing or redoing the group reports it back (SC_MOD_CONTAINER).
+// undoing or redoing the group reports it back (SC_MOD_CONTAINER). The action
+// is added with the group's first change: on its own it would be an undo step
+// that changes nothing and yet moves the document off its save point.
 void TqsSyntaxMemoBase::BeginUndoGroup(int kind)
 {
     SendScintilla(SCI_BEGINUNDOACTION);
-    if (m_groupNesting++ == 0 && kind != ugNone)
-        SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(kind), 0L);
+    if (m_groupNesting++ == 0)
+        m_groupKindToAdd = kind;
 }
 
 void TqsSyntaxMemoBase::EndUndoGroup()
 {
     SendScintilla(SCI_ENDUNDOACTION);
-    if (m_groupNesting > 0)
-        --m_groupNesting;
+    if (m_groupNesting > 0 && --m_groupNesting == 0)
+        m_groupKindToAdd = ugNone;
 }
 
 void TqsSyntaxMemoBase::ReportModified()
@@ -328,6 +369,9 @@ void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text,
     if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     m_lineCache = -1;
+    if (m_groupKindToAdd != ugNone && !m_inUndoRedo)
+        SendScintilla(SCI_ADDUNDOACTION,
+                      static_cast<unsigned long>(std::exchange(m_groupKindToAdd, int(ugNone))), 0L);
     const bool insert = type & SC_MOD_BEFOREINSERT;
     if (m_inUndoRedo) {
         if (insert && text) {

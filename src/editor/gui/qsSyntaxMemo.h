@@ -106,6 +106,9 @@ public:
     QChar CharBeforeCaret() const { return CharAt(CaretOffset() - 1); }
     QChar CharAfterCaret() const { return CharAt(CaretOffset() + 1); }
     void InsertText(const QString &text, bool replaceSelection);
+    // Indents (or unindents) every line the selection touches, or the caret's
+    // line, by one indentation step, as one undo step; the lines stay selected.
+    void IndentLines(bool indent);
 
     // --- caret, selection, lines ---
     int CaretOffset() const;
@@ -252,7 +255,8 @@ private:
     bool m_undoWentPastSave = false;
     int m_updateCount = 0;
     int m_groupNesting = 0;
-    int m_stepKind = ugNone; // group kind of the step being undone or redone
+    int m_groupKindToAdd = ugNone; // the open group's kind until its first change
+    int m_stepKind = ugNone;       // group kind of the step being undone or redone
     QString m_lastUndoText;
     QString m_lastRedoText;
     QString m_capture; // text changed during the running undo or redo

@@ -3,6 +3,7 @@
 
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
+#include "editor/gui/DocumentManager.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace skelmar {
 
@@ -51,10 +54,18 @@ void TqsSyntaxMemoTabBase::Initialize()
 {
     if (m_editor)
         return;
+    // A pane of its own keeps its documents; created before the editor, so
+    // they are released while the editor still exists (see TqsEditorPanes).
+    if (!m_manager)
+        m_manager = new DocumentManager(this);
     m_editor = CreateEditor();
     m_editor->setObjectName(QStringLiteral("memEditor"));
     m_editor->SetColorParser(m_parser);
     m_editor->installEventFilter(this);
+    // The program's editor menu, not the control's own.
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { Q_EMIT OnShowEditorPopup(this, m_editor->mapToGlobal(at)); });
     m_layout->addWidget(m_editor, 1);
     m_reader = std::make_unique<QsciScintilla>();
     const auto forward = [this](auto signal) {
@@ -77,8 +88,8 @@ void TqsSyntaxMemoTabBase::Initialize()
             Q_EMIT OnEditorUndoHitLastSave(this);
     });
     m_opening = true;
-    AddTab(std::make_unique<TqsFileCache>(), editortext::sUntitledCaption.toString().arg(1));
-    RestoreFrom(*m_caches[0]);
+    AddTab(m_manager->CreateDocument(editortext::sUntitledCaption.toString().arg(1)));
+    RestoreFrom(m_documents[0]->Cache());
     m_shownIndex = 0;
     m_opening = false;
     RepaintTabs();
@@ -141,7 +152,7 @@ void TqsSyntaxMemoTabBase::StoreDocument(int index)
     if (index < 0 || index >= DocumentCount() || index != m_shownIndex)
         return;
     m_caching = true;
-    StoreInto(*m_caches[size_t(index)]);
+    StoreInto(m_documents[size_t(index)]->Cache());
     m_caching = false;
 }
 
@@ -152,7 +163,7 @@ void TqsSyntaxMemoTabBase::ShowDocument(int index)
     m_caching = true;
     {
         const TqsUpdateHold hold(*m_editor);
-        RestoreFrom(*m_caches[size_t(index)]);
+        RestoreFrom(m_documents[size_t(index)]->Cache());
         m_shownIndex = index;
     }
     m_caching = false;
@@ -165,21 +176,37 @@ TqsFileCache *TqsSyntaxMemoTabBase::Cache(int index)
         return nullptr;
     if (index == m_shownIndex && !m_caching && !m_opening)
         StoreDocument(index);
-    return m_caches[size_t(index)].get();
+    return &m_documents[size_t(index)]->Cache();
+}
+
+Document *TqsSyntaxMemoTabBase::DocumentAt(int index) const
+{
+    return index >= 0 && index < DocumentCount() ? m_documents[size_t(index)] : nullptr;
+}
+
+int TqsSyntaxMemoTabBase::IndexOfDocument(const Document *document) const
+{
+    const auto found = std::find(m_documents.begin(), m_documents.end(), document);
+    return found == m_documents.end() ? -1 : int(found - m_documents.begin());
 }
 
 // --- tabs ---
 
-int TqsSyntaxMemoTabBase::AddTab(std::unique_ptr<TqsFileCache> cache, const QString &caption)
+int TqsSyntaxMemoTabBase::AddTab(Document *document)
 {
-    m_caches.push_back(std::move(cache));
-    m_captions.push_back(caption);
-    return m_tabs->addTab(caption);
+    m_documents.push_back(document);
+    return m_tabs->addTab(document->Caption());
+}
+
+void TqsSyntaxMemoTabBase::RemoveTab(int index)
+{
+    m_documents.erase(m_documents.begin() + index);
+    m_tabs->removeTab(index);
 }
 
 int TqsSyntaxMemoTabBase::DocumentCount() const
 {
-    return int(m_caches.size());
+    return int(m_documents.size());
 }
 int TqsSyntaxMemoTabBase::ActiveIndex() const
 {
@@ -188,14 +215,14 @@ int TqsSyntaxMemoTabBase::ActiveIndex() const
 
 QString TqsSyntaxMemoTabBase::Caption(int index) const
 {
-    return index >= 0 && index < DocumentCount() ? m_captions[size_t(index)] : QString();
+    return index >= 0 && index < DocumentCount() ? m_documents[size_t(index)]->Caption() : QString();
 }
 
 void TqsSyntaxMemoTabBase::SetCaption(int index, const QString &caption)
 {
     if (index < 0 || index >= DocumentCount())
         return;
-    m_captions[size_t(index)] = caption;
+    m_documents[size_t(index)]->SetCaption(caption);
     RepaintTabs();
 }
 
@@ -203,7 +230,7 @@ QString TqsSyntaxMemoTabBase::FileNameOf(int index) const
 {
     if (index < 0 || index >= DocumentCount())
         return {};
-    return index == m_shownIndex ? m_editor->Filename() : m_caches[size_t(index)]->FileName;
+    return index == m_shownIndex ? m_editor->Filename() : m_documents[size_t(index)]->Cache().FileName;
 }
 
 // File names compare with case: on Linux "A.css" and "a.css" are two files.
@@ -222,21 +249,21 @@ bool TqsSyntaxMemoTabBase::IsDocumentModified(int index) const
 {
     if (index < 0 || index >= DocumentCount())
         return false;
-    return index == m_shownIndex ? m_editor->IsModified() : m_caches[size_t(index)]->Modified;
+    return index == m_shownIndex ? m_editor->IsModified() : m_documents[size_t(index)]->Cache().Modified;
 }
 
 bool TqsSyntaxMemoTabBase::IsDocumentReadOnly(int index) const
 {
     if (index < 0 || index >= DocumentCount())
         return false;
-    return index == m_shownIndex ? m_editor->isReadOnly() : m_caches[size_t(index)]->ReadOnly;
+    return index == m_shownIndex ? m_editor->isReadOnly() : m_documents[size_t(index)]->Cache().ReadOnly;
 }
 
 void TqsSyntaxMemoTabBase::SetDocumentReadOnly(int index, bool readOnly)
 {
     if (index < 0 || index >= DocumentCount())
         return;
-    m_caches[size_t(index)]->ReadOnly = readOnly;
+    m_documents[size_t(index)]->Cache().ReadOnly = readOnly;
     if (index == m_shownIndex)
         m_editor->setReadOnly(readOnly);
     RepaintTabs();
@@ -249,7 +276,7 @@ QString TqsSyntaxMemoTabBase::DocumentText(int index) const
     if (index == m_shownIndex)
         return m_editor->LfText();
     QString text;
-    WithDocument(*m_caches[size_t(index)], [&](QsciScintilla &reader) { text = reader.text(); });
+    WithDocument(m_documents[size_t(index)]->Cache(), [&](QsciScintilla &reader) { text = reader.text(); });
     return text;
 }
 
@@ -261,7 +288,7 @@ bool TqsSyntaxMemoTabBase::IsDocumentEmpty(int index) const
     if (index == m_shownIndex)
         return m_editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) == 0;
     bool empty = true;
-    WithDocument(*m_caches[size_t(index)], [&](QsciScintilla &reader) {
+    WithDocument(m_documents[size_t(index)]->Cache(), [&](QsciScintilla &reader) {
         empty = reader.SendScintilla(QsciScintilla::SCI_GETLENGTH) == 0;
     });
     return empty;
@@ -274,9 +301,9 @@ void TqsSyntaxMemoTabBase::MarkUnmodified(int index)
     if (index == m_shownIndex) {
         m_editor->MarkSavePoint();
     } else {
-        WithDocument(*m_caches[size_t(index)],
-                     [](QsciScintilla &r) { r.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT); });
-        m_caches[size_t(index)]->Modified = false;
+        TqsFileCache &cache = m_documents[size_t(index)]->Cache();
+        WithDocument(cache, [](QsciScintilla &r) { r.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT); });
+        cache.Modified = false;
     }
     RepaintTabs();
 }
@@ -297,7 +324,7 @@ QString TqsSyntaxMemoTabBase::NextUntitledName(int skipIndex) const
         const QString name = editortext::sUntitledCaption.toString().arg(n);
         bool used = false;
         for (int i = 0; i < DocumentCount() && !used; ++i)
-            used = i != skipIndex && m_captions[size_t(i)] == name;
+            used = i != skipIndex && m_documents[size_t(i)]->Caption() == name;
         if (!used)
             return name;
     }
@@ -317,7 +344,7 @@ void TqsSyntaxMemoTabBase::RepaintTabs()
     for (int i = 0; i < DocumentCount(); ++i) {
         const bool modified = !quiet && IsDocumentModified(i);
         const bool readOnly = !quiet && IsDocumentReadOnly(i);
-        QString text = m_captions[size_t(i)];
+        QString text = m_documents[size_t(i)]->Caption();
         if (modified)
             text += u'*';
         else
@@ -354,12 +381,9 @@ void TqsSyntaxMemoTabBase::OnCurrentChanged(int index)
 
 void TqsSyntaxMemoTabBase::OnTabMoved(int from, int to)
 {
-    auto cache = std::move(m_caches[size_t(from)]);
-    m_caches.erase(m_caches.begin() + from);
-    m_caches.insert(m_caches.begin() + to, std::move(cache));
-    QString caption = m_captions[size_t(from)];
-    m_captions.erase(m_captions.begin() + from);
-    m_captions.insert(m_captions.begin() + to, caption);
+    Document *moved = m_documents[size_t(from)];
+    m_documents.erase(m_documents.begin() + from);
+    m_documents.insert(m_documents.begin() + to, moved);
     if (m_shownIndex == from)
         m_shownIndex = to;
     else if (from < m_shownIndex && to >= m_shownIndex)

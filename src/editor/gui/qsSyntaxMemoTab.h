@@ -1,12 +1,12 @@
 #pragma once
 
-// A pane of document tabs over one editor. Each tab owns a TqsFileCache: the
-// document (QScintilla document with its text, undo stack and save point) and
-// the view state of a document that is not on screen. Switching tabs stores
-// the editor's state in the old tab's cache and shows the new tab's; files are
-// never re-read on a switch.
+// A pane of document tabs over one editor. Each tab shows a Document (its
+// QScintilla document with text, undo stack and save point, and the view
+// state kept while it is not on screen); the DocumentManager owns them.
+// Switching tabs stores the editor's state in the old tab's document and shows
+// the new tab's; files are never re-read on a switch.
 
-#include "editor/DocumentCodec.h"
+#include "editor/gui/Document.h"
 #include "editor/gui/qsSyntaxMemo.h"
 
 #include <QPointer>
@@ -20,25 +20,8 @@ class QVBoxLayout;
 
 namespace skelmar {
 
+class DocumentManager;
 class IUserPrompt;
-
-struct TqsFileCache
-{
-    QString FileName; // empty for an untitled document
-    bool ReadOnly = false;
-    qint64 LastSaved = -1;
-    int SelStart = 0;
-    int SelEnd = 0;
-    QsciDocument Document; // text, undo stack and save point
-    QString SearchText;
-    int SearchOptions = 0;
-    int TopLine = 1; // 1-based
-    quint8 LineBreaks = lbCrLf;
-    DocumentEncoding Encoding = DocumentEncoding::Utf8;
-    bool Modified = false;
-    TCTRList Collapsed;
-    bool FirstShow = true;
-};
 
 class TqsSyntaxMemoTabBase : public QWidget
 {
@@ -50,6 +33,10 @@ public:
     // Questions and messages (save failures, drag prompts) go through this.
     void SetPrompt(IUserPrompt *prompt) { m_prompt = prompt; }
     void SetColorParser(const TqsStyleMemoParser *parser) { m_parser = parser; }
+    // Where the pane's documents come from (not owned; shared by the panes of
+    // one window). Set before Initialize; without one the pane keeps its own.
+    void SetDocumentManager(DocumentManager *manager) { m_manager = manager; }
+    DocumentManager *Documents() const { return m_manager; }
 
     bool TrimWhiteSpace = setting_default::TrimWhiteSpace;
     // Follows EnableRuleCollapsing (ApplySettings).
@@ -74,6 +61,8 @@ public:
     int IndexOfFile(const QString &fileName) const;
     QString FileNameOf(int index) const;
     TqsFileCache *Cache(int index);
+    Document *DocumentAt(int index) const;               // null outside the tabs
+    int IndexOfDocument(const Document *document) const; // -1 when not in this pane
     int DocumentCount() const;
     int ActiveIndex() const;
     void NextDocument();
@@ -124,7 +113,9 @@ private:
     bool Busy() const { return m_opening || m_closing || m_closingAll; }
     void StoreInto(TqsFileCache &cache);
     void RestoreFrom(TqsFileCache &cache);
-    int AddTab(std::unique_ptr<TqsFileCache> cache, const QString &caption);
+    int AddTab(Document *document);
+    // Takes the document out of the tab list (the caller closes it).
+    void RemoveTab(int index);
     void OnCurrentChanged(int index);
     void OnTabMoved(int from, int to);
     bool LoadInto(const QString &fileName, TqsDecodedDocument &doc) const;
@@ -136,8 +127,8 @@ private:
     TqsSyntaxMemoBase *m_editor = nullptr;
     // Reads and marks documents of tabs that are not shown; never visible.
     std::unique_ptr<QsciScintilla> m_reader;
-    std::vector<std::unique_ptr<TqsFileCache>> m_caches; // parallel to the tabs
-    std::vector<QString> m_captions;
+    DocumentManager *m_manager = nullptr; // not owned, or a child of this pane
+    std::vector<Document *> m_documents;  // parallel to the tabs; owned by m_manager
     IUserPrompt *m_prompt = nullptr;
     const TqsStyleMemoParser *m_parser = nullptr;
     int m_shownIndex = -1; // the tab whose document the editor shows

@@ -4,6 +4,7 @@
 
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
+#include "editor/gui/DocumentManager.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -77,14 +78,14 @@ bool TqsSyntaxMemoTabBase::OpenFile(const QString &fileName)
         caption = reuse ? editortext::sUntitledCaption.toString().arg(1) : NextUntitledName();
     }
     if (reuse) {
-        m_captions[0] = caption;
+        m_documents[0]->SetCaption(caption);
     } else {
-        const int index = AddTab(std::make_unique<TqsFileCache>(), caption);
+        const int index = AddTab(m_manager->CreateDocument(caption));
         m_tabs->setCurrentIndex(index);
-        RestoreFrom(*m_caches[size_t(index)]);
+        RestoreFrom(m_documents[size_t(index)]->Cache());
         m_shownIndex = index;
     }
-    TqsFileCache &cache = *m_caches[size_t(m_shownIndex)];
+    TqsFileCache &cache = m_documents[size_t(m_shownIndex)]->Cache();
     m_editor->setReadOnly(false);
     m_editor->SetText(doc.Text);
     m_editor->SetFilename(load ? QFileInfo(fileName).absoluteFilePath() : QString());
@@ -120,7 +121,8 @@ bool TqsSyntaxMemoTabBase::OpenFiles(const QStringList &fileNames, const QString
         if (&name == &fileNames.first() && FileNameOf(ActiveIndex()).isEmpty() &&
             !IsDocumentModified(ActiveIndex()) && IsDocumentEmpty(ActiveIndex()))
             dropFirst = DocumentCount() == 1;
-        auto cache = std::make_unique<TqsFileCache>();
+        Document *document = m_manager->CreateDocument(QFileInfo(name).fileName());
+        TqsFileCache *cache = &document->Cache();
         // An empty file stays empty (it is not given a blank to show).
         WithDocument(*cache, [&](QsciScintilla &reader) {
             reader.setUtf8(true);
@@ -133,13 +135,13 @@ bool TqsSyntaxMemoTabBase::OpenFiles(const QStringList &fileNames, const QString
         cache->ReadOnly = IsFileReadOnly(name);
         cache->LineBreaks = doc.LineBreaks;
         cache->Encoding = doc.Encoding;
-        AddTab(std::move(cache), QFileInfo(name).fileName());
+        AddTab(document);
     }
     if (dropFirst && DocumentCount() > 1) {
-        m_caches.erase(m_caches.begin());
-        m_captions.erase(m_captions.begin());
-        m_tabs->removeTab(0);
+        Document *blank = m_documents.front();
+        RemoveTab(0);
         m_shownIndex = -1;
+        m_manager->CloseDocument(blank);
     }
     int target = activeName.isEmpty() ? -1 : IndexOfFile(activeName);
     if (target < 0)
@@ -157,7 +159,7 @@ bool TqsSyntaxMemoTabBase::SaveDocument(int index, const QString &fileName)
 {
     if (index < 0 || index >= DocumentCount())
         return false;
-    TqsFileCache &cache = *m_caches[size_t(index)];
+    TqsFileCache &cache = m_documents[size_t(index)]->Cache();
     const QString text = DocumentText(index);
     // Text a Windows-1252 file cannot hold is saved as UTF-8 rather than lost.
     if (!CanEncode(text, cache.Encoding))
@@ -213,7 +215,7 @@ bool TqsSyntaxMemoTabBase::ReloadDocument()
         m_editor->ResetUndo();
         m_editor->SetLastSaved(FileStamp(name));
         m_editor->MarkSavePoint();
-        TqsFileCache &cache = *m_caches[size_t(m_shownIndex)];
+        TqsFileCache &cache = m_documents[size_t(m_shownIndex)]->Cache();
         cache.LineBreaks = doc.LineBreaks;
         cache.Encoding = doc.Encoding;
         StoreDocument(m_shownIndex);
@@ -224,15 +226,19 @@ bool TqsSyntaxMemoTabBase::ReloadDocument()
 
 void TqsSyntaxMemoTabBase::ResetToUntitled(int index)
 {
-    m_captions[size_t(index)] = NextUntitledName(index);
-    m_caches[size_t(index)] = std::make_unique<TqsFileCache>();
-    m_caches[size_t(index)]->FirstShow = false;
-    RestoreFrom(*m_caches[size_t(index)]);
+    // The tab shows a new document: whatever remembered the old one must
+    // see it closed, not turned into an empty untitled sheet.
+    Document *closing = m_documents[size_t(index)];
+    Document *fresh = m_manager->CreateDocument(NextUntitledName(index));
+    fresh->Cache().FirstShow = false;
+    m_documents[size_t(index)] = fresh;
+    RestoreFrom(fresh->Cache());
     m_shownIndex = index;
     m_editor->SetFilename(QString());
     m_editor->setReadOnly(false);
     m_editor->ResetUndo();
     StoreDocument(index);
+    m_manager->CloseDocument(closing);
 }
 
 void TqsSyntaxMemoTabBase::CloseDocument(int index)
@@ -249,9 +255,9 @@ void TqsSyntaxMemoTabBase::CloseDocument(int index)
         } else if (index < m_shownIndex) {
             --m_shownIndex;
         }
-        m_caches.erase(m_caches.begin() + index);
-        m_captions.erase(m_captions.begin() + index);
-        m_tabs->removeTab(index);
+        Document *closing = m_documents[size_t(index)];
+        RemoveTab(index);
+        m_manager->CloseDocument(closing);
         if (!m_closingAll) {
             const int remaining = DocumentCount();
             int next = 0;
@@ -324,7 +330,7 @@ bool TqsSyntaxMemoTabBase::DropFromPane(TqsSyntaxMemoTabBase *source, int index)
     const TqsFileCache moved = *source->Cache(index);
     if (!OpenFile(fileName))
         return finish(false);
-    TqsFileCache &cache = *m_caches[size_t(m_shownIndex)];
+    TqsFileCache &cache = m_documents[size_t(m_shownIndex)]->Cache();
     cache.LineBreaks = moved.LineBreaks;
     cache.Encoding = moved.Encoding;
     m_editor->setReadOnly(moved.ReadOnly);

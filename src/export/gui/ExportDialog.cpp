@@ -1,4 +1,5 @@
 #include "export/gui/ExportDialog.h"
+#include "base/DialogFolders.h"
 
 #include "definitions/DefinitionFolder.h"
 #include "definitions/StyleDefCatalogue.h"
@@ -139,9 +140,7 @@ bool ExportStyleSheet(QWidget *parent, Settings &settings, const QString &source
 
     if (targetFile.isEmpty()) {
         const QFileInfo source(sourceFileName);
-        QString folder = settings.StyleSheetExportDir();
-        if (folder.isEmpty())
-            folder = sourceFileName.isEmpty() ? QString() : source.absolutePath();
+        const QString folder = SaveDialogFolder(sourceFileName, settings.StyleSheetExportDir());
         const QString proposal = sourceFileName.isEmpty()
                                      ? et::sDefaultExportName.toString()
                                      : et::sExportOfPrefix.toString() + source.fileName();

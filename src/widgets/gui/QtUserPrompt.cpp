@@ -35,6 +35,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case PromptButtons::YesYesToAllCancel:
         return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel;
+    case PromptButtons::YesNoCancelNoToAll:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::NoToAll;
     }
     return QMessageBox::Ok;
 }
@@ -48,6 +50,8 @@ PromptAnswer AnswerOf(int button)
         return PromptAnswer::No;
     case QMessageBox::YesToAll:
         return PromptAnswer::YesToAll;
+    case QMessageBox::NoToAll:
+        return PromptAnswer::NoToAll;
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     default:

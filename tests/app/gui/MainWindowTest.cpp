@@ -124,12 +124,13 @@ TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
         EXPECT_TRUE(inMenus.contains(action));
     }
     EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro 2.5"));
     // Commands whose work does not exist yet are disabled, never faked.
     EXPECT_FALSE(window.Command(Cmd::actToolsBoxEditor).isEnabled());
     EXPECT_FALSE(window.Command(Cmd::actFileNew).isEnabled());
-    // The file commands work once the editor panes exist.
-    EXPECT_TRUE(window.Command(Cmd::actFileSave).isEnabled());
+    // The file commands work once the editor panes exist; Save waits for a change.
+    EXPECT_TRUE(window.Command(Cmd::actFileSaveAs).isEnabled());
+    EXPECT_FALSE(window.Command(Cmd::actFileSave).isEnabled());
     EXPECT_TRUE(window.Command(Cmd::actFileOpen).isEnabled());
     EXPECT_TRUE(window.Command(Cmd::actFileExit).isEnabled());
     EXPECT_TRUE(window.Command(Cmd::actViewOutput).isEnabled());

@@ -18,7 +18,8 @@ public:
     {
         return {};
     }
-    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &) override
+    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &,
+                           const QString &) override
     {
         return {};
     }

@@ -4,8 +4,15 @@
 #include "checker/u_StyleCheckerResults.h"
 #include "common/TestSupport.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -81,24 +88,67 @@ TEST(CheckerResultsTree, FileNodesForSeveralDocuments)
     EXPECT_FALSE(file->child(0)->isExpanded());
 }
 
-TEST(CheckerResultsTree, SelectingAFindingAsksToShowIt)
+TEST(CheckerResultsTree, SelectingAFindingAsksToShowItInItsDocument)
 {
     TqsStyleCheckerResults results;
     results.SetShowFileNodes(true);
     TqsStyleCheckerResultsTree tree;
     tree.SetResults(&results);
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    tree.SetDocumentOfNewResults(first.get());
     results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
-    QList<TqsStyleCheckerErrorRec> findings;
+    tree.SetDocumentOfNewResults(&second);
+    results.AddResults(QStringLiteral("Untitled2"), sGeneralGroup.toString(), {Finding(25, "h1", "y")});
+
+    struct Shown
+    {
+        QObject *document;
+        int code;
+        bool focusEditor;
+    };
+    QList<Shown> findings;
+    QList<QObject *> fileDocuments;
     QStringList files;
     QObject::connect(&tree, &TqsStyleCheckerResultsTree::FindingSelected,
-                     [&](const TqsStyleCheckerErrorRec &rec) { findings << rec; });
+                     [&](QObject *document, const TqsStyleCheckerErrorRec &rec, bool focusEditor) {
+                         findings.append({document, rec.Code, focusEditor});
+                     });
     QObject::connect(&tree, &TqsStyleCheckerResultsTree::FileSelected,
-                     [&](const QString &path) { files << path; });
+                     [&](QObject *document, const QString &path) {
+                         fileDocuments << document;
+                         files << path;
+                     });
     tree.setCurrentItem(tree.topLevelItem(0));
     EXPECT_EQ(files, QStringList{QStringLiteral("/site/a.css")});
+    EXPECT_EQ(fileDocuments, QList<QObject *>{first.get()});
+    tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
     tree.setCurrentItem(tree.topLevelItem(0)->child(0)->child(0));
-    ASSERT_EQ(findings.size(), 1);
-    EXPECT_EQ(findings.first().RulePos, 3);
+    ASSERT_EQ(findings.size(), 2);
+    EXPECT_EQ(findings[0].document, &second);
+    EXPECT_EQ(findings[0].code, 25);
+    EXPECT_EQ(findings[1].document, first.get());
+    EXPECT_FALSE(findings[1].focusEditor);
+
+    // A double click also hands the focus to the editor.
+    QTreeWidgetItem *finding = tree.topLevelItem(0)->child(0)->child(0);
+    emit tree.itemDoubleClicked(finding, 0);
+    ASSERT_EQ(findings.size(), 3);
+    EXPECT_TRUE(findings[2].focusEditor);
+
+    // A closed document is handed on as null, with the finding's file.
+    first.reset();
+    EXPECT_EQ(tree.DocumentOf(finding), nullptr);
+    tree.setCurrentItem(tree.topLevelItem(1));
+    tree.setCurrentItem(finding);
+    ASSERT_EQ(findings.size(), 4);
+    EXPECT_EQ(findings[3].document, nullptr);
+
+    // Clearing forgets the documents.
+    results.Clear();
+    tree.SetDocumentOfNewResults(nullptr);
+    results.AddResults(QStringLiteral("/site/b.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    EXPECT_EQ(tree.DocumentOf(tree.topLevelItem(0)), nullptr);
 }
 
 TEST(CheckerResultsPanel, ExplanationFollowsTheSelection)
@@ -153,6 +203,9 @@ TEST(CheckerResultsPanel, MenuAndExport)
     EXPECT_FALSE(actions.at(1)->isEnabled());
     results.Clear();
     results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "<p>", "x")});
+    // Export needs somewhere to ask for the file name.
+    EXPECT_FALSE(panel.ContextMenu()->actions().at(0)->isEnabled());
+    panel.AskExportFileName = [] { return QString(); };
     EXPECT_TRUE(panel.ContextMenu()->actions().at(0)->isEnabled());
 
     QTemporaryDir dir;
@@ -163,6 +216,80 @@ TEST(CheckerResultsPanel, MenuAndExport)
     EXPECT_TRUE(html.contains(QStringLiteral("<td>&lt;p&gt;</td>")));
     EXPECT_FALSE(panel.ExportReport(dir.filePath(QStringLiteral("no/such/folder/r.html")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Issue 15: the menu's items were enabled and did nothing.
+TEST(CheckerResultsPanel, EveryEnabledMenuItemHasAnEffect)
+{
+    TqsStyleCheckerResults results;
+    results.SetShowFileNodes(true);
+    TfCheckerResultsPanel panel;
+    TqsStyleCheckerResultsTree *tree = panel.Tree();
+    tree->SetResults(&results);
+    results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    results.AddResults(QStringLiteral("/site/b.css"), sGeneralGroup.toString(), {Finding(25, "h1", "y")});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString report = dir.filePath(QStringLiteral("report.html"));
+    panel.AskExportFileName = [&] { return report; };
+    int runs = 0;
+    int closes = 0;
+    QObject::connect(&panel, &TfCheckerResultsPanel::RunCheckerRequested, [&] { ++runs; });
+    QObject::connect(&panel, &TfCheckerResultsPanel::CloseRequested, [&] { ++closes; });
+    const auto expandedGroups = [tree] {
+        int expanded = 0;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            expanded += (*it)->data(0, kCheckerNodeKindRole).toInt() == int(TqsCheckerNodeKind::Group) &&
+                        (*it)->isExpanded();
+        return expanded;
+    };
+
+    struct Item
+    {
+        QStringView caption;
+        std::function<void()> before;
+        std::function<bool()> happened;
+    };
+    const Item items[] = {
+        {sMenuExport, [] {}, [&] { return QFileInfo::exists(report); }},
+        {sMenuExpandAll, [tree] { tree->CollapseGroups(); }, [&] { return expandedGroups() == 2; }},
+        {sMenuCollapseAll, [tree] { tree->expandAll(); }, [&] { return expandedGroups() == 0; }},
+        {sMenuRunChecker, [] {}, [&] { return runs == 1; }},
+        {sMenuClose, [] {}, [&] { return closes == 1; }},
+    };
+    int triggered = 0;
+    for (QAction *action : panel.ContextMenu()->actions()) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->text().toStdString());
+        const auto item = std::find_if(std::begin(items), std::end(items),
+                                       [action](const Item &i) { return action->text() == i.caption; });
+        if (item == std::end(items)) {
+            // Nothing answers "Configure Style Checker" yet.
+            EXPECT_EQ(action->text(), sMenuConfigure.toString());
+            EXPECT_FALSE(action->isEnabled());
+            continue;
+        }
+        ASSERT_TRUE(action->isEnabled());
+        item->before();
+        EXPECT_FALSE(item->happened());
+        action->trigger();
+        EXPECT_TRUE(item->happened());
+        ++triggered;
+    }
+    EXPECT_EQ(triggered, int(std::size(items)));
+}
+
+TEST(CheckerResultsTree, ChoosingTheDescriptionKeepsTheSelectorColumnInView)
+{
+    TqsStyleCheckerResults results;
+    TqsStyleCheckerResultsTree tree;
+    tree.SetResults(&results);
+    results.AddResults(QStringLiteral("/site/a.css"), sGeneralGroup.toString(), {Finding(7, "p", "x")});
+    tree.resize(300, 200);
+    tree.show();
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0), 1);
+    EXPECT_EQ(tree.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

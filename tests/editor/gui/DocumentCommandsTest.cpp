@@ -6,7 +6,9 @@
 #include "editor/EditorTexts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,33 @@ TEST_F(DocumentCommandsTest, CloseAllCancelledKeepsEarlierNoAnswersModified)
     EXPECT_EQ(test::ReadAll(b), QByteArray("xb {}"));
 }
 
+// Issue 15: "No to All" closes the rest of a pane without asking again; the
+// other pane still asks.
+TEST_F(DocumentCommandsTest, CloseAllOffersNoToAllForThePane)
+{
+    const QString a = Write("a.css", "a {}");
+    const QString b = Write("b.css", "b {}");
+    const QString c = Write("c.css", "c {}");
+    ASSERT_TRUE(commands.OpenDocumentList({a, b}, DocumentCommands::pcPane0));
+    ASSERT_TRUE(commands.OpenDocumentList({c}, DocumentCommands::pcPane1));
+    for (TqsStyleMemoTab *pane : {commands.Panes()->Pane(0), commands.Panes()->Pane(1)}) {
+        for (int i = 0; i < pane->DocumentCount(); ++i) {
+            pane->SelectTab(i);
+            pane->Editor()->InsertText(QStringLiteral("x"), true);
+        }
+    }
+    prompt.answers = {PromptAnswer::NoToAll, PromptAnswer::No};
+    EXPECT_TRUE(commands.CloseAllDocuments());
+    EXPECT_EQ(prompt.questions, (QStringList{editortext::sSaveChangesTo.toString().arg(a),
+                                             editortext::sSaveChangesTo.toString().arg(c)}));
+    EXPECT_EQ(prompt.buttons.front(), PromptButtons::YesNoCancelNoToAll);
+    EXPECT_TRUE(commands.Panes()->Pane(0)->IsEmptyUntitled());
+    EXPECT_TRUE(commands.Panes()->Pane(1)->IsEmptyUntitled());
+    EXPECT_EQ(test::ReadAll(a), QByteArray("a {}"));
+    EXPECT_EQ(test::ReadAll(b), QByteArray("b {}"));
+    EXPECT_EQ(test::ReadAll(c), QByteArray("c {}"));
+}
+
 TEST_F(DocumentCommandsTest, SaveOnUntitledIsSaveAsAndAsksBeforeReplacing)
 {
     ASSERT_TRUE(commands.NewBlankDocument());
@@ -72,6 +101,25 @@ TEST_F(DocumentCommandsTest, SaveOnUntitledIsSaveAsAndAsksBeforeReplacing)
     EXPECT_EQ(test::ReadAll(target), QByteArray("p { content: \"\xF0\x9F\x98\x80\" }"));
     EXPECT_EQ(Pane()->Caption(Pane()->ActiveIndex()), QStringLiteral("taken.css"));
     EXPECT_EQ(commands.RecentFiles(), QStringList{target});
+}
+
+// Issue 15: the first Save As opened in the program's working folder.
+TEST_F(DocumentCommandsTest, SaveAsStartsBesideTheDocumentElseInTheLastFolderElseInDocuments)
+{
+    const QString sub = dir.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_TRUE(commands.OpenDocument(Write("sub/a.css", "a {}")));
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, sub);
+
+    ASSERT_TRUE(commands.NewBlankDocument());
+    commands.Settings.CssFileDir = dir.path();
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, dir.path());
+
+    commands.Settings.CssFileDir = dir.filePath(QStringLiteral("gone"));
+    EXPECT_FALSE(commands.SaveCurrentDocumentAs());
+    EXPECT_EQ(dialogs.lastSaveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 TEST_F(DocumentCommandsTest, OpeningNonStyleSheetsAsks)
@@ -117,6 +165,31 @@ TEST_F(DocumentCommandsTest, ReloadCheckAsksOncePerChange)
     commands.CheckCurrentDocumentChanged();
     EXPECT_EQ(Pane()->Editor()->LfText(), QStringLiteral("changed {}"));
     EXPECT_FALSE(Pane()->Editor()->IsModified());
+}
+
+// Issue 15: the check ran only when the program was re-activated.
+TEST_F(DocumentCommandsTest, ReloadCheckRunsOnATabSwitchAndOnFocus)
+{
+    const QString a = Write("a.css", "a {}");
+    const QString b = Write("b.css", "b {}");
+    ASSERT_TRUE(commands.OpenDocumentList({a, b}));
+    const auto changeOnDisk = [](const QString &path, const QByteArray &text, int seconds) {
+        ASSERT_TRUE(test::WriteAll(path, text));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+    };
+    changeOnDisk(a, "changed {}", 60);
+    prompt.answers = {PromptAnswer::Yes};
+    Pane()->SelectTab(Pane()->IndexOfFile(a));
+    EXPECT_EQ(prompt.questions, QStringList{editortext::sReloadQuestion.toString()});
+    EXPECT_EQ(Pane()->Editor()->LfText(), QStringLiteral("changed {}"));
+
+    changeOnDisk(a, "again {}", 120);
+    prompt.answers = {PromptAnswer::Yes};
+    emit Pane()->OnPaneActivated(Pane());
+    EXPECT_EQ(prompt.questions.size(), 2);
+    EXPECT_EQ(Pane()->Editor()->LfText(), QStringLiteral("again {}"));
 }
 
 TEST_F(DocumentCommandsTest, RecentFilesKeepEightOldestFirst)

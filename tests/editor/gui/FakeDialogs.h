@@ -17,9 +17,11 @@ public:
         lastFilter = filter;
         return openAnswer;
     }
-    QString ChooseSaveFile(const QString &, const QString &proposed, const QString &,
-                           const QString &) override
+    QString ChooseSaveFile(const QString &title, const QString &folder, const QString &proposed,
+                           const QString &, const QString &) override
     {
+        lastSaveTitle = title;
+        lastSaveFolder = folder;
         lastProposed = proposed;
         return saveAnswer;
     }
@@ -28,6 +30,8 @@ public:
     QString saveAnswer;
     QString lastFilter;
     QString lastProposed;
+    QString lastSaveTitle;
+    QString lastSaveFolder;
 };
 
 } // namespace skelmar::test

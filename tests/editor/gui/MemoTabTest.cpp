@@ -5,11 +5,14 @@
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/EditorTexts.h"
+#include "editor/gui/EditTransaction.h"
 #include "editor/gui/EditorPanes.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -84,6 +87,53 @@ TEST_F(MemoTabTest, EachTabKeepsItsTextUndoAndSavePoint)
     EXPECT_EQ(tab.Editor()->LfText(), QStringLiteral("b {}"));
     EXPECT_FALSE(tab.Editor()->IsModified());
     EXPECT_EQ(tab.TabBar()->tabText(1), QStringLiteral(" b.css "));
+}
+
+// Issue 15: the first keystroke after opening or saving must report the
+// document modified at once (the "*" appeared one edit late), and an undo back
+// to the save point must report it saved again.
+TEST_F(MemoTabTest, TheFirstEditReportsTheModifiedStateAtOnce)
+{
+    const QString a = Write("a.css", "a {}");
+    ASSERT_TRUE(tab.OpenFile(a));
+    QSignalSpy changed(&tab, &TqsSyntaxMemoTabBase::OnEditorModifyChanged);
+    const auto activeText = [this] { return tab.TabBar()->tabText(tab.ActiveIndex()); };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "after opening" : "after saving");
+        changed.clear();
+        QTest::keyClick(tab.Editor(), Qt::Key_X);
+        EXPECT_EQ(changed.size(), 1);
+        EXPECT_TRUE(activeText().endsWith(u'*'));
+        tab.Editor()->Undo();
+        EXPECT_EQ(changed.size(), 2);
+        EXPECT_FALSE(activeText().endsWith(u'*'));
+        tab.Editor()->Redo();
+        EXPECT_EQ(changed.size(), 3);
+        EXPECT_TRUE(activeText().endsWith(u'*'));
+        ASSERT_TRUE(tab.SaveDocument(tab.ActiveIndex(), a));
+        EXPECT_FALSE(activeText().endsWith(u'*'));
+    }
+}
+
+// A tool's edit group that changes nothing is no undo step and leaves the
+// document at its save point.
+TEST_F(MemoTabTest, AnEditGroupThatChangesNothingLeavesTheDocumentSaved)
+{
+    ASSERT_TRUE(tab.OpenFile(Write("a.css", "a {}")));
+    TqsSyntaxMemoBase *editor = tab.Editor();
+    {
+        const TqsUndoGroup nothing(*editor, ugRuleEdit);
+    }
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(editor->CanUndo());
+    {
+        const TqsUndoGroup step(*editor, ugRuleEdit);
+        editor->InsertText(QStringLiteral("b "), true);
+    }
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(editor->Undo(), int(ugRuleEdit));
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(editor->CanUndo());
 }
 
 TEST_F(MemoTabTest, ClosingSelectsTheNeighbour)
