@@ -3,6 +3,7 @@
 
 #include "editor/DocumentCodec.h"
 #include "editor/gui/CssLexer.h"
+#include "editor/gui/MemoAccessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,7 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     SendScintilla(SCI_INDICSETALPHA, kHighlightIndicator, 90);
     SendScintilla(SCI_INDICSETUNDER, kHighlightIndicator, 1);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    InstallMemoAccessibility();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
