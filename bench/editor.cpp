@@ -145,6 +145,9 @@ void TypeCharacterIn(benchmark::State &state, const QString &path, double where)
     memo->SetCaretOffset(at);
     memo->ensureCursorVisible();
     benchmark::DoNotOptimize(memo->grab());
+    // The user types once the sheet has been opened and shown a moment: what
+    // the editor leaves for idle time is done by then.
+    FinishIdleWork(memo);
     const int length = memo->TextLength();
     bool typed = true;
     for (auto _ : state) {
@@ -161,14 +164,30 @@ void TypeCharacterIn(benchmark::State &state, const QString &path, double where)
     state.counters["sheet_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
+// The bytes of the lines on screen.
+std::pair<int, int> ShownBytes(TqsSyntaxMemoBase *memo)
+{
+    const int top = int(memo->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE,
+                                            memo->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE)));
+    const int last =
+        qMin(top + int(memo->SendScintilla(QsciScintilla::SCI_LINESONSCREEN)), memo->lines() - 1);
+    return {int(memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, top)),
+            int(memo->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last))};
+}
+
 // Ctrl+End in a freshly opened sheet, up to the repainted screen: the time
-// the user waits before the end of the sheet shows. Colouring that was left
-// for idle time is finished untimed, then every colour is checked.
+// the user waits before the end of the sheet shows. Untimed, the counters
+// tell whether the lines shown had their colours in that first paint, and
+// how long the event loop then took to colour them (the text before them is
+// coloured first, in idle time). Then all idle work is finished and every
+// colour checked.
 void JumpToEnd(benchmark::State &state, int megabytes)
 {
     SilentPrompt prompt;
     const QString path = SheetOfSize(megabytes);
     bool done = true;
+    double colouredAtOnce = 0;
+    double msUntilColoured = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto panes = std::make_unique<TqsEditorPanes>(&prompt);
@@ -187,6 +206,15 @@ void JumpToEnd(benchmark::State &state, int megabytes)
         state.PauseTiming();
         const int length = int(memo->SendScintilla(QsciScintilla::SCI_GETLENGTH));
         done = done && memo->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) == length;
+        const auto [shownFrom, shownTo] = ShownBytes(memo);
+        colouredAtOnce += memo->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >= shownTo ? 1 : 0;
+        QElapsedTimer untilColoured;
+        untilColoured.start();
+        while (memo->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) < shownTo &&
+               untilColoured.elapsed() < 60'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        msUntilColoured += double(untilColoured.elapsed());
+        done = done && ColoursMatchWholeScan(memo, shownFrom, shownTo);
         FinishIdleWork(memo);
         done = done && ColoursMatchWholeScan(memo, qMax(0, length - 200'000), length);
         panes.reset();
@@ -194,6 +222,8 @@ void JumpToEnd(benchmark::State &state, int megabytes)
     }
     if (!done)
         state.SkipWithError("the caret is not at the end, or the colours differ from a whole scan");
+    state.counters["shown_coloured_at_once"] = colouredAtOnce / double(state.iterations());
+    state.counters["ms_until_shown_coloured"] = msUntilColoured / double(state.iterations());
 }
 
 // Colouring a whole freshly opened sheet at once, as a change of colour

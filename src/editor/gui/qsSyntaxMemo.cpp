@@ -37,6 +37,12 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     SendScintilla(SCI_INDICSETALPHA, kHighlightIndicator, 90);
     SendScintilla(SCI_INDICSETUNDER, kHighlightIndicator, 1);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    // Colouring is spread over idle time: a paint colours a bounded piece
+    // (all that is shown, unless much text before it is still uncoloured),
+    // and the rest of the text, before and after what is shown, follows a
+    // piece at a time. A jump to the end of a large sheet never waits for all
+    // of it; the lines shown take their colours when the pieces reach them.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
     InstallMemoAccessibility();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
