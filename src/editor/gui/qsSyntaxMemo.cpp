@@ -14,12 +14,16 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciprinter.h>
 
+#include <cstring>
+
 namespace skelmar {
 
 namespace {
 
 constexpr int kFoldMargin = 2;
 constexpr int kLineNumberMargin = 0;
+// Small sheets keep one margin width while lines come and go.
+constexpr int kMinLineNumberDigits = 5;
 
 } // namespace
 
@@ -94,6 +98,7 @@ void TqsSyntaxMemoBase::AttachDocument(const QsciDocument &document)
     // setDocument hands the new document to the lexer but leaves it unstyled.
     recolor();
     m_lastModified = IsModified();
+    UpdateLineNumberMargin();
 }
 
 // QScintilla binds keys (Ctrl+D, Ctrl+L, Ctrl+T, Ctrl+U, Ctrl+[ ...) that the
@@ -186,13 +191,33 @@ void TqsSyntaxMemoBase::ApplySettings()
     setIndentationsUseTabs(s.UseTabs);
     setAutoIndent(s.AutoIndent);
     setMarginLineNumbers(kLineNumberMargin, s.LineNumbers);
-    setMarginWidth(kLineNumberMargin, s.LineNumbers ? QStringLiteral("00000") : QString());
+    m_lineNumberDigits = -1; // the font may have changed: measure again
+    UpdateLineNumberMargin();
     setMarginWidth(kFoldMargin, s.ShowGutter && s.EnableRuleCollapsing ? 14 : 0);
     setWrapMode(s.WordWrap ? WrapWord : WrapNone);
     setWhitespaceVisibility(s.ShowHidden ? WsVisible : WsInvisible);
     setEolVisibility(s.ShowHidden);
     m_allowUndoAfterSave = s.AllowUndoAfterSave;
     m_ignoreWheel = s.IgnoreWheelEvents;
+}
+
+void TqsSyntaxMemoBase::UpdateLineNumberMargin()
+{
+    m_lineNumberCheckQueued = false;
+    const int digits =
+        m_settings.LineNumbers ? qMax(kMinLineNumberDigits, int(QString::number(lines()).size())) : 0;
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    setMarginWidth(kLineNumberMargin, digits > 0 ? QString(digits, QLatin1Char('0')) : QString());
+}
+
+void TqsSyntaxMemoBase::QueueLineNumberMarginCheck()
+{
+    if (m_lineNumberCheckQueued || !m_settings.LineNumbers)
+        return;
+    m_lineNumberCheckQueued = true;
+    QMetaObject::invokeMethod(this, &TqsSyntaxMemoBase::UpdateLineNumberMargin, Qt::QueuedConnection);
 }
 
 void TqsSyntaxMemoBase::BeginUpdate()
@@ -219,6 +244,7 @@ void TqsSyntaxMemoBase::SetText(const QString &value)
     m_lineCache = -1;
     m_lastModified = false;
     m_settingText = false;
+    UpdateLineNumberMargin();
 }
 
 QString TqsSyntaxMemoBase::Text() const
@@ -337,6 +363,10 @@ void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text,
         return;
     m_lineCache = -1;
     const bool insert = type & SC_MOD_BEFOREINSERT;
+    const bool joinsLines = !insert && SendScintilla(SCI_LINEFROMPOSITION, pos) !=
+                                           SendScintilla(SCI_LINEFROMPOSITION, pos + length);
+    if (joinsLines || (insert && text && std::memchr(text, '\n', size_t(length))))
+        QueueLineNumberMarginCheck();
     if (m_inUndoRedo) {
         if (insert && text) {
             m_capture += QString::fromUtf8(text, length);
