@@ -94,46 +94,99 @@ void TqsCssLexer::SetKnownProperties(std::optional<TqsCssKeywordSet> names)
         ed->recolor();
 }
 
+// Scintilla asks for the text from the first unstyled byte up to what is
+// shown (more in idle time, a bounded piece at a time). Each call restarts at
+// the line's beginning with the state the line before ended in.
 void TqsCssLexer::styleText(int start, int end)
 {
     QsciScintilla *ed = editor();
     if (!ed || end <= start)
         return;
-    // Restart at the line's beginning with the state the line before ended in.
     const int firstLine = int(ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start));
     const int from = int(ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, firstLine));
     const quint32 state =
         firstLine > 0 ? quint32(ed->SendScintilla(QsciScintilla::SCI_GETLINESTATE, firstLine - 1)) : 0u;
 
-    // bytes() hands back one byte more than asked (a terminating NUL): drop it,
-    // or the styling runs past the end of the document.
-    QByteArray text = ed->bytes(from, end);
-    text.truncate(end - from);
-    const TqsCssLexResult lexed = LexCss(text, state, KnownProperties());
+    // The document's own bytes, read in place.
+    const auto *text = reinterpret_cast<const char *>(
+        static_cast<quintptr>(ed->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, from, long(end - from))));
+    const TqsCssLexResult lexed = LexCss(QByteArrayView(text, end - from), state, KnownProperties());
 
+    // All styles in one message: Scintilla then reports one changed range
+    // instead of one per run of a style, each with its repaint bookkeeping.
     startStyling(from);
-    const auto &elements = lexed.elements;
-    size_t runStart = 0;
-    for (size_t i = 1; i <= elements.size(); ++i) {
-        if (i == elements.size() || elements[i] != elements[runStart]) {
-            setStyling(int(i - runStart), elements[runStart]);
-            runStart = i;
-        }
-    }
+    ed->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(lexed.elements.size()),
+                      reinterpret_cast<const char *>(lexed.elements.data()));
+    StoreLineStates(*ed, firstLine, lexed);
+}
 
-    // Line states and fold levels: a line whose end is deeper than its start
-    // opens a rule block and heads a fold.
+namespace {
+
+// Scintilla reports every line whose state or fold level changes: a fold
+// change goes to QScintilla and the editor as a notice (which also counts as
+// a text change, though no text changed), and asks the widget to repaint.
+// Colouring a large sheet changes hundreds of thousands of lines, so while a
+// batch is open the notices are not asked for and the repaints are gathered
+// into one. Notices are kept while a rule is folded: QScintilla then unfolds
+// a rule whose head stops opening a block, or its lines stay hidden.
+class LineStateBatch
+{
+public:
+    explicit LineStateBatch(QsciScintilla &ed) : m_ed(ed)
+    {
+        m_mask = ed.SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+        if (ed.SendScintilla(QsciScintilla::SCI_CONTRACTEDFOLDNEXT, 0UL) < 0)
+            ed.SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK,
+                             m_mask & ~long(QsciScintilla::SC_MOD_CHANGEFOLD));
+        // Inside a paint the repaint requests are Scintilla's own business.
+        QWidget *view = ed.viewport();
+        m_holdsRepaints = view->updatesEnabled() && !view->testAttribute(Qt::WA_WState_InPaintEvent);
+        if (m_holdsRepaints)
+            view->setUpdatesEnabled(false);
+    }
+    ~LineStateBatch()
+    {
+        m_ed.SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, m_mask);
+        if (m_holdsRepaints)
+            m_ed.viewport()->setUpdatesEnabled(true); // repaints once
+    }
+    LineStateBatch(const LineStateBatch &) = delete;
+    LineStateBatch &operator=(const LineStateBatch &) = delete;
+
+private:
+    QsciScintilla &m_ed;
+    long m_mask = 0;
+    bool m_holdsRepaints = false;
+};
+
+} // namespace
+
+// Line states and fold levels: a line whose end is deeper than its start
+// opens a rule block and heads a fold. Only lines that change are written;
+// the first one opens the batch.
+void TqsCssLexer::StoreLineStates(QsciScintilla &ed, int firstLine, const TqsCssLexResult &lexed)
+{
+    std::optional<LineStateBatch> batch;
     for (size_t k = 0; k < lexed.lineStartDepths.size(); ++k) {
         const int line = firstLine + int(k);
-        const quint32 endState = k < lexed.lineEndStates.size() ? lexed.lineEndStates[k] : lexed.endState;
-        if (k < lexed.lineEndStates.size())
-            ed->SendScintilla(QsciScintilla::SCI_SETLINESTATE, line, long(lexed.lineEndStates[k]));
+        const bool ended = k < lexed.lineEndStates.size();
+        const quint32 endState = ended ? lexed.lineEndStates[k] : lexed.endState;
         const int startDepth = lexed.lineStartDepths[k];
         const int endDepth = TqsCssLexState::Unpack(endState).depth;
         int level = QsciScintilla::SC_FOLDLEVELBASE + startDepth;
         if (endDepth > startDepth)
             level |= QsciScintilla::SC_FOLDLEVELHEADERFLAG;
-        ed->SendScintilla(QsciScintilla::SCI_SETFOLDLEVEL, line, level);
+        const bool stateChanges =
+            ended && quint32(ed.SendScintilla(QsciScintilla::SCI_GETLINESTATE, line)) != endState;
+        const bool levelChanges = ed.SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, line) != level;
+        if (!stateChanges && !levelChanges)
+            continue;
+        if (!batch)
+            batch.emplace(ed);
+        if (stateChanges)
+            ed.SendScintilla(QsciScintilla::SCI_SETLINESTATE, line, long(endState));
+        if (levelChanges)
+            ed.SendScintilla(QsciScintilla::SCI_SETFOLDLEVEL, line, level);
     }
 }
 

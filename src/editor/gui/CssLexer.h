@@ -14,6 +14,8 @@
 
 #include <optional>
 
+class QsciScintilla;
+
 namespace skelmar {
 
 // A settings-store colour as a Qt colour; system colours come from the palette.
@@ -48,6 +50,8 @@ public:
     bool defaultEolFill(int style) const override { return true; }
 
 private:
+    static void StoreLineStates(QsciScintilla &ed, int firstLine, const TqsCssLexResult &lexed);
+
     std::optional<TqsCssKeywordSet> m_known;
 };
 

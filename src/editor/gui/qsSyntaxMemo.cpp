@@ -3,6 +3,7 @@
 
 #include "editor/DocumentCodec.h"
 #include "editor/gui/CssLexer.h"
+#include "editor/gui/MemoAccessibility.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,12 +15,16 @@
 #include <Qsci/qsciprinter.h>
 #include <utility>
 
+#include <cstring>
+
 namespace skelmar {
 
 namespace {
 
 constexpr int kFoldMargin = 2;
 constexpr int kLineNumberMargin = 0;
+// Small sheets keep one margin width while lines come and go.
+constexpr int kMinLineNumberDigits = 5;
 
 } // namespace
 
@@ -37,6 +42,13 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     SendScintilla(SCI_INDICSETALPHA, kHighlightIndicator, 90);
     SendScintilla(SCI_INDICSETUNDER, kHighlightIndicator, 1);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    // Colouring is spread over idle time: a paint colours a bounded piece
+    // (all that is shown, unless much text before it is still uncoloured),
+    // and the rest of the text, before and after what is shown, follows a
+    // piece at a time. A jump to the end of a large sheet never waits for all
+    // of it; the lines shown take their colours when the pieces reach them.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
+    InstallMemoAccessibility();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
@@ -95,6 +107,7 @@ void TqsSyntaxMemoBase::AttachDocument(const QsciDocument &document)
     // setDocument hands the new document to the lexer but leaves it unstyled.
     recolor();
     m_lastModified = IsModified();
+    UpdateLineNumberMargin();
 }
 
 // QScintilla binds keys (Ctrl+D, Ctrl+L, Ctrl+T, Ctrl+U, Ctrl+[ ...) that the
@@ -188,13 +201,33 @@ void TqsSyntaxMemoBase::ApplySettings()
     setIndentationsUseTabs(s.UseTabs);
     setAutoIndent(s.AutoIndent);
     setMarginLineNumbers(kLineNumberMargin, s.LineNumbers);
-    setMarginWidth(kLineNumberMargin, s.LineNumbers ? QStringLiteral("00000") : QString());
+    m_lineNumberDigits = -1; // the font may have changed: measure again
+    UpdateLineNumberMargin();
     setMarginWidth(kFoldMargin, s.ShowGutter && s.EnableRuleCollapsing ? 14 : 0);
     setWrapMode(s.WordWrap ? WrapWord : WrapNone);
     setWhitespaceVisibility(s.ShowHidden ? WsVisible : WsInvisible);
     setEolVisibility(s.ShowHidden);
     m_allowUndoAfterSave = s.AllowUndoAfterSave;
     m_ignoreWheel = s.IgnoreWheelEvents;
+}
+
+void TqsSyntaxMemoBase::UpdateLineNumberMargin()
+{
+    m_lineNumberCheckQueued = false;
+    const int digits =
+        m_settings.LineNumbers ? qMax(kMinLineNumberDigits, int(QString::number(lines()).size())) : 0;
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    setMarginWidth(kLineNumberMargin, digits > 0 ? QString(digits, QLatin1Char('0')) : QString());
+}
+
+void TqsSyntaxMemoBase::QueueLineNumberMarginCheck()
+{
+    if (m_lineNumberCheckQueued || !m_settings.LineNumbers)
+        return;
+    m_lineNumberCheckQueued = true;
+    QMetaObject::invokeMethod(this, &TqsSyntaxMemoBase::UpdateLineNumberMargin, Qt::QueuedConnection);
 }
 
 void TqsSyntaxMemoBase::BeginUpdate()
@@ -220,6 +253,7 @@ void TqsSyntaxMemoBase::SetText(const QString &value)
     setText(ToLfText(value));
     m_lineCache = -1;
     m_settingText = false;
+    UpdateLineNumberMargin();
     // New text is a change like any other: a sheet made from an HTML document
     // must be savable. Loading a file marks its save point right after.
     ReportModified();
@@ -373,6 +407,10 @@ void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text,
         SendScintilla(SCI_ADDUNDOACTION,
                       static_cast<unsigned long>(std::exchange(m_groupKindToAdd, int(ugNone))), 0L);
     const bool insert = type & SC_MOD_BEFOREINSERT;
+    const bool joinsLines = !insert && SendScintilla(SCI_LINEFROMPOSITION, pos) !=
+                                           SendScintilla(SCI_LINEFROMPOSITION, pos + length);
+    if (joinsLines || (insert && text && std::memchr(text, '\n', size_t(length))))
+        QueueLineNumberMarginCheck();
     if (m_inUndoRedo) {
         if (insert && text) {
             m_capture += QString::fromUtf8(text, length);

@@ -229,6 +229,11 @@ private:
     void PrepareDocument();
     void ClearShadowingKeys();
     void SetUpFoldMargin();
+    // The line-number margin is as wide as the line count's digits (at least
+    // five). Edits only queue the check: Scintilla reports them before the
+    // text changes, when the new line count is not known yet.
+    void UpdateLineNumberMargin();
+    void QueueLineNumberMarginCheck();
     void OnScintillaModified(int pos, int type, const char *text, int length, int token);
     void ReportModified();
     void PaintHighlight(const Highlight &h, bool on);
@@ -253,6 +258,8 @@ private:
     bool m_lastModified = false;
     bool m_inUndoRedo = false;
     bool m_undoWentPastSave = false;
+    int m_lineNumberDigits = 0; // digits the line-number margin is sized for; 0: hidden
+    bool m_lineNumberCheckQueued = false;
     int m_updateCount = 0;
     int m_groupNesting = 0;
     int m_groupKindToAdd = ugNone; // the open group's kind until its first change

@@ -4,6 +4,7 @@
 #include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsSyntaxMemo.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <Qsci/qsciprinter.h>
 #include <gtest/gtest.h>
@@ -270,3 +271,61 @@ TEST_F(SyntaxMemoTest, PrintsToPdfInColourAndNot)
 }
 
 } // namespace
+
+namespace {
+
+int LineNumberMarginWidth(const TqsSyntaxMemoBase &memo)
+{
+    return int(memo.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 0UL));
+}
+
+int DigitsWidth(const TqsSyntaxMemoBase &memo, int digits)
+{
+    const QByteArray zeros(digits, '0');
+    return int(memo.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_LINENUMBER,
+                                  zeros.constData()));
+}
+
+QString Lines(int count)
+{
+    return QStringLiteral("a\n").repeated(count - 1) + QStringLiteral("a");
+}
+
+} // namespace
+
+// Issue 17: the line-number margin was five digits wide whatever the line
+// count, so line 311214 showed as "l1214".
+TEST_F(SyntaxMemoTest, LineNumberMarginFitsTheLineCount)
+{
+    struct Row
+    {
+        int lines;
+        int digits;
+    };
+    const Row rows[] = {{1, 5}, {99'999, 5}, {100'000, 6}, {1'234'567, 7}, {12, 5}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.lines);
+        memo.SetText(Lines(row.lines));
+        ASSERT_EQ(memo.lines(), row.lines);
+        EXPECT_EQ(LineNumberMarginWidth(memo), DigitsWidth(memo, row.digits));
+    }
+
+    // Typing across a power of ten widens the margin; undoing narrows it.
+    memo.SetText(Lines(99'999));
+    memo.SetCaretOffset(memo.TextLength());
+    memo.InsertText(QStringLiteral("\nb"), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LineNumberMarginWidth(memo), DigitsWidth(memo, 6));
+    memo.Undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LineNumberMarginWidth(memo), DigitsWidth(memo, 5));
+
+    // Without line numbers there is no margin for them.
+    TqsEditorSettings settings = memo.EditorSettings();
+    settings.LineNumbers = false;
+    memo.SetEditorSettings(settings);
+    EXPECT_EQ(LineNumberMarginWidth(memo), 0);
+    settings.LineNumbers = true;
+    memo.SetEditorSettings(settings);
+    EXPECT_EQ(LineNumberMarginWidth(memo), DigitsWidth(memo, 5));
+}
