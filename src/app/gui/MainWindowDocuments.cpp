@@ -7,8 +7,8 @@
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/PaneSettingsOptions.h"
-#include "settings/Settings.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "settings/Settings.h"
 #include "settings/u_RegProcs.h"
 #include "settings/u_SKSettings.h"
 #include "widgets/gui/QtUserPrompt.h"
@@ -25,6 +25,7 @@
 
 #include <Qsci/qsciprinter.h>
 #include <functional>
+#include <optional>
 
 namespace skelmar {
 
@@ -174,12 +175,30 @@ void TfSKEditMain::CreateEditorPopupMenu()
 {
     m_editorMenu = new QMenu(this);
     m_editorMenu->setObjectName(QStringLiteral("mnuEditorPopup"));
-    for (const char *name :
-         {"actEditUndo", "actEditRedo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditSelectAll",
-          "", "actEditSelectRule", "actToolsRuleFormatSingle", "actToolsRuleFormatMultiple", "actEditComment",
-          "actEditIndent", "actEditUnindent", "", "actEditColorValue", "", "actToolsStyleCheck"}) {
-        if (*name)
-            m_editorMenu->addAction(Action(name));
+    // std::nullopt stands for a separator.
+    const std::optional<Cmd> items[] = {
+        Cmd::actEditUndo,
+        Cmd::actEditRedo,
+        std::nullopt,
+        Cmd::actEditCut,
+        Cmd::actEditCopy,
+        Cmd::actEditPaste,
+        Cmd::actEditSelectAll,
+        std::nullopt,
+        Cmd::actEditSelectRule,
+        Cmd::actToolsRuleFormatSingle,
+        Cmd::actToolsRuleFormatMultiple,
+        Cmd::actEditComment,
+        Cmd::actEditIndent,
+        Cmd::actEditUnindent,
+        std::nullopt,
+        Cmd::actEditColorValue,
+        std::nullopt,
+        Cmd::actToolsStyleCheck,
+    };
+    for (const std::optional<Cmd> &item : items) {
+        if (item)
+            m_editorMenu->addAction(&Command(*item));
         else
             m_editorMenu->addSeparator();
     }

@@ -2,6 +2,7 @@
 // settings, the results panel in the Output panel, and the jump from a
 // finding to its text in whichever tab holds its document.
 #include "app/gui/f_SKEditMain.h"
+#include "settings/Settings.h"
 
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
@@ -63,12 +64,12 @@ void TfSKEditMain::CreateStyleChecker()
 void TfSKEditMain::ConnectResultsPanel(QDockWidget *output)
 {
     m_checkerPanel->AskExportFileName = [this] {
-        const QString filter = DialogFilter(editortext::sHtmlFilterCaption.toString(),
-                                            m_settings.HTMLExtensions()) +
-                               editortext::sAllFilesFilter.toString();
-        const QString name = m_fileDialogs->ChooseSaveFile(checkertext::sExportTitle.toString(),
-                                                           m_settings.ExportDir(), QString(),
-                                                           filter, QStringLiteral("html"));
+        const QString filter =
+            DialogFilter(editortext::sHtmlFilterCaption.toString(), m_settings.HTMLExtensions()) +
+            editortext::sAllFilesFilter.toString();
+        const QString name =
+            m_fileDialogs->ChooseSaveFile(checkertext::sExportTitle.toString(), m_settings.ExportDir(),
+                                          QString(), filter, QStringLiteral("html"));
         if (!name.isEmpty())
             m_settings.SetExportDir(QFileInfo(name).absolutePath());
         return name;
