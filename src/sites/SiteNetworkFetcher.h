@@ -11,7 +11,8 @@ namespace skelmar {
 class TqsNetworkDocumentFetcher : public ISiteDocumentFetcher
 {
 public:
-    explicit TqsNetworkDocumentFetcher(int timeoutMs = 15000) : m_timeoutMs(timeoutMs) {}
+    explicit TqsNetworkDocumentFetcher(int timeoutMs = setting_default::HTTPTimeout) : m_timeoutMs(timeoutMs)
+    {}
     bool GetDocument(const QString &address, QString *text, QString *error) override;
     void Abort() override { m_aborted = true; }
 
