@@ -153,20 +153,21 @@ void TfSKEditMain::ConnectDocumentCommands()
 // follow at once and the choice is kept for the next start.
 void TfSKEditMain::ConnectEditorLookCommands()
 {
-    const auto lookSwitch = [this](Cmd command, int settingId, bool TqsEditorSettings::*field) {
-        connect(&Command(command), &QAction::toggled, this, [this, settingId, field](bool on) {
+    using Store = bool (Settings::*)(const bool &);
+    const auto lookSwitch = [this](Cmd command, Store store, bool TqsEditorSettings::*field) {
+        connect(&Command(command), &QAction::toggled, this, [this, store, field](bool on) {
             TqsEditorPanes *panes = m_documents->Panes();
             if (panes->Settings().*field == on)
                 return;
             TqsEditorSettings look = panes->Settings();
             look.*field = on;
             panes->ApplySettings(look);
-            m_settings.SetValue(settingId, on);
+            (m_settings.*store)(on);
         });
         ConnectCommand(command, [] {});
     };
-    lookSwitch(Cmd::actEditWordWrap, setting::WordWrap, &TqsEditorSettings::WordWrap);
-    lookSwitch(Cmd::actOptionsShowHidden, setting::ShowHidden, &TqsEditorSettings::ShowHidden);
+    lookSwitch(Cmd::actEditWordWrap, &Settings::SetWordWrap, &TqsEditorSettings::WordWrap);
+    lookSwitch(Cmd::actOptionsShowHidden, &Settings::SetShowHidden, &TqsEditorSettings::ShowHidden);
 }
 
 // The editor's right-click menu: the edit and rule commands, enabled for the
