@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -217,6 +218,29 @@ template <typename Visit> void ForEachFinding(const TqsStyleCheckerResults &resu
     }
 }
 
+// Text from a sheet goes to a terminal: control characters (an escape
+// sequence could move the cursor, recolour or retitle the terminal) are
+// shown as \xHH instead. Line breaks too, so a finding stays one line.
+QString TerminalSafe(const QString &text)
+{
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString safe;
+    safe.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (isControl(c))
+            safe += QStringLiteral("\\x") +
+                    QStringLiteral("%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            safe += c;
+    }
+    return safe;
+}
+
 QByteArray TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts)
 {
     QByteArray out;
@@ -224,9 +248,9 @@ QByteArray TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
         TqsLineColumn where;
         const QString file = FindingLocation(texts, finding, &where);
         out += QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
-                   .arg(file, QString::number(where.Line), QString::number(where.Column),
-                        LevelName(finding.CheckLevel()), QString::number(finding.Code), group,
-                        finding.Selector.simplified(), finding.Message)
+                   .arg(TerminalSafe(file), QString::number(where.Line), QString::number(where.Column),
+                        LevelName(finding.CheckLevel()), QString::number(finding.Code), TerminalSafe(group),
+                        TerminalSafe(finding.Selector.simplified()), TerminalSafe(finding.Message))
                    .toUtf8();
     });
     return out;
