@@ -119,28 +119,31 @@ void TqsStyleChecker::FinishPass(const QString &groupName)
 }
 
 // Findings that stop the check of a document; true when one was made.
-bool TqsStyleChecker::CheckStructure(const QString &text, const QString &blanked)
+bool TqsStyleChecker::CheckStructure(const QString &text)
 {
+    // One scan that knows comments, strings and escapes answers every test
+    // below; marks inside a string or a comment are text, not structure.
+    const TqsSheetStructure structure = ScanSheetStructure(text);
     // An unbalanced comment, brace or quote leaves nothing the later passes
     // could trust; those three are reported whatever the switches say, since
     // the run would otherwise end with "No errors found" for an unchecked sheet.
-    if (!CommentsPaired(text)) {
+    if (structure.unpairedComment >= 0) {
         AddFinding(sCommentsUnbalanced.toString(), 3);
         return true;
     }
-    if (BracesUnbalancedOutsideStrings(blanked)) {
+    if (structure.bracesDiffer) {
         AddFinding(sBracesUnbalanced.toString(), 4);
         return true;
     }
-    if (DoubleQuotesUnbalanced(blanked)) {
+    if (structure.unclosedQuote >= 0) {
         AddFinding(sQuotesUnbalanced.toString(), 5);
         return true;
     }
-    if (IsEnabled(23) && blanked.contains(QLatin1String("<!--"))) {
+    if (IsEnabled(23) && structure.htmlComment >= 0) {
         AddFinding(sHtmlComments.toString(), 23);
         return true;
     }
-    if (IsEnabled(9) && blanked.contains(QLatin1String(";;"))) {
+    if (IsEnabled(9) && structure.doubleSemicolon >= 0) {
         AddFinding(sMultipleSemicolons.toString(), 9, {}, QStringLiteral(";;"));
         return true;
     }
@@ -213,7 +216,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     StartPass();
 
     const QString blanked = BlankComments(text);
-    if (CheckStructure(text, blanked)) {
+    if (CheckStructure(text)) {
         FinishPass(sGeneralGroup.toString());
     } else {
         NoteAtRules(blanked);

@@ -103,7 +103,7 @@ private:
                     const QString &property = {});
     void StartPass();
     void FinishPass(const QString &groupName);
-    bool CheckStructure(const QString &text, const QString &blanked);
+    bool CheckStructure(const QString &text);
     void NoteAtRules(const QString &blanked);
     void PrepareRules(const QString &blanked);
 
