@@ -89,7 +89,8 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
     TqsStyleCheckerErrorRec finding;
     finding.Code = std::uint8_t(code);
     finding.Level = std::uint8_t(LevelOfCode(code));
-    finding.Message = message;
+    const auto known = m_messageTexts.constFind(message);
+    finding.Message = known != m_messageTexts.constEnd() ? *known : *m_messageTexts.insert(message);
     finding.PropertyName = property;
     finding.Value = value;
     finding.Selector = selector;
@@ -101,10 +102,8 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
 
 void TqsStyleChecker::StartPass()
 {
+    // Grown as findings come (a pass may find nothing in a huge sheet).
     m_findings.clear();
-    // Real sheets give findings in the order of their rules; growing the list
-    // from nothing would copy it again and again.
-    m_findings.reserve(m_rules.size());
     m_reportedMessages.clear();
     m_rulePos = -1;
     m_ruleLen = 0;
@@ -167,20 +166,21 @@ void TqsStyleChecker::NoteAtRules(const QString &blanked)
 void TqsStyleChecker::PrepareRules(const QString &blanked)
 {
     m_rules.clear();
-    const QList<TqsCheckedBlock> blocks = FindBlocks(blanked);
-    m_rules.reserve(blocks.size());
-    for (const TqsCheckedBlock &block : blocks) {
+    // Room for every block at once: a list grown step by step would hold two
+    // copies of a million rules while it moves them.
+    m_rules.reserve(blanked.count(u'{'));
+    VisitBlocks(blanked, [this](TqsCheckedBlock &&block) {
         Rule rule;
         rule.Pos = block.Pos;
         rule.Len = block.Len;
-        rule.Selector = block.Selector;
-        rule.LowerSelector = block.Selector.toLower();
+        rule.Selector = std::move(block.Selector);
+        rule.LowerSelector = rule.Selector.toLower();
         rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
         // The selector is the same in every pass: classify it once.
         rule.Kinds = SelectorKindsOf(rule.Selector);
         if (rule.Selector.contains(QLatin1Char(':')))
             rule.Pseudo = SelectorPseudoClasses(rule.Selector);
-        rule.Text = block.Text;
+        rule.Text = std::move(block.Text);
         rule.Blank = block.Blank;
         // A block that held only other blocks (an @media, @supports or @layer
         // group, or a nesting parent without declarations of its own) is a
@@ -192,7 +192,7 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         if (SelectorNamesElement(rule.Selector, QStringLiteral("td")))
             m_anySelectorNamesTd = true;
         m_rules.append(std::move(rule));
-    }
+    });
 }
 
 TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QString &fileName,
@@ -213,6 +213,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     m_bodyTipGiven = false;
     m_filterNoteGiven = false;
     m_anyFindings = false;
+    m_messageTexts.clear();
     StartPass();
 
     const QString blanked = BlankComments(text);
@@ -238,6 +239,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     if (OnStatus)
         OnStatus(QString());
     m_reportedMessages.clear();
+    m_messageTexts.clear(); // the findings keep the texts they use
     m_rules.clear();
     return TqsCheckOutcome::Checked;
 }

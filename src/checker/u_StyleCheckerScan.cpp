@@ -132,6 +132,12 @@ bool IsBlankText(QStringView text)
 QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
 {
     QList<TqsCheckedBlock> blocks;
+    VisitBlocks(blanked, [&](TqsCheckedBlock &&block) { blocks.append(std::move(block)); });
+    return blocks;
+}
+
+void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBlock &&)> &visit)
+{
     std::vector<OpenBlock> stack;
     // Start of the text not yet given to the innermost open block.
     qsizetype runStart = 0;
@@ -165,13 +171,12 @@ QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
         found.Text = std::move(block.text);
         found.HasInnerBlocks = block.hasInner;
         found.Blank = block.blank && IsBlankText(run);
-        blocks.append(std::move(found));
+        visit(std::move(found));
         if (!stack.empty()) {
             stack.back().text += QLatin1Char(' ');
             stack.back().hasInner = true;
         }
     }
-    return blocks;
 }
 
 bool SelectorNamesElement(const QString &selector, const QString &element)

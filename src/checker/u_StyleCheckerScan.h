@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace skelmar {
 
@@ -58,7 +59,9 @@ struct TqsCheckedBlock
 };
 
 // Finds the blocks of a comment-blanked sheet in one pass with a stack of open
-// braces. Unmatched braces are ignored.
+// braces, handing each to `visit` as its closing brace is met (so a sheet of
+// a million rules never holds them all twice). Unmatched braces are ignored.
+void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBlock &&)> &visit);
 QList<TqsCheckedBlock> FindBlocks(const QString &blanked);
 
 // Whether a selector names an element: lower-cased and trimmed, the selector
