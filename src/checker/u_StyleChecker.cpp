@@ -89,7 +89,8 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
     TqsStyleCheckerErrorRec finding;
     finding.Code = std::uint8_t(code);
     finding.Level = std::uint8_t(LevelOfCode(code));
-    finding.Message = message;
+    const auto known = m_messageTexts.constFind(message);
+    finding.Message = known != m_messageTexts.constEnd() ? *known : *m_messageTexts.insert(message);
     finding.PropertyName = property;
     finding.Value = value;
     finding.Selector = selector;
@@ -101,10 +102,8 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
 
 void TqsStyleChecker::StartPass()
 {
+    // Grown as findings come (a pass may find nothing in a huge sheet).
     m_findings.clear();
-    // Real sheets give findings in the order of their rules; growing the list
-    // from nothing would copy it again and again.
-    m_findings.reserve(m_rules.size());
     m_reportedMessages.clear();
     m_rulePos = -1;
     m_ruleLen = 0;
@@ -119,28 +118,31 @@ void TqsStyleChecker::FinishPass(const QString &groupName)
 }
 
 // Findings that stop the check of a document; true when one was made.
-bool TqsStyleChecker::CheckStructure(const QString &text, const QString &blanked)
+bool TqsStyleChecker::CheckStructure(const QString &text)
 {
+    // One scan that knows comments, strings and escapes answers every test
+    // below; marks inside a string or a comment are text, not structure.
+    const TqsSheetStructure structure = ScanSheetStructure(text);
     // An unbalanced comment, brace or quote leaves nothing the later passes
     // could trust; those three are reported whatever the switches say, since
     // the run would otherwise end with "No errors found" for an unchecked sheet.
-    if (!CommentsPaired(text)) {
+    if (structure.unpairedComment >= 0) {
         AddFinding(sCommentsUnbalanced.toString(), 3);
         return true;
     }
-    if (BracesUnbalancedOutsideStrings(blanked)) {
+    if (structure.bracesDiffer) {
         AddFinding(sBracesUnbalanced.toString(), 4);
         return true;
     }
-    if (DoubleQuotesUnbalanced(blanked)) {
+    if (structure.unclosedQuote >= 0) {
         AddFinding(sQuotesUnbalanced.toString(), 5);
         return true;
     }
-    if (IsEnabled(23) && blanked.contains(QLatin1String("<!--"))) {
+    if (IsEnabled(23) && structure.htmlComment >= 0) {
         AddFinding(sHtmlComments.toString(), 23);
         return true;
     }
-    if (IsEnabled(9) && blanked.contains(QLatin1String(";;"))) {
+    if (IsEnabled(9) && structure.doubleSemicolon >= 0) {
         AddFinding(sMultipleSemicolons.toString(), 9, {}, QStringLiteral(";;"));
         return true;
     }
@@ -164,20 +166,21 @@ void TqsStyleChecker::NoteAtRules(const QString &blanked)
 void TqsStyleChecker::PrepareRules(const QString &blanked)
 {
     m_rules.clear();
-    const QList<TqsCheckedBlock> blocks = FindBlocks(blanked);
-    m_rules.reserve(blocks.size());
-    for (const TqsCheckedBlock &block : blocks) {
+    // Room for every block at once: a list grown step by step would hold two
+    // copies of a million rules while it moves them.
+    m_rules.reserve(blanked.count(u'{'));
+    VisitBlocks(blanked, [this](TqsCheckedBlock &&block) {
         Rule rule;
         rule.Pos = block.Pos;
         rule.Len = block.Len;
-        rule.Selector = block.Selector;
-        rule.LowerSelector = block.Selector.toLower();
+        rule.Selector = std::move(block.Selector);
+        rule.LowerSelector = rule.Selector.toLower();
         rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
         // The selector is the same in every pass: classify it once.
         rule.Kinds = SelectorKindsOf(rule.Selector);
         if (rule.Selector.contains(QLatin1Char(':')))
             rule.Pseudo = SelectorPseudoClasses(rule.Selector);
-        rule.Text = block.Text;
+        rule.Text = std::move(block.Text);
         rule.Blank = block.Blank;
         // A block that held only other blocks (an @media, @supports or @layer
         // group, or a nesting parent without declarations of its own) is a
@@ -189,7 +192,7 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         if (SelectorNamesElement(rule.Selector, QStringLiteral("td")))
             m_anySelectorNamesTd = true;
         m_rules.append(std::move(rule));
-    }
+    });
 }
 
 TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QString &fileName,
@@ -210,10 +213,11 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     m_bodyTipGiven = false;
     m_filterNoteGiven = false;
     m_anyFindings = false;
+    m_messageTexts.clear();
     StartPass();
 
     const QString blanked = BlankComments(text);
-    if (CheckStructure(text, blanked)) {
+    if (CheckStructure(text)) {
         FinishPass(sGeneralGroup.toString());
     } else {
         NoteAtRules(blanked);
@@ -235,6 +239,7 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     if (OnStatus)
         OnStatus(QString());
     m_reportedMessages.clear();
+    m_messageTexts.clear(); // the findings keep the texts they use
     m_rules.clear();
     return TqsCheckOutcome::Checked;
 }

@@ -103,7 +103,7 @@ private:
                     const QString &property = {});
     void StartPass();
     void FinishPass(const QString &groupName);
-    bool CheckStructure(const QString &text, const QString &blanked);
+    bool CheckStructure(const QString &text);
     void NoteAtRules(const QString &blanked);
     void PrepareRules(const QString &blanked);
 
@@ -144,6 +144,9 @@ private:
     // State of one pass.
     QList<TqsStyleCheckerErrorRec> m_findings;
     QSet<QString> m_reportedMessages; // lower-cased, for SuppressDuplicateMessages
+    // One copy of each message text of the document: a sheet of a million
+    // rules gives a million findings with a handful of different texts.
+    QSet<QString> m_messageTexts;
     int m_rulePos = -1;
     int m_ruleLen = 0;
 

@@ -4,6 +4,7 @@
 #include "checker/u_StyleCheckerScan.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace skelmar {
@@ -34,64 +35,52 @@ TqsFindingLocation SelectFirst(const QString &text, const QString &what, Qt::Cas
     return at < 0 ? TqsFindingLocation{} : Select(at, what.size());
 }
 
-// The first brace left over once every pair is matched: an unmatched "{",
-// else an unmatched "}".
-TqsFindingLocation UnpairedBrace(const QString &text)
+// The start of the line holding the index; -1 for -1.
+qsizetype LineStart(const QString &text, qsizetype index)
 {
-    std::vector<qsizetype> open;
-    qsizetype firstStrayClose = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'{') {
-            open.push_back(i);
-        } else if (text.at(i) == u'}') {
-            if (!open.empty())
-                open.pop_back();
-            else if (firstStrayClose < 0)
-                firstStrayClose = i;
-        }
-    }
-    if (!open.empty())
-        return Caret(open.front());
-    return firstStrayClose >= 0 ? Caret(firstStrayClose) : TqsFindingLocation{};
+    if (index < 0)
+        return -1;
+    qsizetype start = index;
+    while (start > 0 && text.at(start - 1) != u'\n' && text.at(start - 1) != u'\r')
+        --start;
+    return start;
 }
 
-// The first line holding exactly one double quote.
-TqsFindingLocation LoneQuoteLine(const QString &text)
+TqsFindingLocation CaretOrNothing(qsizetype index)
 {
-    if (!DoubleQuotesUnbalanced(text))
-        return {};
-    qsizetype lineStart = 0;
-    int quotes = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size() || text.at(i) == u'\n' || text.at(i) == u'\r';
-        if (!end) {
-            quotes += text.at(i) == u'"';
-            continue;
-        }
-        if (quotes == 1)
-            return Caret(lineStart);
-        quotes = 0;
-        lineStart = i + 1;
-    }
-    return {};
+    return index >= 0 ? Caret(index) : TqsFindingLocation{};
 }
 
-// The "/*" that is never closed, or the first "*/" without an opener.
-TqsFindingLocation UnpairedComment(const QString &text)
+TqsFindingLocation SelectOrNothing(qsizetype index, qsizetype length)
 {
-    qsizetype open = -1;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (open < 0 && text.at(i) == u'/' && text.at(i + 1) == u'*') {
-            open = i;
-            ++i;
-        } else if (text.at(i) == u'*' && text.at(i + 1) == u'/') {
-            if (open < 0)
-                return Select(i, 2);
-            open = -1;
-            ++i;
-        }
+    return index >= 0 ? Select(index, length) : TqsFindingLocation{};
+}
+
+// The place of a finding that stopped the check, from the same scan of the
+// sheet's structure that made it.
+std::optional<TqsFindingLocation> StructureLocation(const QString &text,
+                                                    const TqsStyleCheckerErrorRec &finding)
+{
+    const bool semicolons = finding.Code == 9 && finding.Message == checkertext::sMultipleSemicolons;
+    if (finding.Code != 3 && finding.Code != 4 && finding.Code != 5 && finding.Code != 23 && !semicolons)
+        return std::nullopt;
+    const TqsSheetStructure structure = ScanSheetStructure(text);
+    switch (finding.Code) {
+    case 3: {
+        // An unclosed "/*", or a "*/" with no opener.
+        const qsizetype at = structure.unpairedComment;
+        return SelectOrNothing(at, 2);
     }
-    return open >= 0 ? Select(open, 2) : TqsFindingLocation{};
+    case 4:
+        // Only when the braces really do not pair.
+        return structure.bracesDiffer ? CaretOrNothing(structure.unpairedBrace) : TqsFindingLocation{};
+    case 5:
+        return CaretOrNothing(LineStart(text, structure.unclosedQuote));
+    case 23:
+        return SelectOrNothing(structure.htmlComment, 4);
+    default:
+        return SelectOrNothing(structure.doubleSemicolon, 2);
+    }
 }
 
 bool IsBlank(QChar c)
@@ -192,24 +181,10 @@ TqsFindingLocation InRule(const QString &text, const TqsStyleCheckerErrorRec &fi
 
 TqsFindingLocation LocateFinding(const QString &text, const TqsStyleCheckerErrorRec &finding)
 {
-    switch (finding.Code) {
-    case 3:
-        return UnpairedComment(text);
-    case 4:
-        return UnpairedBrace(text);
-    case 5:
-        return LoneQuoteLine(text);
-    case 9:
-        if (finding.Message == checkertext::sMultipleSemicolons)
-            return SelectFirst(text, QStringLiteral(";;"), Qt::CaseSensitive);
-        break;
-    case 19:
+    if (const std::optional<TqsFindingLocation> location = StructureLocation(text, finding))
+        return *location;
+    if (finding.Code == 19)
         return SelectFirst(text, finding.Selector, Qt::CaseInsensitive);
-    case 23:
-        return SelectFirst(text, QStringLiteral("<!--"), Qt::CaseSensitive);
-    default:
-        break;
-    }
     return InRule(text, finding);
 }
 

@@ -1,32 +1,12 @@
 #include "checker/u_StyleCheckerScan.h"
 
 #include "model/CssFilters.h"
+#include "model/CssScan.h"
 #include "model/u_CssSelectors.h"
 
 #include <vector>
 
 namespace skelmar {
-
-namespace {
-
-bool At(const QString &text, qsizetype i, char a, char b)
-{
-    return i + 1 < text.size() && text.at(i) == QLatin1Char(a) && text.at(i + 1) == QLatin1Char(b);
-}
-
-qsizetype CountPair(const QString &text, char a, char b)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (At(text, i, a, b)) {
-            ++count;
-            ++i;
-        }
-    }
-    return count;
-}
-
-} // namespace
 
 QString BlankComments(const QString &text)
 {
@@ -35,55 +15,83 @@ QString BlankComments(const QString &text)
     return out;
 }
 
-bool CommentsPaired(const QString &text)
+namespace {
+
+bool StartsAt(const QString &text, qsizetype i, QLatin1String what)
 {
-    return CountPair(text, '/', '*') == CountPair(text, '*', '/');
+    return QStringView(text).mid(i, what.size()) == what;
 }
 
-bool BracesUnbalancedOutsideStrings(const QString &text)
+// The first brace left over once every pair of the given braces is matched.
+qsizetype FirstUnpairedBrace(const QString &text, const std::vector<qsizetype> &braces)
 {
-    // Escaped quotes go first; with an odd number of plain quotes left the
-    // strings are not taken out (the quote test reports that case).
-    qsizetype quotes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'"')
-            ++i;
-        else if (text.at(i) == u'"')
-            ++quotes;
+    std::vector<qsizetype> open;
+    qsizetype firstStrayClose = -1;
+    for (const qsizetype i : braces) {
+        if (text.at(i) == u'{')
+            open.push_back(i);
+        else if (!open.empty())
+            open.pop_back();
+        else if (firstStrayClose < 0)
+            firstStrayClose = i;
     }
-    const bool skipStrings = quotes % 2 == 0;
+    return !open.empty() ? open.front() : firstStrayClose;
+}
+
+} // namespace
+
+TqsSheetStructure ScanSheetStructure(const QString &text)
+{
+    TqsSheetStructure structure;
+    CssScanOpenings openings;
+    const std::vector<CssCharKind> kinds = ScanCss(text, &openings);
+    structure.unclosedQuote = openings.unclosedDoubleQuote;
+    qsizetype strayClose = -1;
     qsizetype open = 0, close = 0;
-    bool inString = false;
+    std::vector<qsizetype> braces;
+    // A string that is never closed is a typing error, not text: the braces
+    // it ran over are the sheet's own (a lone quote is reported by itself).
+    auto unclosed = openings.unclosedStrings.cbegin();
+    const auto inUnclosedString = [&](qsizetype i) {
+        while (unclosed != openings.unclosedStrings.cend() && unclosed->second <= i)
+            ++unclosed;
+        return unclosed != openings.unclosedStrings.cend() && unclosed->first <= i;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-            ++i;
+        const CssCharKind kind = kinds[size_t(i)];
+        if ((c == u'{' || c == u'}') && (kind == CssCharKind::Code || inUnclosedString(i))) {
+            ++(c == u'{' ? open : close);
+            braces.push_back(i);
             continue;
         }
-        if (c == u'"' && skipStrings) {
-            inString = !inString;
+        if (kind != CssCharKind::Code)
             continue;
+        switch (c.unicode()) {
+        case u'*':
+            // Both marks outside comments: the "*" of "*/*" after a comment
+            // is code, and so is the "/" that opens the next one.
+            if (strayClose < 0 && StartsAt(text, i, QLatin1String("*/")) &&
+                kinds[size_t(i + 1)] == CssCharKind::Code)
+                strayClose = i;
+            break;
+        case u'<':
+            if (structure.htmlComment < 0 && StartsAt(text, i, QLatin1String("<!--")))
+                structure.htmlComment = i;
+            break;
+        case u';':
+            if (structure.doubleSemicolon < 0 && StartsAt(text, i, QLatin1String(";;")) &&
+                kinds[size_t(i + 1)] == CssCharKind::Code)
+                structure.doubleSemicolon = i;
+            break;
+        default:
+            break;
         }
-        if (inString)
-            continue;
-        if (c == u'{')
-            ++open;
-        else if (c == u'}')
-            ++close;
     }
-    return open != close;
-}
-
-bool DoubleQuotesUnbalanced(const QString &text)
-{
-    qsizetype quotes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'"')
-            ++i;
-        else if (text.at(i) == u'"')
-            ++quotes;
-    }
-    return quotes % 2 != 0;
+    structure.unpairedComment = openings.unclosedComment >= 0 ? openings.unclosedComment : strayClose;
+    structure.bracesDiffer = open != close;
+    structure.unpairedBrace = FirstUnpairedBrace(text, braces);
+    return structure;
 }
 
 namespace {
@@ -124,6 +132,12 @@ bool IsBlankText(QStringView text)
 QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
 {
     QList<TqsCheckedBlock> blocks;
+    VisitBlocks(blanked, [&](TqsCheckedBlock &&block) { blocks.append(std::move(block)); });
+    return blocks;
+}
+
+void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBlock &&)> &visit)
+{
     std::vector<OpenBlock> stack;
     // Start of the text not yet given to the innermost open block.
     qsizetype runStart = 0;
@@ -157,13 +171,12 @@ QList<TqsCheckedBlock> FindBlocks(const QString &blanked)
         found.Text = std::move(block.text);
         found.HasInnerBlocks = block.hasInner;
         found.Blank = block.blank && IsBlankText(run);
-        blocks.append(std::move(found));
+        visit(std::move(found));
         if (!stack.empty()) {
             stack.back().text += QLatin1Char(' ');
             stack.back().hasInner = true;
         }
     }
-    return blocks;
 }
 
 bool SelectorNamesElement(const QString &selector, const QString &element)

@@ -10,21 +10,35 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace skelmar {
 
 // The text with every comment overwritten by blanks of the same length.
 QString BlankComments(const QString &text);
 
-// Counts of "/*" and "*/" (each counted left to right without overlap).
-bool CommentsPaired(const QString &text);
+// What the checks that stop a document need to know of its structure, from
+// the model's one scan that knows comments, strings and their escapes and
+// url(...): a "*/" that closes a comment is not also the start of a "/*",
+// and "\\" before a quote escapes the backslash, not the quote. Indexes are
+// 0-based; -1 when there is none.
+struct TqsSheetStructure
+{
+    // A "/*" the text never closes, else the first "*/" outside any comment.
+    qsizetype unpairedComment = -1;
+    // Whether the numbers of "{" and "}" outside comments, strings and
+    // url(...) differ, and the first of them left over once every pair is
+    // matched (an unmatched "{", else an unmatched "}").
+    bool bracesDiffer = false;
+    qsizetype unpairedBrace = -1;
+    // The opening quote of the first double-quoted string that is not closed.
+    qsizetype unclosedQuote = -1;
+    // The first "<!--" and the first ";;" outside comments and strings.
+    qsizetype htmlComment = -1;
+    qsizetype doubleSemicolon = -1;
+};
 
-// The braces differ in number once double-quoted strings are taken out (an
-// escaped \" is no quote; with an odd number of quotes nothing is taken out).
-bool BracesUnbalancedOutsideStrings(const QString &text);
-
-// The number of double quotes other than escaped ones (\") is odd.
-bool DoubleQuotesUnbalanced(const QString &text);
+TqsSheetStructure ScanSheetStructure(const QString &text);
 
 // One brace block of the sheet, innermost blocks first, each block reported
 // when its closing brace is met (the order of repeatedly searching the text
@@ -45,7 +59,9 @@ struct TqsCheckedBlock
 };
 
 // Finds the blocks of a comment-blanked sheet in one pass with a stack of open
-// braces. Unmatched braces are ignored.
+// braces, handing each to `visit` as its closing brace is met (so a sheet of
+// a million rules never holds them all twice). Unmatched braces are ignored.
+void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBlock &&)> &visit);
 QList<TqsCheckedBlock> FindBlocks(const QString &blanked);
 
 // Whether a selector names an element: lower-cased and trimmed, the selector

@@ -1,7 +1,6 @@
 // skelmar-cli check: the style checker over one or more style sheets, with the
 // findings as text, JSON or the checker's HTML report.
 #include "base/AppPaths.h"
-#include "base/AtomicFile.h"
 #include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
 #include "checker/u_StyleChecker.h"
@@ -12,7 +11,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSettings.h"
 #include "cli/CliFiles.h"
-#include "cli/StandardOutput.h"
+#include "cli/ReportSink.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -217,19 +217,42 @@ template <typename Visit> void ForEachFinding(const TqsStyleCheckerResults &resu
     }
 }
 
-QByteArray TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts)
+// Text from a sheet goes to a terminal: control characters (an escape
+// sequence could move the cursor, recolour or retitle the terminal) are
+// shown as \xHH instead. Line breaks too, so a finding stays one line.
+QString TerminalSafe(const QString &text)
 {
-    QByteArray out;
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString safe;
+    safe.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (isControl(c))
+            safe += QStringLiteral("\\x") +
+                    QStringLiteral("%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            safe += c;
+    }
+    return safe;
+}
+
+void TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts, ReportSink &sink)
+{
     ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
         TqsLineColumn where;
         const QString file = FindingLocation(texts, finding, &where);
-        out += QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
-                   .arg(file, QString::number(where.Line), QString::number(where.Column),
-                        LevelName(finding.CheckLevel()), QString::number(finding.Code), group,
-                        finding.Selector.simplified(), finding.Message)
-                   .toUtf8();
+        sink.Buffer() +=
+            QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
+                .arg(TerminalSafe(file), QString::number(where.Line), QString::number(where.Column),
+                     LevelName(finding.CheckLevel()), QString::number(finding.Code), TerminalSafe(group),
+                     TerminalSafe(finding.Selector.simplified()), TerminalSafe(finding.Message))
+                .toUtf8();
+        sink.Appended();
     });
-    return out;
 }
 
 // A JSON string literal: quotes, backslashes and control characters escaped.
@@ -287,9 +310,10 @@ void AppendJsonField(QByteArray &out, const char *name, long long value, bool co
 
 // Written by hand, one finding a line, so that large results need neither a
 // document tree in memory nor a second copy of the text.
-QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts)
+void JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts, ReportSink &sink)
 {
-    QByteArray out = "{\n  \"findings\": [";
+    QByteArray &out = sink.Buffer();
+    out += "{\n  \"findings\": [";
     long long counts[4] = {0, 0, 0, 0};
     long long total = 0;
     ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
@@ -309,6 +333,7 @@ QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
         AppendJsonField(out, "value", finding.Value);
         AppendJsonField(out, "message", finding.Message, false);
         out += '}';
+        sink.Appended();
         ++counts[std::min<int>(finding.Level, 3)];
         ++total;
     });
@@ -319,23 +344,6 @@ QByteArray JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts 
     AppendJsonField(out, "tips", counts[3]);
     AppendJsonField(out, "findings", total, false);
     out += "}\n}\n";
-    return out;
-}
-
-bool WriteOutput(const QString &output, const QByteArray &bytes, CliIo &io)
-{
-    QString error;
-    if (output.isEmpty() || output == QLatin1String("-")) {
-        if (WriteStandardOutput(io.out, bytes, &error))
-            return true;
-        io.err << "skelmar-cli check: cannot write standard output: " << error << '\n';
-        return false;
-    }
-    if (!WriteFileAtomically(output, bytes, std::nullopt, &error)) {
-        io.err << "skelmar-cli check: cannot write " << output << ": " << error << '\n';
-        return false;
-    }
-    return true;
 }
 
 int Run(const QStringList &argList, CliIo &io)
@@ -390,15 +398,15 @@ int Run(const QStringList &argList, CliIo &io)
         }
     }
 
-    QByteArray output;
+    ReportSink sink(io, args.output);
     if (args.format == QLatin1String("json")) {
-        output = JsonOutput(results, texts);
+        JsonOutput(results, texts, sink);
     } else if (args.format == QLatin1String("html")) {
-        output = BuildReport(results, ReportOptionsFromSettings(settings)).toUtf8();
+        sink.Buffer() = BuildReport(results, ReportOptionsFromSettings(settings)).toUtf8();
     } else {
-        output = TextOutput(results, texts);
+        TextOutput(results, texts, sink);
     }
-    if (!WriteOutput(args.output, output, io))
+    if (!sink.Finish(QStringLiteral("check")))
         return kExitUsage;
     if (exitCode != kExitOk)
         return exitCode;

@@ -15,10 +15,21 @@ inline constexpr QStringView sDefinitionUnreadable = u"The style definition \"%1
 inline constexpr QStringView sReasonTooShort = u"the file has fewer than two lines";
 inline constexpr QStringView sReasonNoProperties = u"the file defines no properties";
 inline constexpr QStringView sReasonCannotOpen = u"the file cannot be opened: %1";
+inline constexpr QStringView sReasonNotText = u"the file is not a text file";
 inline constexpr QStringView sTypeRecursive = u"The value type %1 in the style definition \"%2\" refers to "
                                               u"itself; values of this type are never accepted.";
 inline constexpr QStringView sPropertyRecursive =
     u"The values of property %1 in the style definition \"%2\" refer to themselves; they are never accepted.";
+inline constexpr QStringView sTypeTooLarge =
+    u"The value type %1 in the style definition \"%2\" is too large once its references are expanded "
+    u"(more than %3 characters or %4 references); values of this type are never accepted.";
+inline constexpr QStringView sPropertyTooLarge =
+    u"The values of property %1 in the style definition \"%2\" are too large once their references are "
+    u"expanded (more than %3 characters or %4 references); they are never accepted.";
+// After the first problems of a definition, the rest are counted.
+inline constexpr QStringView sMoreLoadProblems = u"... and %1 more problems in the style definition \"%2\".";
+// Marks a name or value cut short in a message.
+inline constexpr QStringView sCutMark = u"...";
 inline constexpr QStringView sTypeBadPattern =
     u"The value type %1 in the style definition \"%2\" is not a valid regular expression: %3";
 inline constexpr QStringView sPropertyBadPattern =

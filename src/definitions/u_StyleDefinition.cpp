@@ -13,13 +13,6 @@ namespace skelmar {
 
 namespace {
 
-// Expansion replaces references until none is left. A type or property that
-// refers to itself would never run out, so the expansion gives up after this
-// many replacements or once the pattern grows past this length; real
-// definitions stay far below both.
-constexpr int kMaxExpansionSteps = 2000;
-constexpr qsizetype kMaxExpandedLength = 32 * 1024;
-
 bool ContainsNoCase(const QStringList &list, const QString &word)
 {
     return list.contains(word, Qt::CaseInsensitive);
@@ -56,45 +49,6 @@ void TqsStyleDefinition::RebuildIndexes()
         const QString key = Properties.at(i).Name.toLower();
         if (!m_propertyIndex.contains(key)) // the first section of a name wins
             m_propertyIndex.insert(key, i);
-    }
-}
-
-// Compiles every type and value text once, so a broken or self-referring
-// pattern is reported when the definition is loaded rather than silently
-// rejecting values later.
-void TqsStyleDefinition::CheckPatterns()
-{
-    QStringList badTypes;
-    for (const QString &type : KnownTypes.Names()) {
-        const CompiledValue &compiled = Compiled(type);
-        if (compiled.overflow) {
-            m_loadProblems << deftext::sTypeRecursive.arg(type, DisplayName);
-            badTypes << type;
-        } else if (compiled.regex && !compiled.regex->IsValid()) {
-            m_loadProblems << deftext::sTypeBadPattern.arg(type, DisplayName, compiled.regex->ErrorString());
-            badTypes << type;
-        }
-    }
-    const auto usesBadType = [&](const QString &text) {
-        for (const QString &type : badTypes)
-            if (text.contains(type, Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
-    for (const TqsCssPropertyDef &def : std::as_const(Properties)) {
-        bool recursionReported = false;
-        for (const TqsCssValueDef &value : def.Values) {
-            const CompiledValue &compiled = Compiled(value.Text);
-            if (usesBadType(value.Text))
-                continue;
-            if (compiled.overflow && !recursionReported) {
-                m_loadProblems << deftext::sPropertyRecursive.arg(def.Name, DisplayName);
-                recursionReported = true;
-            } else if (compiled.regex && !compiled.regex->IsValid()) {
-                m_loadProblems << deftext::sPropertyBadPattern.arg(value.Text, def.Name, DisplayName,
-                                                                   compiled.regex->ErrorString());
-            }
-        }
     }
 }
 

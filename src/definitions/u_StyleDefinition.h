@@ -93,6 +93,13 @@ struct TqsFontListSource
     std::function<QStringList()> userFonts;
 };
 
+// Expansion replaces references until none is left. A type or property that
+// refers to itself would never run out, so the expansion gives up after this
+// many replacements or once the pattern grows past this length; real
+// definitions stay far below both.
+inline constexpr int kMaxExpansionSteps = 2000;
+inline constexpr qsizetype kMaxExpandedLength = 32 * 1024;
+
 class TqsStyleDefinition
 {
 public:
@@ -122,7 +129,8 @@ public:
     bool IsKnownType(const QString &typeName) const;
     bool GetTypeAlternatives(const QString &typeName, QStringList &alternatives) const;
     // Replaces type and property references by their patterns. `overflow` is
-    // set when the references never run out (a type that refers to itself).
+    // set when the expansion grows past its bounds (a type that refers to
+    // itself never stops; a huge one stops at the bounds).
     QString ExpandPattern(const QString &valueText, bool *refersToColor = nullptr,
                           bool *overflow = nullptr) const;
     bool MatchesType(const QString &valueTextOrType, const QString &value) const;
@@ -194,7 +202,19 @@ private:
                        QStringList &chain) const;
     void AppendFontEntries(TqsCssDisplayValueArray &values) const;
     void RebuildIndexes();
+    // u_StyleDefinitionPatterns.cpp: every type and value text checked once
+    // at load, the problems kept in LoadProblems().
+    enum class PatternProblem
+    {
+        None,
+        RefersToItself,
+        TooLarge,
+        Invalid,
+    };
     void CheckPatterns();
+    PatternProblem CheckPattern(const QString &valueText, QString *engineError) const;
+    bool RefersToItself(const QString &valueText) const;
+    void AddLoadProblems(const QStringList &problems);
 
     QHash<QString, int> m_propertyIndex; // lower-case name -> first property of that name
     QStringList m_loadProblems;

@@ -5,6 +5,7 @@
 // is not preceded by an empty line is therefore read as a line of the section
 // before it; files separate their sections with empty lines.
 
+#include "base/BoundedRead.h"
 #include "definitions/DefinitionNames.h"
 #include "definitions/DefinitionTexts.h"
 #include "definitions/u_StyleDefinition.h"
@@ -41,6 +42,19 @@ bool SkippedKeyLine(const QString &line)
     return !line.contains(QLatin1Char('=')) || line.startsWith(QLatin1Char('\''));
 }
 
+// Text holds no control characters but tabs, line breaks and form feeds; a
+// file that does (random bytes, a picture, a program) is no definition, even
+// when one of its lines happens to begin with "[".
+bool LooksLikeText(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 bool ReadLines(const QString &path, QStringList &lines, QString &error)
 {
     QFile file(path);
@@ -48,7 +62,16 @@ bool ReadLines(const QString &path, QStringList &lines, QString &error)
         error = deftext::sReasonCannotOpen.arg(file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QString reason;
+    if (!ReadAllBounded(file, kDefaultInputLimit, &bytes, &reason)) {
+        error = deftext::sReasonCannotOpen.arg(reason);
+        return false;
+    }
+    if (!LooksLikeText(bytes)) {
+        error = deftext::sReasonNotText.toString();
+        return false;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) // not UTF-8: an older single-byte file

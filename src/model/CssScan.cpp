@@ -19,19 +19,35 @@ bool IsQuote(QChar c)
     return c == u'"' || c == u'\'';
 }
 
+// The kinds of a text being filled in, and what was left open.
+struct Scan
+{
+    const QString &text;
+    std::vector<CssCharKind> &kinds;
+    CssScanOpenings *openings;
+
+    void NoteOpen(qsizetype &first, qsizetype at) const
+    {
+        if (openings && first < 0)
+            first = at;
+    }
+};
+
 // Marks a quoted string starting at `i` (its opening quote) and returns the
 // index just past it.
-qsizetype ScanString(const QString &text, qsizetype i, CssCharKind kind, std::vector<CssCharKind> &kinds)
+qsizetype ScanString(const Scan &scan, qsizetype i, CssCharKind kind)
 {
+    const QString &text = scan.text;
+    const qsizetype open = i;
     const QChar quote = text.at(i);
-    kinds[i++] = kind;
+    scan.kinds[i++] = kind;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (IsLineBreak(c))
-            return i; // an unclosed string ends with its line
-        kinds[i] = kind;
+            break; // an unclosed string ends with its line
+        scan.kinds[i] = kind;
         if (c == u'\\' && i + 1 < text.size()) {
-            kinds[i + 1] = kind;
+            scan.kinds[i + 1] = kind;
             i += 2;
             continue;
         }
@@ -39,17 +55,24 @@ qsizetype ScanString(const QString &text, qsizetype i, CssCharKind kind, std::ve
         if (c == quote)
             return i;
     }
+    if (scan.openings) {
+        scan.NoteOpen(quote == u'"' ? scan.openings->unclosedDoubleQuote : scan.openings->unclosedSingleQuote,
+                      open);
+        scan.openings->unclosedStrings.emplace_back(open, i);
+    }
     return i;
 }
 
 // Marks the comment that starts at `i` ("/*") through its "*/", or to the
 // end of the text when it is not closed; returns the index just past it.
-qsizetype ScanComment(const QString &text, qsizetype i, std::vector<CssCharKind> &kinds)
+qsizetype ScanComment(const Scan &scan, qsizetype i)
 {
-    const qsizetype close = text.indexOf(QLatin1String("*/"), i + 2);
-    const qsizetype end = close < 0 ? text.size() : close + 2;
+    const qsizetype close = scan.text.indexOf(QLatin1String("*/"), i + 2);
+    if (close < 0 && scan.openings)
+        scan.NoteOpen(scan.openings->unclosedComment, i);
+    const qsizetype end = close < 0 ? scan.text.size() : close + 2;
     for (; i < end; ++i)
-        kinds[i] = CssCharKind::Comment;
+        scan.kinds[i] = CssCharKind::Comment;
     return end;
 }
 
@@ -60,8 +83,10 @@ bool FollowsUrl(const QString &text, qsizetype paren)
 
 // Unquoted url(...): everything up to the ")" is the address, braces and
 // semicolons included; a line break ends a broken one.
-qsizetype ScanRawUrl(const QString &text, qsizetype i, std::vector<CssCharKind> &kinds)
+qsizetype ScanRawUrl(const Scan &scan, qsizetype i)
 {
+    const QString &text = scan.text;
+    std::vector<CssCharKind> &kinds = scan.kinds;
     while (i < text.size() && text.at(i) != u')' && !IsLineBreak(text.at(i)))
         kinds[i++] = CssCharKind::InParen;
     return i < text.size() && text.at(i) == u')' ? i + 1 : i;
@@ -69,27 +94,29 @@ qsizetype ScanRawUrl(const QString &text, qsizetype i, std::vector<CssCharKind> 
 
 // Parenthesised contents after the "(" at `open`; returns the index just past
 // the closing ")" (or of the brace or end that cut an unclosed one short).
-qsizetype ScanParens(const QString &text, qsizetype open, std::vector<CssCharKind> &kinds)
+qsizetype ScanParens(const Scan &scan, qsizetype open)
 {
+    const QString &text = scan.text;
+    std::vector<CssCharKind> &kinds = scan.kinds;
     qsizetype i = open + 1;
     if (FollowsUrl(text, open)) {
         qsizetype j = i;
         while (j < text.size() && (text.at(j) == u' ' || text.at(j) == u'\t'))
             ++j;
         if (j >= text.size() || !IsQuote(text.at(j)))
-            return ScanRawUrl(text, i, kinds);
+            return ScanRawUrl(scan, i);
     }
     int depth = 1;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (IsQuote(c)) {
-            i = ScanString(text, i, CssCharKind::InParen, kinds);
+            i = ScanString(scan, i, CssCharKind::InParen);
             continue;
         }
         // A comment is a comment inside a function's parentheses too: the
         // quotes and parentheses it holds count for nothing.
         if (c == u'/' && i + 1 < text.size() && text.at(i + 1) == u'*') {
-            i = ScanComment(text, i, kinds);
+            i = ScanComment(scan, i);
             continue;
         }
         if (c == u'{' || c == u'}')
@@ -105,19 +132,22 @@ qsizetype ScanParens(const QString &text, qsizetype open, std::vector<CssCharKin
 
 } // namespace
 
-std::vector<CssCharKind> ScanCss(const QString &text)
+std::vector<CssCharKind> ScanCss(const QString &text, CssScanOpenings *openings)
 {
     std::vector<CssCharKind> kinds(size_t(text.size()), CssCharKind::Code);
+    if (openings)
+        *openings = {};
+    const Scan scan{text, kinds, openings};
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         const QChar c = text.at(i);
         if (c == u'/' && i + 1 < n && text.at(i + 1) == u'*') {
-            i = ScanComment(text, i, kinds);
+            i = ScanComment(scan, i);
         } else if (IsQuote(c)) {
-            i = ScanString(text, i, CssCharKind::Quoted, kinds);
+            i = ScanString(scan, i, CssCharKind::Quoted);
         } else if (c == u'(') {
-            i = ScanParens(text, i, kinds);
+            i = ScanParens(scan, i);
         } else {
             ++i;
         }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace skelmar {
@@ -25,12 +26,26 @@ enum class CssCharKind : unsigned char
 // Stands for a masked character: not blank, not syntax, not a letter.
 inline constexpr char16_t kMaskChar = u'\uE000';
 
+// What the scan found left open, for the checks that a sheet's comments and
+// strings are closed. Indexes are 0-based; -1 when there is none.
+struct CssScanOpenings
+{
+    qsizetype unclosedComment = -1; // the "/*" of a comment the text never closes
+    // The opening quote of the first string of each kind that ends at a line
+    // break or at the end of the text instead of at its closing quote.
+    qsizetype unclosedDoubleQuote = -1;
+    qsizetype unclosedSingleQuote = -1;
+    // Every such string, from its quote to where it ended (exclusive).
+    std::vector<std::pair<qsizetype, qsizetype>> unclosedStrings;
+};
+
 // One kind per character. Strings end at their own closing quote (a quote of
 // the other kind does not close them), after a backslash escape they go on,
 // and an unclosed string ends at the line break, as browsers read it. An
 // unquoted url( runs to its ")" or the line break; other parentheses nest and
-// end at their ")" or, when unclosed, at the next brace.
-std::vector<CssCharKind> ScanCss(const QString &text);
+// end at their ")" or, when unclosed, at the next brace. With `openings`, the
+// comment and strings left open are noted as well.
+std::vector<CssCharKind> ScanCss(const QString &text, CssScanOpenings *openings = nullptr);
 
 // Same length as `text`: comments become blanks, strings and parenthesised
 // contents become kMaskChar (with `maskParens` off, only strings outside

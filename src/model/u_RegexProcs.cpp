@@ -35,6 +35,16 @@ CompiledPtr Compile(const QString &pattern, RegexMode mode)
     return compiled;
 }
 
+} // namespace
+
+QString RegexPatternError(const QString &pattern)
+{
+    const QRegularExpression expression(pattern);
+    return expression.isValid() ? QString() : expression.errorString();
+}
+
+namespace {
+
 RegexMatch ToMatch(const QRegularExpressionMatch &m)
 {
     RegexMatch result;

@@ -72,6 +72,10 @@ RegexMatch RegexSearch(const QString &pattern, const QString &text, int from = 1
 // itself ("-" becomes "\-", "." becomes "\.").
 QString CaseInsensitivePattern(const QString &name);
 
+// Why the engine cannot compile the pattern; empty when it can. Nothing is
+// kept or optimised: for checking many patterns once, not for matching.
+QString RegexPatternError(const QString &pattern);
+
 // How many compiled patterns this thread keeps (bounded; for tests).
 qsizetype CompiledPatternCount();
 

@@ -154,9 +154,14 @@ const QVariant &Settings::Cached(int n) const
         std::optional<QVariant> typed;
         if (const auto stored = m_backend->Read(LocationOf(*def))) {
             typed = ConvertToKind(*stored, def->kind);
-            if (!typed)
+            if (!typed) {
                 qCWarning(lcSettings) << "setting" << def->name << "holds" << *stored
                                       << "which is not a value of its kind; using its default";
+            } else if (!settings_table::IsUsableValue(n, *typed)) {
+                qCWarning(lcSettings) << "setting" << def->name << "holds" << *stored
+                                      << "which it cannot be used with; using its default";
+                typed.reset();
+            }
         }
         // A derived default may read other settings: their slots, not this one.
         value = Normalized(n, typed ? *typed : settings_table::RowDefault(*def, *this));

@@ -47,6 +47,11 @@ inline bool IsFolderSetting(int n)
 // The two password settings live in the secret store, never in the settings file.
 bool IsPasswordSetting(int n);
 
+// Whether a value of the right kind is one the setting can be used with. A
+// hand-edited or damaged store may hold anything; a setting that goes into
+// the CSS the program writes (ColonStr) must not break it.
+bool IsUsableValue(int n, const QVariant &value);
+
 } // namespace settings_table
 
 } // namespace skelmar

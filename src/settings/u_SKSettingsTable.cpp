@@ -251,4 +251,44 @@ bool IsPasswordSetting(int n)
     return n == setting::ProxyUserPwd || n == setting::HTTPPassword;
 }
 
+namespace {
+
+// The colon between property and value, with blanks before or after it as
+// the user chose; anything else (empty, ";", "/*") breaks the declarations
+// it is written into.
+bool IsColonText(const QVariant &value)
+{
+    const QString text = value.toString();
+    const QString blanks = QStringLiteral(" \t");
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0 || text.indexOf(u':', colon + 1) >= 0)
+        return false;
+    for (const QChar c : text) {
+        if (c != u':' && !blanks.contains(c))
+            return false;
+    }
+    return true;
+}
+
+struct ValueRule
+{
+    int number;
+    bool (*usable)(const QVariant &value);
+};
+
+constexpr ValueRule kValueRules[] = {
+    {setting::ColonStr, IsColonText},
+};
+
+} // namespace
+
+bool IsUsableValue(int n, const QVariant &value)
+{
+    for (const ValueRule &rule : kValueRules) {
+        if (rule.number == n)
+            return rule.usable(value);
+    }
+    return true;
+}
+
 } // namespace skelmar::settings_table

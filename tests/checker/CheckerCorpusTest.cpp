@@ -65,6 +65,38 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
     }
 }
 
+// Issue 16: the corpus is real, published CSS; none of it is so broken that
+// the structure tests (comments, braces, quotes, HTML comments) stop its check.
+TEST(CheckerCorpus, NoSheetStopsAtTheStructureTests)
+{
+    SKELMAR_REQUIRE_CORPUS();
+    TqsStyleDefCatalogue catalogue(AppPaths::DataFolder() + QStringLiteral("cssdefs/"));
+    TqsStyleCheckerResults results;
+    TqsStyleChecker checker;
+    checker.Options.CheckLocalURLs = false;
+    checker.SetResults(&results);
+    checker.SetCatalogue(&catalogue);
+    checker.SetDefinitions({catalogue.DefinitionFileName(QStringLiteral("CSS Level 2"))});
+    int sheets = 0;
+    for (const QString &path : CorpusFiles(QString(), {QStringLiteral("*.css")})) {
+        SCOPED_TRACE(path.toStdString());
+        DecodedText decoded;
+        QString error;
+        ASSERT_TRUE(ReadTextFile(path, &decoded, &error)) << error.toStdString();
+        results.Clear();
+        checker.CheckDocument(decoded.text, path);
+        for (const TqsCheckerResultNode &group : results.Roots()) {
+            for (const TqsStyleCheckerErrorRec &rec : group.Findings) {
+                for (const int stop : {3, 4, 5, 23}) {
+                    EXPECT_NE(rec.Code, stop) << rec.Message.toStdString();
+                }
+            }
+        }
+        ++sheets;
+    }
+    EXPECT_GT(sheets, 0);
+}
+
 } // namespace
 
 } // namespace skelmar::test

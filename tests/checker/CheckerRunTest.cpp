@@ -67,6 +67,33 @@ TEST_F(CheckerRun, UnbalancedTextStopsWithOneGeneralFinding)
     EXPECT_TRUE(WithCode(Check(QStringLiteral("p { content: \"}\" } /* { */")), 4).isEmpty());
 }
 
+// Issue 16: valid sheets that stopped the check. The structure tests read the
+// one scan that knows strings, escapes and comments: an escaped backslash
+// before a closing quote, a comment closed right before "*", and marks inside
+// strings, comments or url(...) are text.
+TEST_F(CheckerRun, ValidSheetsNeverStopAtTheStructureTests)
+{
+    const QString sheets[] = {
+        QStringLiteral("a::before { content: \"\\\\\"; }"),
+        QStringLiteral("/*!x*/*{box-sizing:border-box}a{color:red}"),
+        QStringLiteral("a{b:c}/**/*/*x*/{d:e}"),
+        QStringLiteral("q::before { content: '\"'; } q::after { content: \"'\" }"),
+        QStringLiteral("a::after { content: \"<!-- ;; }\" }"),
+        QStringLiteral("a { background: url(data:image/svg+xml;utf8,<svg>{/*}</svg>) }"),
+        QStringLiteral("a { font-family: \"A\\\"B\" }"),
+    };
+    for (const QString &css : sheets) {
+        SCOPED_TRACE(css.toStdString());
+        for (const FlatFinding &f : Check(css)) {
+            EXPECT_NE(f.rec.Code, 3);
+            EXPECT_NE(f.rec.Code, 4);
+            EXPECT_NE(f.rec.Code, 5);
+            EXPECT_NE(f.rec.Code, 9);
+            EXPECT_NE(f.rec.Code, 23);
+        }
+    }
+}
+
 TEST_F(CheckerRun, BalanceFindingsAreReportedEvenWithErrorsHidden)
 {
     checker.Options.ShowErrors = false;

@@ -98,14 +98,50 @@ TEST(CheckerScan, DeepNestingStaysLinear)
     EXPECT_EQ(blocks.last().Len, 2 * depth);
 }
 
-TEST(CheckerScan, BalanceTests)
+// The structure the checks that stop a document read: comments, strings,
+// escapes and url(...) are known, so marks inside them are text. Issue 16:
+// "\\" before a closing quote and a minified "*/*" stopped valid sheets.
+TEST(CheckerScan, SheetStructure)
 {
-    EXPECT_TRUE(CommentsPaired(QStringLiteral("/* a */ b /* c */")));
-    EXPECT_FALSE(CommentsPaired(QStringLiteral("/* a */ */")));
-    EXPECT_FALSE(BracesUnbalancedOutsideStrings(QStringLiteral("a { content: \"{\" }")));
-    EXPECT_TRUE(BracesUnbalancedOutsideStrings(QStringLiteral("a { content: \"x\" ")));
-    EXPECT_FALSE(DoubleQuotesUnbalanced(QStringLiteral("a { content: \"\\\"\" }")));
-    EXPECT_TRUE(DoubleQuotesUnbalanced(QStringLiteral("a { font-family: \"Arial }")));
+    struct Row
+    {
+        const char *text;
+        qsizetype unpairedComment;
+        bool bracesDiffer;
+        qsizetype unpairedBrace;
+        qsizetype unclosedQuote;
+        qsizetype htmlComment;
+        qsizetype doubleSemicolon;
+    };
+    const Row rows[] = {
+        {"/* a */ b /* c */", -1, false, -1, -1, -1, -1},
+        {"/* a */ */", 8, false, -1, -1, -1, -1},
+        {"a{} /* x", 4, false, -1, -1, -1, -1},
+        {"/*x*/*{color:red}", -1, false, -1, -1, -1, -1},
+        {"a{b:c}/**/*/*x*/{d:e}", -1, false, -1, -1, -1, -1},
+        {"a { content: \"{\" }", -1, false, -1, -1, -1, -1},
+        {"a { content: \"x\" ", -1, true, 2, -1, -1, -1},
+        {"} a {", -1, false, 4, -1, -1, -1},
+        {"a { content: \"\\\"\" }", -1, false, -1, -1, -1, -1},
+        {"a { content: \"\\\\\"; }", -1, false, -1, -1, -1, -1},
+        {"a { font-family: \"Arial }", -1, false, -1, 17, -1, -1},
+        {"a { content: '\"' }", -1, false, -1, -1, -1, -1},
+        {"a { content: \"<!--\" }", -1, false, -1, -1, -1, -1},
+        {"<!-- a{} -->", -1, false, -1, -1, 0, -1},
+        {"a { content: \";;\"; b: c;; }", -1, false, -1, -1, -1, 23},
+        {"a { background: url(data:x{/*}) }", -1, false, -1, -1, -1, -1},
+        {"a { b: c } /* { \" <!-- ;; */", -1, false, -1, -1, -1, -1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        const TqsSheetStructure s = ScanSheetStructure(QString::fromUtf8(row.text));
+        EXPECT_EQ(s.unpairedComment, row.unpairedComment);
+        EXPECT_EQ(s.bracesDiffer, row.bracesDiffer);
+        EXPECT_EQ(s.unpairedBrace, row.unpairedBrace);
+        EXPECT_EQ(s.unclosedQuote, row.unclosedQuote);
+        EXPECT_EQ(s.htmlComment, row.htmlComment);
+        EXPECT_EQ(s.doubleSemicolon, row.doubleSemicolon);
+    }
     const QString blanked = BlankComments(QStringLiteral("a /* b */ c"));
     EXPECT_EQ(blanked, QStringLiteral("a         c"));
 }

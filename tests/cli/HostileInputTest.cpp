@@ -93,4 +93,28 @@ TEST(HostileInput, InputsLargerThanTheLimitAreRefused)
     }
 }
 
+// Escape sequences in a sheet reached the terminal through check's text
+// output. Control characters are shown as \xHH; each finding stays a line.
+TEST(HostileInput, ControlCharactersNeverReachTheTerminal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sheet = dir.filePath(QStringLiteral("esc\x1b[2J.css"));
+    ASSERT_TRUE(WriteAll(sheet, "p\x1b[31m { colr: red }\nq { color: \x1b]0;title\x07 \xc2\x9b }\n"));
+    const CliResult r = RunCli({QStringLiteral("check"), QStringLiteral("--no-user-settings"),
+                                QStringLiteral("--def"), QStringLiteral("CSS Level 1"), sheet});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_GE(lines.size(), 2);
+    for (const QString &line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        for (const QChar c : line)
+            EXPECT_FALSE(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F));
+        EXPECT_TRUE(line.startsWith(dir.path() + QStringLiteral("/esc\\x1B[2J.css:")));
+    }
+    EXPECT_TRUE(r.out.contains(QStringLiteral("p\\x1B[31m"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\\x1B]0 is not a valid value"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("title\\x07"))) << r.out.toStdString();
+}
+
 } // namespace

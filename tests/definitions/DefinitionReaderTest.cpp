@@ -250,3 +250,72 @@ TEST(DefinitionLoading, PatternTheEngineRejectsIsReportedWithFileAndType)
 }
 
 } // namespace
+
+namespace {
+
+// Issue 16: definition files no author writes. Each loads or is refused with
+// a message that is true and short.
+QString WriteDefinition(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".def"));
+    EXPECT_TRUE(test::WriteAll(path, text));
+    return path;
+}
+
+TEST(DefinitionLoading, AFileThatIsNoTextIsRefused)
+{
+    QTemporaryDir dir;
+    QByteArray random;
+    for (int i = 0; i < 4096; ++i)
+        random += char((i * 7919 + 13) % 256);
+    const QByteArray cases[] = {
+        random,
+        // The structure of a definition, with a NUL inside.
+        QByteArray("[definition]\nversion=2.5\n\n[width]\nvalue1=auto") + '\0' + "x\n",
+        "[width]\nvalue1=auto\x01\n",
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.left(40).toHex().toStdString());
+        TqsStyleDefinition def;
+        QString error;
+        EXPECT_FALSE(def.LoadFromFile(WriteDefinition(dir, QStringLiteral("Binary"), bytes), &error));
+        EXPECT_EQ(error, deftext::sDefinitionUnreadable.arg(QStringLiteral("Binary"),
+                                                            deftext::sReasonNotText.toString()));
+    }
+}
+
+TEST(DefinitionLoading, LoadProblemsAreTrueAndShort)
+{
+    QTemporaryDir dir;
+    // A long list of alternatives refers to nothing: it is too large, it does
+    // not refer to itself.
+    const QByteArray longType = "<long>=" + QByteArray("abcdefgh|").repeated(4000) + "z\n";
+    TqsStyleDefinition def;
+    ASSERT_TRUE(def.LoadFromFile(WriteDefinition(
+        dir, QStringLiteral("Long"), "[known types]\n" + longType + "\n[width]\nvalue1=<long>\n")));
+    EXPECT_EQ(def.LoadProblems(),
+              QStringList{deftext::sTypeTooLarge.arg(QStringLiteral("<long>"), QStringLiteral("Long"),
+                                                     QString::number(kMaxExpandedLength),
+                                                     QString::number(kMaxExpansionSteps))});
+
+    // A value the engine rejects, a megabyte long, is quoted cut short.
+    const QByteArray hugeValue = "(" + QByteArray(1024 * 1024, 'x');
+    TqsStyleDefinition huge;
+    ASSERT_TRUE(huge.LoadFromFile(
+        WriteDefinition(dir, QStringLiteral("Huge"), "[width]\nvalue1=" + hugeValue + "\n")));
+    ASSERT_EQ(huge.LoadProblems().size(), 1);
+    EXPECT_LT(huge.LoadProblems().first().size(), 1000);
+    EXPECT_TRUE(huge.LoadProblems().first().contains(deftext::sCutMark));
+
+    // Hundreds of broken properties: the first ones, then a count.
+    QByteArray many;
+    for (int i = 0; i < 100; ++i)
+        many += "[p" + QByteArray::number(i) + "]\nvalue1=(" + QByteArray::number(i) + "\n\n";
+    TqsStyleDefinition broken;
+    ASSERT_TRUE(broken.LoadFromFile(WriteDefinition(dir, QStringLiteral("Many"), many)));
+    ASSERT_EQ(broken.LoadProblems().size(), 21);
+    EXPECT_EQ(broken.LoadProblems().last(),
+              deftext::sMoreLoadProblems.arg(QStringLiteral("80"), QStringLiteral("Many")));
+}
+
+} // namespace

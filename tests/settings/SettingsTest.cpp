@@ -378,7 +378,17 @@ TEST_F(SettingsTest, StoredTextsConvertToTheKindAskedOrGiveTheDefault)
         {setting::TabWidth, "", 4, true},
         {setting::BackColor, "4294967295", -1, false},
         {setting::BackColor, "-2147483643", int(0x80000005u), false},
-        {setting::ColonStr, "", QString(), false},
+        // Issue 16: a ColonStr that would break the CSS written with it gives
+        // the default, with a warning; the four the options offer are kept.
+        {setting::ColonStr, "", QStringLiteral(" : "), true},
+        {setting::ColonStr, ";", QStringLiteral(" : "), true},
+        {setting::ColonStr, "/*", QStringLiteral(" : "), true},
+        {setting::ColonStr, "::", QStringLiteral(" : "), true},
+        {setting::ColonStr, " : x", QStringLiteral(" : "), true},
+        {setting::ColonStr, ":", QStringLiteral(":"), false},
+        {setting::ColonStr, " :", QStringLiteral(" :"), false},
+        {setting::ColonStr, ": ", QStringLiteral(": "), false},
+        {setting::ColonStr, "\t:  ", QStringLiteral("\t:  "), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.stored) + " for " + std::to_string(c.n));
