@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace skelmar {
@@ -140,7 +142,7 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
             Tell(options, MessageKind::Warning, problem);
         }
     }
-    work = ChangeSelectorCase(work, settings.SelectorCase);
+    ChangeSelectorCase(work, settings.SelectorCase);
 
     context.colors = MakeColorRewriter(settings.ColorFormat, options.lowerCaseHex, options.lowerCaseNames);
     context.declarations = settings.PropertyOrder != 0 || settings.PropertyCase != 0 ||
@@ -154,7 +156,12 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
     decl.margin = settings.GroupMarginProps;
     decl.padding = settings.GroupPaddingProps;
     decl.colonStr = options.colonStr;
-    decl.realName = [&source](const QString &name) { return source.Restore(name, QStringLiteral("\n")); };
+    decl.realName = [&source](const QString &name) {
+        // Most names hold no piece: nothing to put back, and no copy to make.
+        if (std::none_of(name.cbegin(), name.cend(), IsPlaceholderMark))
+            return name;
+        return source.Restore(name, QStringLiteral("\n"));
+    };
     context.layout.layout = settings.RuleFormat == 1   ? RuleLayout::SingleLine
                             : settings.RuleFormat == 2 ? RuleLayout::SingleLineIfShort
                                                        : RuleLayout::MultipleLines;
@@ -178,9 +185,9 @@ SweepResult SweepStyleSheet(const TqsSweeperSettings &settings, const QString &t
 
     work = SweepBlocks(work, context);
     if (settings.RemoveExtraSpaces)
-        work = RemoveExtraSpaces(work);
+        work = RemoveExtraSpaces(std::move(work));
     if (settings.RemoveOptSemiColons)
-        work = RemoveOptionalSemicolons(work, settings.RemoveExtraSpaces);
+        work = RemoveOptionalSemicolons(std::move(work), settings.RemoveExtraSpaces);
 
     const QString lineBreak =
         options.lineBreak.isEmpty() ? source.LineBreak(QStringLiteral("\r\n")) : options.lineBreak;

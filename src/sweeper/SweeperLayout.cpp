@@ -1,6 +1,9 @@
 #include "sweeper/SweeperLayout.h"
 
+#include "sweeper/SweeperInPlace.h"
 #include "sweeper/SweeperLexer.h"
+
+#include <optional>
 
 namespace skelmar::sweeper {
 
@@ -18,79 +21,90 @@ QStringView TrimWhite(QStringView text)
 namespace {
 
 // Runs of two or more blanks (spaces or tabs) directly before "{" become one
-// blank. Copies
-// untouched stretches whole: only the places that change are visited.
-QString CollapseBlanksBeforeBrace(const QString &text)
+// blank, in the text's own buffer. A text that needs no change is not
+// touched (and so not copied when it is shared).
+void CollapseBlanksBeforeBrace(QString &text)
 {
-    QString out;
-    qsizetype copied = 0;
-    for (qsizetype brace = text.indexOf(QLatin1Char('{')); brace >= 0;
-         brace = text.indexOf(QLatin1Char('{'), brace + 1)) {
+    std::optional<InPlaceWriter> out; // opened at the first change
+    const QString &in = text;
+    qsizetype copied = 0; // read up to here
+    for (qsizetype brace = in.indexOf(QLatin1Char('{')); brace >= 0;
+         brace = in.indexOf(QLatin1Char('{'), brace + 1)) {
         qsizetype first = brace;
-        while (first > copied && IsBlank(text[first - 1]))
+        while (first > copied && IsBlank(in[first - 1]))
             --first;
         if (brace - first < 2)
             continue;
-        if (out.isEmpty())
-            out.reserve(text.size());
-        out += QStringView(text).mid(copied, first - copied);
-        out += QLatin1Char(' ');
+        if (!out)
+            out.emplace(text);
+        out->append(QStringView(in).mid(copied, first - copied));
+        out->append(QLatin1Char(' '));
         copied = brace;
     }
-    if (copied == 0)
-        return text; // nothing changed: share the text instead of copying it
-    out += QStringView(text).mid(copied);
-    return out;
+    if (!out)
+        return;
+    out->append(QStringView(in).mid(copied));
+    out->Finish();
 }
 
-} // namespace
-
-QString NormaliseBreaks(const QString &text)
+// Runs of line breaks become one, and a brace at the start of a line joins
+// the line before it; true when anything changed.
+bool JoinBreaks(QString &text)
 {
-    const QString collapsed = CollapseBlanksBeforeBrace(text);
-    QString out;
-    const qsizetype n = collapsed.size();
-    qsizetype copied = 0;
-    for (qsizetype i = collapsed.indexOf(QLatin1Char('\n')); i >= 0 && i < n;
-         i = collapsed.indexOf(QLatin1Char('\n'), i + 1)) {
+    std::optional<InPlaceWriter> out; // opened at the first change
+    const QString &in = text;
+    const qsizetype n = in.size();
+    qsizetype copied = 0; // read up to here
+    for (qsizetype i = in.indexOf(QLatin1Char('\n')); i >= 0 && i < n;
+         i = in.indexOf(QLatin1Char('\n'), i + 1)) {
         // A run of line breaks is one line break (empty lines go, and so do
         // lines of blanks, which removing extra spaces would empty) ...
         qsizetype j = i;
         for (qsizetype k = j + 1;; k = j + 1) {
-            while (k < n && IsBlank(collapsed[k]))
+            while (k < n && IsBlank(in[k]))
                 ++k;
-            if (k >= n || collapsed[k] != u'\n')
+            if (k >= n || in[k] != u'\n')
                 break;
             j = k;
         }
         // ... and a brace at the start of the next line, after any indent,
         // joins the line before it.
         qsizetype k = j + 1;
-        while (k < n && IsBlank(collapsed[k]))
+        while (k < n && IsBlank(in[k]))
             ++k;
-        const bool joins = k < n && collapsed[k] == u'{';
-        if (!joins && j == i) {
+        const bool joins = k < n && in[k] == u'{';
+        if (!joins && j == i)
             continue; // a single line break that stays
-        }
-        if (out.isEmpty())
-            out.reserve(collapsed.size());
-        out += QStringView(collapsed).mid(copied, i - copied);
+        if (!out)
+            out.emplace(text);
+        out->append(QStringView(in).mid(copied, i - copied));
         if (joins) {
-            out += QLatin1Char(' ');
+            out->append(QLatin1Char(' '));
             copied = k;
             i = k - 1;
         } else {
-            out += QLatin1Char('\n');
+            out->append(QLatin1Char('\n'));
             copied = j + 1;
             i = j;
         }
     }
-    if (copied == 0)
-        return collapsed; // nothing joined or removed
-    out += QStringView(collapsed).mid(copied);
+    if (!out)
+        return false;
+    out->append(QStringView(in).mid(copied));
+    out->Finish();
+    return true;
+}
+
+} // namespace
+
+QString NormaliseBreaks(QString text)
+{
+    CollapseBlanksBeforeBrace(text);
     // Joining may leave "  {" again ("p \n{"); collapse once more so that a
     // second sweep finds nothing left to do.
-    return CollapseBlanksBeforeBrace(out);
+    if (JoinBreaks(text))
+        CollapseBlanksBeforeBrace(text);
+    return text;
 }
 
 namespace {
@@ -191,7 +205,7 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options)
         const QString single = SingleLine(flat);
         QString measured = options.measureWithoutExtraSpaces ? RemoveExtraSpaces(single) : single;
         if (options.measureWithoutOptionalSemicolons)
-            measured = RemoveOptionalSemicolons(measured, options.measureWithoutExtraSpaces);
+            measured = RemoveOptionalSemicolons(std::move(measured), options.measureWithoutExtraSpaces);
         const qsizetype length = options.realLength ? options.realLength(measured) : measured.size();
         if (length < options.conditionalLineLength)
             return single;
@@ -236,58 +250,60 @@ std::vector<bool> PreludeMap(const QString &text)
     return prelude;
 }
 
-QString StripLineIndentAndBlankLines(const QString &text)
+void StripLineIndentAndBlankLines(QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
+    InPlaceWriter out(text);
+    const QString &in = text;
+    const qsizetype n = in.size();
     qsizetype lineStart = 0;
     while (lineStart < n) {
-        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+        qsizetype lineEnd = in.indexOf(QLatin1Char('\n'), lineStart);
         const bool hasBreak = lineEnd >= 0;
         if (!hasBreak)
             lineEnd = n;
         qsizetype first = lineStart;
-        while (first < lineEnd && IsBlank(text[first]))
+        while (first < lineEnd && IsBlank(in[first]))
             ++first;
         if (first < lineEnd) {
-            out += QStringView(text).mid(first, lineEnd - first);
+            out.append(QStringView(in).mid(first, lineEnd - first));
             if (hasBreak)
-                out += QLatin1Char('\n');
+                out.append(QLatin1Char('\n'));
         }
         lineStart = lineEnd + 1;
     }
-    return out;
+    out.Finish();
 }
 
 } // namespace
 
-QString RemoveExtraSpaces(const QString &text)
+QString RemoveExtraSpaces(QString text)
 {
     const std::vector<bool> prelude = PreludeMap(text);
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
+    InPlaceWriter out(text);
+    const QString &in = text;
+    const qsizetype n = in.size();
     qsizetype i = 0;
     while (i < n) {
-        if (!IsBlank(text[i])) {
-            out += text[i++];
+        if (!IsBlank(in[i])) {
+            out.append(in[i++]);
             continue;
         }
         qsizetype j = i;
-        while (j < n && IsBlank(text[j]))
+        while (j < n && IsBlank(in[j]))
             ++j;
         const bool afterEater = !out.isEmpty() && IsSpaceEater(out.back());
-        const QChar next = j < n ? text[j] : QChar();
+        const QChar next = j < n ? in[j] : QChar();
         bool drop = afterEater || (j < n && IsSpaceEater(next));
         // "div :hover" is not "div:hover".
         if (drop && !afterEater && next == u':' && prelude[size_t(j)])
             drop = false;
         if (!drop)
-            out += QStringView(text).mid(i, j - i);
+            out.append(QStringView(in).mid(i, j - i));
         i = j;
     }
-    return StripLineIndentAndBlankLines(out);
+    out.Finish();
+    StripLineIndentAndBlankLines(text);
+    return text;
 }
 
 namespace {
@@ -313,7 +329,7 @@ bool IsOptionalSemicolon(const QString &text, qsizetype semi)
 // Drops the ";" at `i` from the text being copied into `out`, leaving the
 // white space around it as the block layout would lay out the rest: returns
 // the index of the last character consumed.
-qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QString &out)
+qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, InPlaceWriter &out)
 {
     const qsizetype n = text.size();
     qsizetype next = i + 1; // the first character after the white space
@@ -329,16 +345,16 @@ qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QSt
     // there. Another ";" to drop takes the white space with this one.
     if (IsCommentPlaceholder(text, next)) {
         if (!out.isEmpty() && !outEndsWhite)
-            out += QLatin1Char(' ');
+            out.append(QLatin1Char(' '));
         return next - 1;
     }
     if (next < n && text[next] == u';')
         return next - 1;
     // What stands before the ";" on its line, blanks left out.
     qsizetype lineEnd = out.size();
-    while (lineEnd > 0 && IsBlank(out[lineEnd - 1]))
+    while (lineEnd > 0 && IsBlank(out.at(lineEnd - 1)))
         --lineEnd;
-    const bool aloneOnLine = lineEnd == 0 || out[lineEnd - 1] == u'\n';
+    const bool aloneOnLine = lineEnd == 0 || out.at(lineEnd - 1) == u'\n';
     if (lineBreak >= 0) {
         // No blank stays at the end of a declaration's line. A ";" alone on
         // its line takes the line with it, unless it was all an empty block
@@ -348,49 +364,50 @@ qsizetype DropSemicolon(const QString &text, qsizetype i, bool blankLinesGo, QSt
             return lineBreak - 1;
         }
         qsizetype before = lineEnd;
-        while (before > 0 && IsWhite(out[before - 1]))
+        while (before > 0 && IsWhite(out.at(before - 1)))
             --before;
-        if (!blankLinesGo && before > 0 && out[before - 1] == u'{')
+        if (!blankLinesGo && before > 0 && out.at(before - 1) == u'{')
             return lineBreak - 1;
         // Only a "}" follows: the empty line a rule leaves before other text
         // goes too, and so does the indent of the "}", as the next sweep
         // lays them out.
         out.truncate(lineEnd);
-        while (out.endsWith(QLatin1String("\n\n")))
+        while (out.endsWith(u"\n\n"))
             out.chop(1);
         if (!out.isEmpty() && out.back() != u'\n')
-            out += QLatin1Char('\n');
+            out.append(QLatin1Char('\n'));
         return next - 1;
     }
     // A ";" that begins its line before the "}": the "}" takes its place,
     // without the empty line a rule leaves before other text.
     if (aloneOnLine) {
         out.truncate(lineEnd);
-        while (out.endsWith(QLatin1String("\n\n")))
+        while (out.endsWith(u"\n\n"))
             out.chop(1);
         return next - 1;
     }
     // "*/ ; }" does not leave two blanks behind, but "{ ; }" becomes "{  }",
     // the layout of an empty block.
-    if (lineEnd > 0 && out[lineEnd - 1] == u'{')
+    if (lineEnd > 0 && out.at(lineEnd - 1) == u'{')
         return i;
     return outEndsWhite ? next - 1 : i;
 }
 
 } // namespace
 
-QString RemoveOptionalSemicolons(const QString &text, bool blankLinesGo)
+QString RemoveOptionalSemicolons(QString text, bool blankLinesGo)
 {
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
+    InPlaceWriter out(text);
+    const QString &in = text;
+    const qsizetype n = in.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (text[i] == u';' && IsOptionalSemicolon(text, i))
-            i = DropSemicolon(text, i, blankLinesGo, out);
+        if (in[i] == u';' && IsOptionalSemicolon(in, i))
+            i = DropSemicolon(in, i, blankLinesGo, out);
         else
-            out += text[i];
+            out.append(in[i]);
     }
-    return out;
+    out.Finish();
+    return text;
 }
 
 } // namespace skelmar::sweeper

@@ -25,8 +25,9 @@ inline bool IsWhite(QChar c)
 QStringView TrimWhite(QStringView text);
 
 // Before any rule is touched: a brace on its own line joins its selector's
-// line, runs of blanks before "{" become one blank, empty lines go.
-QString NormaliseBreaks(const QString &text);
+// line, runs of blanks before "{" become one blank, empty lines go. Works in
+// the text's own buffer (copied first only when it is shared).
+QString NormaliseBreaks(QString text);
 
 enum class RuleLayout
 {
@@ -59,12 +60,13 @@ QString LayoutBlock(QStringView block, const LayoutOptions &options);
 
 // Removes the blanks and tabs around ":", ";", ",", "{" and "}", then blank
 // lines and indentation. A blank before ":" in a selector is a descendant
-// combinator ("div :first-child"), so it stays.
-QString RemoveExtraSpaces(const QString &text);
+// combinator ("div :first-child"), so it stays. Works in the text's own
+// buffer: pass a text that is not needed afterwards with std::move.
+QString RemoveExtraSpaces(QString text);
 
 // Deletes every ";" followed only by blanks, line breaks and comments before
 // "}". `blankLinesGo`: the text had its extra spaces removed, so a line left
-// empty goes as well.
-QString RemoveOptionalSemicolons(const QString &text, bool blankLinesGo = false);
+// empty goes as well. Works in the text's own buffer, like RemoveExtraSpaces.
+QString RemoveOptionalSemicolons(QString text, bool blankLinesGo = false);
 
 } // namespace skelmar::sweeper

@@ -4,8 +4,6 @@
 #include "sweeper/SweeperLexer.h"
 #include "sweeper/SweeperTexts.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <vector>
 
@@ -23,11 +21,13 @@ enum Group
     GroupCount
 };
 
+// Selector and block are views into the text being sorted, which outlives
+// the entries.
 struct Entry
 {
-    QString selector; // protected text before the block (or the whole statement)
-    QString block;    // "{...}" with a comment that follows it on the line; empty for a statement
-    QString key;      // selector as written, lower-cased, without comments, trimmed
+    QStringView selector; // protected text before the block (or the whole statement)
+    QStringView block;    // "{...}" with a comment that follows it on the line; empty for a statement
+    QString key;          // selector as written, lower-cased, without comments, trimmed
     QString sortKey;
 };
 
@@ -58,7 +58,7 @@ QString KeyOf(QStringView selector, const SweepSource &source)
             key += c;
         }
     }
-    return key.toLower();
+    return std::move(key).toLower(); // lower-cased in its own buffer
 }
 
 // "a:" rules stay before "a." rules: anchors' pseudo-classes first.
@@ -131,7 +131,7 @@ void SortGroup(std::vector<Entry> &entries, bool linkOrder)
 }
 
 // Index of the "}" that closes the "{" at `open`, or -1.
-qsizetype MatchingBrace(const QString &text, qsizetype open)
+qsizetype MatchingBrace(QStringView text, qsizetype open)
 {
     int depth = 0;
     for (qsizetype i = open; i < text.size(); ++i) {
@@ -154,25 +154,64 @@ bool StartsWithAt(QStringView text)
     return false;
 }
 
-// Takes the header off the front: an @charset statement (which must stay
-// first), then the comments the sheet begins with.
-QString TakeHeader(QString &text)
+// The front of a sorted text: an @charset statement (which must stay first),
+// then the comments the text begins with, each followed by an empty line.
+struct HeaderSplit
 {
     QString header;
-    text = TrimWhite(text).toString();
-    if (text.startsWith(QLatin1String("@charset"), Qt::CaseInsensitive)) {
-        const qsizetype semi = text.indexOf(QLatin1Char(';'));
-        const qsizetype brace = text.indexOf(QLatin1Char('{'));
+    QStringView rest; // the text after the header, trimmed
+};
+
+// Works on a view of the text and copies only the header, however many
+// comments the text begins with.
+HeaderSplit SplitHeader(QStringView text)
+{
+    HeaderSplit split;
+    QStringView rest = TrimWhite(text);
+    if (rest.startsWith(u"@charset", Qt::CaseInsensitive)) {
+        const qsizetype semi = rest.indexOf(u';');
+        const qsizetype brace = rest.indexOf(u'{');
         if (semi >= 0 && (brace < 0 || semi < brace)) {
-            header += text.left(semi + 1) + QLatin1Char('\n');
-            text = TrimWhite(QStringView(text).mid(semi + 1)).toString();
+            split.header += rest.left(semi + 1);
+            split.header += QLatin1Char('\n');
+            rest = TrimWhite(rest.mid(semi + 1));
         }
     }
-    while (text.size() >= kPlaceholderLength && IsCommentPlaceholder(text, 0)) {
-        header += text.left(kPlaceholderLength) + QStringLiteral("\n\n");
-        text = TrimWhite(QStringView(text).mid(kPlaceholderLength)).toString();
+    while (rest.size() >= kPlaceholderLength && IsCommentPlaceholder(rest, 0)) {
+        split.header += rest.left(kPlaceholderLength);
+        split.header += QLatin1String("\n\n");
+        rest = TrimWhite(rest.mid(kPlaceholderLength));
     }
-    return header;
+    split.rest = rest;
+    return split;
+}
+
+// The header, then the entries one a line, each trimmed, in group order.
+QString JoinEntries(const std::vector<Entry> (&groups)[GroupCount], QStringView leftover, QStringView header,
+                    qsizetype sizeHint)
+{
+    QString body;
+    body.reserve(header.size() + sizeHint);
+    body += header;
+    QString line; // reused: a selector and its block, to be trimmed together
+    bool first = true;
+    auto append = [&body, &first](QStringView text) {
+        if (!first)
+            body += QLatin1Char('\n');
+        body += text;
+        first = false;
+    };
+    for (const std::vector<Entry> &group : groups) {
+        for (const Entry &entry : group) {
+            line.resize(0);
+            line += entry.selector;
+            line += entry.block;
+            append(TrimWhite(line));
+        }
+    }
+    if (!leftover.isEmpty())
+        append(leftover);
+    return body;
 }
 
 } // namespace
@@ -190,9 +229,11 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
     if (source.HasUnclosedComment())
         return fail(sweepertexts::sSortCommentError, entries);
 
-    QString rest = text;
-    const QString header = TakeHeader(rest);
-    QString leftover;
+    // `rest` and the entries are views into `text`, which is replaced only
+    // at the end.
+    const HeaderSplit top = SplitHeader(text);
+    const QStringView rest = top.rest;
+    QStringView leftover;
     const qsizetype n = rest.size();
     qsizetype p = 0;
     qsizetype scan = 0;
@@ -201,13 +242,13 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
         while (k < n && rest[k] != u'{' && rest[k] != u'}' && rest[k] != u';')
             ++k;
         if (k >= n) {
-            leftover = TrimWhite(QStringView(rest).mid(p)).toString();
+            leftover = TrimWhite(rest.mid(p));
             break;
         }
         if (rest[k] == u'}')
             return fail(sweepertexts::sSortBraceError, entries);
         if (rest[k] == u';') {
-            if (StartsWithAt(QStringView(rest).mid(p, k - p))) {
+            if (StartsWithAt(rest.mid(p, k - p))) {
                 Entry statement;
                 statement.selector = rest.mid(p, k + 1 - p);
                 entries.push_back(std::move(statement));
@@ -244,32 +285,36 @@ bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *e
     SortGroup(groups[Ids], false);
     SortGroup(groups[AtRules], false);
 
-    QStringList lines;
-    for (const std::vector<Entry> &group : groups) {
-        for (const Entry &entry : group)
-            lines << TrimWhite(QString(entry.selector + entry.block)).toString();
-    }
     // Text after the last block stays after the last block: moved to the top
     // it would become part of the first selector at the next sweep.
-    if (!leftover.isEmpty())
-        lines << leftover;
+    QString body = JoinEntries(groups, leftover, top.header, rest.size() + qsizetype(entries.size()));
     // A rule whose leading comment is sorted to the top would have that
     // comment read as header by the next sweep (and gain a blank line); it is
     // laid out as header now, so sweeping again changes nothing.
-    QString body = lines.join(QLatin1Char('\n'));
-    const QString moreHeader = TakeHeader(body);
-    text = header + moreHeader + body;
+    const HeaderSplit more = SplitHeader(QStringView(body).mid(top.header.size()));
+    if (more.header.isEmpty() && more.rest.size() == body.size() - top.header.size()) {
+        text = std::move(body); // the usual case: no second copy of the sheet
+        return true;
+    }
+    QString sorted;
+    sorted.reserve(top.header.size() + more.header.size() + more.rest.size());
+    sorted += top.header;
+    sorted += more.header;
+    sorted += more.rest;
+    text = std::move(sorted);
     return true;
 }
 
-QString ChangeSelectorCase(const QString &text, int selectorCase)
+void ChangeSelectorCase(QString &text, int selectorCase)
 {
     if (selectorCase != 1 && selectorCase != 2)
-        return text;
-    QString out = text;
+        return;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out[i];
+    // Reads go through a const view, so a text shared with another string is
+    // copied only when a letter really changes.
+    const QString &read = text;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const QChar c = read[i];
         if (IsPlaceholderMark(c)) {
             i += kPlaceholderLength - 1;
             continue;
@@ -277,18 +322,20 @@ QString ChangeSelectorCase(const QString &text, int selectorCase)
         if (c == u';' || c == u'}') {
             start = i + 1;
         } else if (c == u'{') {
-            if (!StartsWithAt(QStringView(out).mid(start, i - start))) {
+            if (!StartsWithAt(QStringView(read).mid(start, i - start))) {
                 for (qsizetype k = start; k < i; ++k) {
-                    if (IsPlaceholderMark(out[k]))
+                    if (IsPlaceholderMark(read[k])) {
                         k += kPlaceholderLength - 1;
-                    else
-                        out[k] = selectorCase == 1 ? out[k].toUpper() : out[k].toLower();
+                        continue;
+                    }
+                    const QChar changed = selectorCase == 1 ? read[k].toUpper() : read[k].toLower();
+                    if (changed != read[k])
+                        text[k] = changed;
                 }
             }
             start = i + 1;
         }
     }
-    return out;
 }
 
 } // namespace skelmar::sweeper

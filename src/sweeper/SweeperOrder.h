@@ -20,8 +20,9 @@ namespace skelmar::sweeper {
 // in `errorMessage`, and `text` is left alone.
 bool SortSelectorsLogically(QString &text, const SweepSource &source, QString *errorMessage);
 
-// Upper-cases (1) or lower-cases (2) the letters of every selector. At-rule
-// preludes (@media, @keyframes names) and strings in selectors stay as written.
-QString ChangeSelectorCase(const QString &text, int selectorCase);
+// Upper-cases (1) or lower-cases (2) the letters of every selector, in place.
+// At-rule preludes (@media, @keyframes names) and strings in selectors stay
+// as written.
+void ChangeSelectorCase(QString &text, int selectorCase);
 
 } // namespace skelmar::sweeper

@@ -259,13 +259,23 @@ bool ParenthesesPair(QStringView content)
 QString WriteBlock(QStringView block, qsizetype open, qsizetype close, const QStringList &leading,
                    const std::vector<SweepDecl> &decls, const DeclarationOptions &options)
 {
-    QString out = block.left(open + 1).toString();
+    // Appended piece by piece into one buffer: no temporary per declaration.
+    QString out;
+    out.reserve(block.size() + qsizetype(decls.size()) * (options.colonStr.size() + 2) + 2);
+    out += block.left(open + 1);
+    auto appendWord = [&out](QStringView word) {
+        out += QLatin1Char(' ');
+        out += word;
+    };
     for (const QString &other : std::as_const(leading))
-        out += QLatin1Char(' ') + other;
+        appendWord(other);
     for (const SweepDecl &decl : decls) {
-        out += QLatin1Char(' ') + decl.name + options.colonStr + decl.value + QLatin1Char(';');
+        appendWord(decl.name);
+        out += options.colonStr;
+        out += decl.value;
+        out += QLatin1Char(';');
         for (const QString &other : decl.trailing)
-            out += QLatin1Char(' ') + other;
+            appendWord(other);
     }
     out += QLatin1Char(' ');
     out += block.mid(close);

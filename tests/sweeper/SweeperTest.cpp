@@ -219,3 +219,40 @@ TEST(SweeperColors, OnlyTheColourTokenChanges)
                   QStringLiteral("p { %1 }\n").arg(QLatin1String(c.after)));
     }
 }
+
+// The logical order keeps the comments a sheet begins with (after an
+// @charset statement, in any case) at its top, each followed by an empty
+// line, however many there are; they are taken off with a view of the text,
+// so a thousand of them cost no more than one.
+TEST(SweeperOrder, HeaderOfManyCommentsStaysOnTop)
+{
+    TqsSweeperSettings sorted;
+    sorted.SelectorOrder = 1;
+    struct Row
+    {
+        const char *name;
+        QString charset; // written before the comments
+        int comments;
+    };
+    const Row rows[] = {
+        {"no comment", QString(), 0},
+        {"one comment", QString(), 1},
+        {"a thousand comments", QString(), 1000},
+        {"charset and comments", QStringLiteral("@CharSet \"utf-8\";\n"), 3},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QString header = row.charset;
+        QString expected = row.charset;
+        for (int i = 0; i < row.comments; ++i) {
+            header += QStringLiteral("  /* comment %1 */\n").arg(i);
+            expected += QStringLiteral("/* comment %1 */\n\n").arg(i);
+        }
+        const QString rules = QStringLiteral(".a { c: 3; }\np { b: 2; }\na { d: 4; }\n");
+        const QString once = Swept(sorted, header + rules);
+        EXPECT_TRUE(once.startsWith(expected)) << once.left(200).toStdString();
+        // After the header the rules read as they do in a sheet without one.
+        EXPECT_EQ(once.mid(expected.size()), Swept(sorted, rules));
+        EXPECT_EQ(Swept(sorted, once), once);
+    }
+}
