@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// Issue 16: "-o /dev/null" as root turned the system's null device into a
+// "-o /dev/null" as root turned the system's null device into a
 // plain file. A name that is not a regular file is written in place.
 TEST_F(AtomicFileTest, ANameThatIsNoRegularFileIsWrittenInPlace)
 {
@@ -79,7 +79,7 @@ TEST_F(AtomicFileTest, AFolderIsRefusedAndARegularFileReplaced)
     EXPECT_EQ(FileType(link), mode_t(S_IFLNK));
 }
 
-// Issue 16: "--in-place" run as root gave the file to root. A replaced file
+// "--in-place" run as root gave the file to root. A replaced file
 // keeps its owner, group and mode, set-group bit included.
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
 {

@@ -1,6 +1,6 @@
 // Every file the program writes goes through the one atomic writer: cut short
 // as on a full disk, each writer reports the failure and leaves the old file
-// as it was (issue 16: several wrote past a failed write and committed a
+// as it was (several wrote past a failed write and committed a
 // truncated file).
 #include "app/gui/ErrorLog.h"
 #include "app/gui/FileAssociations.h"
