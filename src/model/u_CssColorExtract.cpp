@@ -74,13 +74,23 @@ struct Replacement
 {
     qsizetype start;
     qsizetype length;
+    qsizetype change; // index into the list of changes
 };
 
-// The colour words of a value equal to `oldColor`, as 0-based spans of the
-// text. Words are separated by blanks, "," and "/" outside strings and
-// parentheses, so a function call such as rgb(1, 2, 3) is one word.
+qsizetype ChangeOf(const TqsColorChangeArray &changes, TColor color)
+{
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        if (changes.at(i).OldColor == color)
+            return i;
+    }
+    return -1;
+}
+
+// The colour words of a value that one of the changes replaces, as 0-based
+// spans of the text. Words are separated by blanks, "," and "/" outside
+// strings and parentheses, so a function call such as rgb(1, 2, 3) is one word.
 void FindColorWords(const QString &text, const QString &masked, qsizetype start, qsizetype end,
-                    TColor oldColor, QList<Replacement> &found)
+                    const TqsColorChangeArray &changes, QList<Replacement> &found)
 {
     qsizetype i = start;
     while (i < end) {
@@ -92,8 +102,11 @@ void FindColorWords(const QString &text, const QString &masked, qsizetype start,
         if (i == wordStart)
             continue;
         const QString word = text.mid(wordStart, i - wordStart);
-        if (IsColorValue(word) && ColorFromText(word) == oldColor)
-            found.append({wordStart, i - wordStart});
+        if (!IsColorValue(word))
+            continue;
+        const qsizetype change = ChangeOf(changes, ColorFromText(word));
+        if (change >= 0)
+            found.append({wordStart, i - wordStart, change});
     }
 }
 
@@ -157,9 +170,21 @@ bool ExtractColorList(const QString &styleSheet, TqsColorArray &colors)
 bool ReplaceColor(QString &styleSheet, TColor newColor, TColor oldColor, bool useName, int propertyFilter,
                   const TqsColorOptions &options)
 {
-    QString replacement = useName ? ColorName(newColor, options.lcaseColorNames) : QString();
-    if (replacement.isEmpty())
-        replacement = ColorToText(newColor, options);
+    return ReplaceColors(styleSheet, {{oldColor, newColor}}, useName, propertyFilter, options);
+}
+
+bool ReplaceColors(QString &styleSheet, const TqsColorChangeArray &changes, bool useName, int propertyFilter,
+                   const TqsColorOptions &options)
+{
+    if (changes.isEmpty())
+        return false;
+    QStringList replacements;
+    for (const TqsColorChange &change : changes) {
+        QString replacement = useName ? ColorName(change.NewColor, options.lcaseColorNames) : QString();
+        if (replacement.isEmpty())
+            replacement = ColorToText(change.NewColor, options);
+        replacements << replacement;
+    }
     QString work = styleSheet;
     StripComments(work, true);
     StripAtStatements(work, true);
@@ -181,16 +206,18 @@ bool ReplaceColor(QString &styleSheet, TColor newColor, TColor oldColor, bool us
         qsizetype end = colon + 1;
         while (end < masked.size() && !IsValueEnd(masked.at(end)))
             ++end;
-        FindColorWords(work, masked, colon + 1, end, oldColor, found);
+        FindColorWords(work, masked, colon + 1, end, changes, found);
     }
     if (found.isEmpty())
         return false;
+    // Every word is rewritten from the text as it was: a new colour that
+    // equals another change's old colour is not changed a second time.
     QString out;
     out.reserve(styleSheet.size());
     qsizetype copied = 0;
     for (const Replacement &r : std::as_const(found)) {
         out += QStringView(styleSheet).mid(copied, r.start - copied);
-        out += replacement;
+        out += replacements.at(r.change);
         copied = r.start + r.length;
     }
     out += QStringView(styleSheet).mid(copied);

@@ -45,4 +45,17 @@ enum TqsColorPropertyFilter : int
 bool ReplaceColor(QString &styleSheet, TColor newColor, TColor oldColor, bool useName, int propertyFilter,
                   const TqsColorOptions &options = {});
 
+struct TqsColorChange
+{
+    TColor OldColor = 0;
+    TColor NewColor = 0;
+};
+using TqsColorChangeArray = QList<TqsColorChange>;
+
+// Several replacements in one pass over the text: each colour word is matched
+// against the old colours of the text as it was, so no word changes twice.
+// The first change for an old colour wins.
+bool ReplaceColors(QString &styleSheet, const TqsColorChangeArray &changes, bool useName, int propertyFilter,
+                   const TqsColorOptions &options = {});
+
 } // namespace skelmar

@@ -146,6 +146,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     CreateEditorPopupMenu();
     CreateRecentFilesMenu();
     ConnectToolCommands();
+    ConnectColorTools();
     UpdateViewCommands();
 }
 

@@ -91,6 +91,7 @@ public:
     std::function<bool()> InEditView = [] { return true; };
 
     void SetToolPanels(const TqsToolPanels &panels) { m_panels = panels; }
+    const TqsToolPanels &ToolPanels() const { return m_panels; }
     // Reads the auto-replace list both panes share (a missing file is an
     // empty list); triggers in the settings' escaped form ("\\n\\t\\s").
     bool LoadAutoReplace(const QString &path, const QString &triggers, QString *errorMessage = nullptr);

@@ -5,9 +5,11 @@
 #include "checker/gui/f_CheckerResults.h"
 #include "checker/u_StyleChecker.h"
 #include "checker/u_StyleCheckerResults.h"
+#include "colors/gui/f_ColorPicker.h"
 #include "definitions/ActiveDefinition.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
+#include "fonts/gui/f_FontPicker.h"
 
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
@@ -46,6 +48,9 @@ TfSKEditMain::TfSKEditMain(Settings &settings, SessionState &session, const QStr
 
 TfSKEditMain::~TfSKEditMain()
 {
+    // The shared pickers use the prompt, a member: they go first.
+    TfColorPicker::DestroySharedColorPicker();
+    TfFontPicker::DestroySharedFontPicker();
     // The panes use the prompt and dialogs, which are members and die before
     // the widget tree: free the panes first.
     delete m_documents;

@@ -47,6 +47,7 @@ class TqsStyleChecker;
 class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
+class TqsStylePalette;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
 
@@ -123,6 +124,17 @@ public:
     QMenu *EditorPopupMenu() const { return m_editorMenu; }
     // The luminosity box of the edit tool bar ("Luminosity"), as an action.
     QWidgetAction *LuminosityAction() const { return m_luminosity; }
+
+    // The colour and font pickers for the Style Inspector's rows: the shared
+    // picker opens at globalTopLeft without waiting, starting from the row's
+    // value; `accepted` gets the text to write into the row (the colour in
+    // the user's notation, or the font-family value). MainWindowColors.cpp.
+    void ShowColorPickerForRow(const QString &value, const QPoint &globalTopLeft,
+                               std::function<void(const QString &)> accepted);
+    void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
+                              std::function<void(const QString &)> accepted);
+    // The Style Palette panel (null before Create()).
+    TqsStylePalette *StylePalette() const { return m_palette; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -248,6 +260,12 @@ private:
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
     QMenu *m_editorMenu = nullptr;              // child of this; the editor's right-click menu
+    // The colour tools (MainWindowColors.cpp): the palette lives in its dock.
+    void ConnectColorTools();
+    void PickColorIntoEditor(bool fromValueAtCaret);
+    void AfterColorEdit();
+    TqsStylePalette *m_palette = nullptr; // child of its dock panel
+    std::unique_ptr<IStylePalettePanel> m_paletteFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };
