@@ -4,7 +4,6 @@
 #include "fonts/FontsTexts.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -102,14 +101,6 @@ void TfFontGroupDlg::UpdateButtons()
     const bool selected = m_list->currentRow() >= 0;
     m_edit->setEnabled(selected);
     m_delete->setEnabled(selected);
-}
-
-void TfFontGroupDlg::keyPressEvent(QKeyEvent *event)
-{
-    // Enter and Esc belong to an in-place edit while one runs.
-    if (m_list->state() == QAbstractItemView::EditingState)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace skelmar

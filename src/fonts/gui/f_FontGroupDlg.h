@@ -1,6 +1,8 @@
 #pragma once
 
-// Edits the font groups file: order, text and which groups there are.
+// Edits the font groups file: order, text and which groups there are. Enter
+// and Esc in a running in-place edit end the edit (the list's editor takes
+// them) before they reach the dialog's buttons.
 
 #include <QDialog>
 
@@ -23,9 +25,6 @@ public:
     void DeleteSelected();
     // Writes the list in its order; false with the reason.
     bool Save(QString *error) const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void UpdateButtons();

@@ -11,6 +11,8 @@
 #include "settings/RegistryStore.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -65,8 +67,8 @@ TEST_F(ColorPickerTest, HexFieldsTakeDigitsInUpperCaseAndPadWhenLeft)
     QTest::keyClicks(red, Q("fz"));
     EXPECT_EQ(red->text(), Q("F"));
     EXPECT_EQ(RedOf(picker->ColorValue()), 15);
-    Child<QLineEdit>("txtHue")->setFocus();
-    red->clearFocus();
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(red, &leave);
     EXPECT_EQ(red->text(), Q("0F"));
     EXPECT_EQ(Child<QLabel>("lblRedValue")->text(), Q("(15)"));
 }
