@@ -7,7 +7,7 @@
 
 namespace skelmar {
 
-QColor ToQColor(TColor color)
+QColor ColorToQColor(TColor color)
 {
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }

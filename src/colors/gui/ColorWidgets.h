@@ -13,7 +13,7 @@
 namespace skelmar {
 
 // A system colour through its current value.
-QColor ToQColor(TColor color);
+QColor ColorToQColor(TColor color);
 TColor FromQColor(const QColor &color);
 
 // Whether the display lets a program read pixels of the screen (many

@@ -41,7 +41,7 @@ void TqsLuminanceBar::paintEvent(QPaintEvent *)
         return;
     for (int row = 0; row <= 240; ++row) {
         const TqsHsl shade{m_hsl.hue, m_hsl.saturation, 240 - row};
-        painter.setPen(ToQColor(HSLToColor(shade)));
+        painter.setPen(ColorToQColor(HSLToColor(shade)));
         painter.drawLine(0, kGradientTop + row, kGradientWidth - 1, kGradientTop + row);
     }
     painter.setPen(palette().color(QPalette::Dark));

@@ -66,7 +66,7 @@ private:
 
 void PaintLabel(QLabel *label, TColor color, const QString &text)
 {
-    const QColor background = ToQColor(color);
+    const QColor background = ColorToQColor(color);
     const bool dark = GetLuminance(color) < 120;
     label->setText(text);
     label->setStyleSheet(
@@ -527,10 +527,10 @@ void TfColorPicker::RunSystemColorDialog()
     const QStringList lines = LoadCustomColorLines(key);
     for (int i = 0; i < lines.size() && i < QColorDialog::customCount(); ++i) {
         if (const auto bgr = CustomColorLineValue(lines.at(i)))
-            QColorDialog::setCustomColor(i, ToQColor(TColor(*bgr)));
+            QColorDialog::setCustomColor(i, ColorToQColor(TColor(*bgr)));
     }
     m_inSystemDialog = true;
-    QColorDialog dialog(ToQColor(m_selected.Color), this);
+    QColorDialog dialog(ColorToQColor(m_selected.Color), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     const bool ok = dialog.exec() == QDialog::Accepted;
     m_inSystemDialog = false;

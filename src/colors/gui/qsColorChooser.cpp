@@ -128,14 +128,14 @@ void TqsColorChooser::paintEvent(QPaintEvent *)
         const QRect box = BoxRect(i);
         painter.fillRect(QRect(box.left() + 1, box.top() + 1, m_boxWidth - 2, m_boxHeight - 2), Qt::black);
         painter.fillRect(QRect(box.left(), box.top(), m_boxWidth - 2, m_boxHeight - 2),
-                         ToQColor(m_entries.at(i).Color));
+                         ColorToQColor(m_entries.at(i).Color));
     }
     if (m_selected >= 0) {
         const QRect box = BoxRect(m_selected);
         QRect outer(box.left(), box.top(), m_boxWidth - 1, m_boxHeight - 1);
         painter.setPen(QPen(m_background, 2));
         painter.drawRect(outer.adjusted(1, 1, -1, -1));
-        const QColor own = ToQColor(m_entries.at(m_selected).Color);
+        const QColor own = ColorToQColor(m_entries.at(m_selected).Color);
         painter.setPen(QPen(own.lightness() < 128 ? Qt::white : Qt::black, 1));
         painter.drawRect(outer.adjusted(2, 2, -3, -3));
     }

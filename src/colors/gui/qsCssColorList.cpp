@@ -15,7 +15,7 @@ namespace {
 QIcon Swatch(TColor color)
 {
     QPixmap pixmap(26, 14);
-    pixmap.fill(ToQColor(color));
+    pixmap.fill(ColorToQColor(color));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 25, 13);

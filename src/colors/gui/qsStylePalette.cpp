@@ -33,7 +33,7 @@ QIcon SwatchIcon(TColor color)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.fillRect(QRect(2, 2, 20, 13), QColor(128, 128, 128)); // the shadow
-    painter.fillRect(QRect(0, 0, 20, 13), ToQColor(color));
+    painter.fillRect(QRect(0, 0, 20, 13), ColorToQColor(color));
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 20, 13);
     return QIcon(pixmap);
