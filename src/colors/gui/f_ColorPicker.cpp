@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -72,6 +73,21 @@ void PaintLabel(QLabel *label, TColor color, const QString &text)
     label->setStyleSheet(
         QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid black; padding: 2px }")
             .arg(background.name(), dark ? QStringLiteral("white") : QStringLiteral("black")));
+}
+
+// A cross-hair: the dropper reads the pixel under it.
+QIcon DropperIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawEllipse(3, 3, 9, 9);
+    painter.drawLine(8, 0, 8, 5);
+    painter.drawLine(8, 10, 8, 15);
+    painter.drawLine(0, 8, 5, 8);
+    painter.drawLine(10, 8, 15, 8);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -147,7 +163,7 @@ void TfColorPicker::BuildControls()
     connect(m_systemDialog, &QToolButton::clicked, this, &TfColorPicker::RunSystemColorDialog);
     m_eyeDropper = new QToolButton(this);
     m_eyeDropper->setObjectName(QStringLiteral("pnlEyeDropper"));
-    m_eyeDropper->setText(QStringLiteral("\u2316"));
+    m_eyeDropper->setIcon(DropperIcon());
     m_eyeDropper->setToolTip(texts::sEyeDropperHint.toString());
     m_eyeDropper->setVisible(ScreenGrabWorks());
     connect(m_eyeDropper, &QToolButton::pressed, this, [this] { SetEyeDropper(!m_dropper); });
@@ -353,6 +369,11 @@ void TfColorPicker::SetColorRec(const TqsNamedColor &color)
     PaintLabel(m_selectedLabel, value, SelectedLabelText(m_selected));
     if (!m_lumBar->Dragging())
         m_lumBar->SetColor(value);
+    // The grid and the list mark the colour too (neither raises an event for it).
+    if (m_grid->SelectedIndex() < 0 || m_grid->At(m_grid->SelectedIndex()).Color != value)
+        m_grid->SelectColor(value);
+    if (m_list->SelectedColor().Color != value)
+        m_list->SetSelectedColor(m_selected);
 }
 
 void TfColorPicker::SetColorValue(TColor color)

@@ -79,7 +79,12 @@ TqsStylePalette::TqsStylePalette(Settings &settings, IUserPrompt *prompt, QWidge
     m_tree->setColumnCount(2);
     m_tree->setHeaderLabels({texts::sPaletteColorColumn.toString(), texts::sPaletteCountColumn.toString()});
     m_tree->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    // The colour column takes what the count leaves, so a narrow dock still
+    // shows the counts.
     m_tree->setColumnWidth(0, 300);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_tree->setIconSize(QSize(24, 16));
     m_tree->setSortingEnabled(true);
     m_tree->sortByColumn(1, Qt::DescendingOrder);

@@ -151,6 +151,7 @@ void TfFontPicker::SetFonts(const QString &value)
     m_settingFonts = true;
     m_selection.clear();
     m_value->setText(value);
+    m_value->setCursorPosition(0);
     m_valueEdited = false;
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setCheckState(Qt::Unchecked);
@@ -178,6 +179,7 @@ void TfFontPicker::ItemChanged(const QString &family, bool checked)
     }
     const QString value = BuildFontValue(m_selection, m_list->GenericFamilies());
     m_value->setText(value);
+    m_value->setCursorPosition(0);
     m_valueEdited = false;
     if (OnSelectionChange)
         OnSelectionChange(this, value);

@@ -4,6 +4,7 @@
 #include "fonts/FontValue.h"
 #include "fonts/FontsTexts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -10,6 +10,7 @@
 #include "settings/RegistryStore.h"
 #include "settings/Settings.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -143,6 +144,26 @@ TEST_F(FontPickerTest, MovingBeyondTheEndsChangesNothing)
     QStringList saved;
     LoadFontGroups(file, saved);
     EXPECT_EQ(saved, (QStringList{Q("a, serif"), Q("b, serif")}));
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the picker with a value built by checking families, for a
+// person to look at; runs only when SKELMAR_SCREENSHOT names the file.
+TEST_F(FontPickerTest, Screenshot)
+{
+    const QString path = qEnvironmentVariable("SKELMAR_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "SKELMAR_SCREENSHOT not set";
+    Check("Times New Roman");
+    Check("Georgia");
+    Check("serif");
+    picker->resize(360, 300);
+    picker->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(picker->grab().save(path));
 }
 
 } // namespace
