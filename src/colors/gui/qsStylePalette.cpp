@@ -39,6 +39,51 @@ QIcon SwatchIcon(TColor color)
     return QIcon(pixmap);
 }
 
+// The tool bar's pictures, so its four buttons fit a narrow dock; the
+// captions are their hints.
+enum class ButtonPicture
+{
+    Convert,
+    Darken,
+    Lighten,
+    Replace
+};
+
+QIcon ButtonIcon(ButtonPicture picture)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    switch (picture) {
+    case ButtonPicture::Convert:
+        painter.fillRect(QRect(1, 1, 6, 6), QColor(0xD0, 0x40, 0x40));
+        painter.fillRect(QRect(9, 9, 6, 6), QColor(0x99, 0x99, 0x99));
+        painter.drawRect(1, 1, 6, 6);
+        painter.drawRect(9, 9, 6, 6);
+        painter.drawLine(8, 4, 12, 4);
+        painter.drawLine(12, 4, 12, 7);
+        break;
+    case ButtonPicture::Darken:
+    case ButtonPicture::Lighten: {
+        const bool darken = picture == ButtonPicture::Darken;
+        QLinearGradient gradient(0, 0, 16, 0);
+        gradient.setColorAt(0, darken ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x40, 0x40, 0x40));
+        gradient.setColorAt(1, darken ? QColor(0x20, 0x20, 0x20) : QColor(0xF8, 0xF8, 0xF8));
+        painter.fillRect(QRect(1, 3, 14, 10), gradient);
+        painter.drawRect(1, 3, 14, 10);
+        break;
+    }
+    case ButtonPicture::Replace:
+        painter.fillRect(QRect(1, 1, 9, 9), QColor(0x33, 0x66, 0x99));
+        painter.drawRect(1, 1, 9, 9);
+        painter.fillRect(QRect(6, 6, 9, 9), QColor(0xFF, 0xCC, 0x33));
+        painter.drawRect(6, 6, 9, 9);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
 class PaletteItem : public QTreeWidgetItem
 {
 public:
@@ -107,24 +152,27 @@ void TqsStylePalette::BuildToolBar()
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("tbPalette"));
     m_toolBar->setFixedHeight(23 + 4);
-    const auto dropDown = [this](QStringView caption, const char *name) {
+    const auto dropDown = [this](QStringView caption, const char *name, ButtonPicture picture) {
         auto *button = new QToolButton(m_toolBar);
         button->setObjectName(QLatin1String(name));
         button->setText(caption.toString());
+        button->setToolTip(caption.toString());
+        button->setIcon(ButtonIcon(picture));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setMenu(new QMenu(button));
         m_toolBar->addWidget(button);
         return button;
     };
-    m_convert = dropDown(texts::sPaletteConvert, "btnConvert");
+    m_convert = dropDown(texts::sPaletteConvert, "btnConvert", ButtonPicture::Convert);
     QMenu *convert = m_convert->menu();
     convert->addAction(texts::sConvertNamed.toString(), this,
                        [this] { Convert(TqsPaletteConversion::Named); });
     convert->addAction(texts::sConvertSafe.toString(), this, [this] { Convert(TqsPaletteConversion::Safe); });
     convert->addAction(texts::sConvertGray.toString(), this, [this] { Convert(TqsPaletteConversion::Grey); });
     m_toolBar->addSeparator();
-    m_darken = dropDown(texts::sPaletteDarken, "btnDarken");
-    m_lighten = dropDown(texts::sPaletteLighten, "btnLighten");
+    m_darken = dropDown(texts::sPaletteDarken, "btnDarken", ButtonPicture::Darken);
+    m_lighten = dropDown(texts::sPaletteLighten, "btnLighten", ButtonPicture::Lighten);
     const auto fillAdjust = [this](QMenu *menu, bool lighten, std::initializer_list<QStringView> captions) {
         const int filters[] = {cpfAll, cpfText, cpfBackground, cpfBorder};
         int i = 0;
@@ -145,7 +193,7 @@ void TqsStylePalette::BuildToolBar()
         m_lighten->menu(), true,
         {texts::sLightenAll, texts::sLightenForeground, texts::sLightenBackground, texts::sLightenBorder});
     m_toolBar->addSeparator();
-    m_replace = dropDown(texts::sPaletteReplace, "btnReplace");
+    m_replace = dropDown(texts::sPaletteReplace, "btnReplace", ButtonPicture::Replace);
     const std::pair<QStringView, int> replaces[] = {{texts::sReplaceAll, cpfAll},
                                                     {texts::sReplaceForeground, cpfText},
                                                     {texts::sReplaceBackground, cpfBackground},
