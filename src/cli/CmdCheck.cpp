@@ -332,6 +332,16 @@ void AppendJsonField(Bytes &out, const char *name, const QString &value, bool co
         out += ", ";
 }
 
+// A field whose value is a JSON string literal already.
+void AppendEscapedJsonField(std::string &out, const char *name, const std::string &literal)
+{
+    out += '"';
+    out += name;
+    out += "\": ";
+    out += literal;
+    out += ", ";
+}
+
 template <typename Bytes>
 void AppendJsonField(Bytes &out, const char *name, long long value, bool comma = true)
 {
