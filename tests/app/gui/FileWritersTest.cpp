@@ -102,8 +102,7 @@ TEST(FileWriters, AWriteCutShortKeepsTheOldFileAndFails)
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(test::ReadAll(path), QByteArray("old"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before)
-            << "a temporary or partial file was left behind";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before) << "a temporary or partial file was left behind";
         // Without the limit the same writer succeeds.
         EXPECT_TRUE(writer.write(dir.path(), path));
         EXPECT_NE(test::ReadAll(path), QByteArray("old"));
