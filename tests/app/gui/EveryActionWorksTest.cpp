@@ -14,6 +14,7 @@
 #include "settings/gui/SessionState.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
@@ -58,6 +61,43 @@ bool Skipped(const QAction *action)
     return action->objectName() == QLatin1String("actFileExit");
 }
 
+// File dialogs that are cancelled, as NoFileDialogs, but counted: asking
+// for a file is the command's visible effect.
+class CountingFileDialogs : public IFileDialogs
+{
+public:
+    explicit CountingFileDialogs(int *asked) : m_asked(asked) {}
+    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
+    {
+        ++*m_asked;
+        return {};
+    }
+    QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &,
+                           const QString &) override
+    {
+        ++*m_asked;
+        return {};
+    }
+
+private:
+    int *m_asked;
+};
+
+// Another enabled choice of the exclusive group `action` is the checked
+// member of, so that choosing `action` again has something to change; null
+// when it has none.
+QAction *OtherChoice(const QAction *action)
+{
+    const QActionGroup *group = action->actionGroup();
+    if (!action->isChecked() || !group || !group->isExclusive())
+        return nullptr;
+    for (QAction *other : group->actions()) {
+        if (other != action && other->isEnabled() && other->isVisible())
+            return other;
+    }
+    return nullptr;
+}
+
 class EveryActionWorks : public ::testing::Test
 {
 protected:
@@ -72,14 +112,17 @@ protected:
         m_window = std::make_unique<TfSKEditMain>(*m_settings, *m_session, QStringList(), m_dir->path());
         auto prompt = std::make_unique<FakePrompt>(PromptAnswer::Yes);
         m_prompt = prompt.get();
-        m_window->SetUserInterface(std::move(prompt), std::make_unique<NoFileDialogs>(),
+        m_fileDialogsAsked = 0;
+        m_window->SetUserInterface(std::move(prompt),
+                                   std::make_unique<CountingFileDialogs>(&m_fileDialogsAsked),
                                    std::make_unique<NoOpener>());
         ASSERT_TRUE(m_window->Create());
         const QString path = m_dir->filePath(QStringLiteral("TimePicker.css"));
         ASSERT_TRUE(test::WriteAll(path, test::ReadAll(test::CorpusPath(QLatin1String(kCorpusSheet)))));
         emit m_window->OpenDocumentRequested(path);
         TqsStyleMemo *editor = Editor();
-        editor->SetCaretOffset(int(editor->LfText().indexOf(QStringLiteral("#b1badf"))) + 2);
+        // A rule in the middle, with rules before and after it.
+        editor->SetCaretOffset(int(editor->LfText().indexOf(QStringLiteral("#293a4b"))) + 2);
         QApplication::clipboard()->setText(QStringLiteral("/* pasted */"));
         QApplication::processEvents();
     }
@@ -144,7 +187,14 @@ protected:
                         .arg(w->objectName())
                         .arg(w->isVisible())
                         .arg(w->isActiveWindow());
-        seen << QStringLiteral("status=%1").arg(m_window->statusBar()->isVisible())
+        for (const QTreeWidget *tree : m_window->findChildren<QTreeWidget *>()) {
+            QStringList shown;
+            for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+                shown << (*it)->text(0) + ((*it)->isExpanded() ? u'+' : u'-');
+            seen << QStringLiteral("tree %1=%2").arg(tree->objectName(), shown.join(u'|'));
+        }
+        seen << QStringLiteral("file dialogs=%1").arg(m_fileDialogsAsked)
+             << QStringLiteral("status=%1").arg(m_window->statusBar()->isVisible())
              << QStringLiteral("state=%1").arg(int(m_window->windowState()))
              << QStringLiteral("view=%1").arg(m_window->CurrentView())
              << QStringLiteral("title=%1").arg(m_window->windowTitle())
@@ -167,6 +217,7 @@ protected:
     std::unique_ptr<InMemorySessionState> m_session;
     std::unique_ptr<TfSKEditMain> m_window;
     FakePrompt *m_prompt = nullptr; // owned by the window
+    int m_fileDialogsAsked = 0;
 };
 
 TEST_F(EveryActionWorks, WithADocumentOpen)
@@ -192,6 +243,18 @@ TEST_F(EveryActionWorks, WithADocumentOpen)
         if (!action || !action->isEnabled()) {
             Close();
             continue;
+        }
+        // Choosing the choice already made (the view shown, the split in
+        // place) is no command: another choice is made first. A group with
+        // no other choice open now (the edit view without a site) is passed.
+        if (action->isChecked() && action->actionGroup() && action->actionGroup()->isExclusive()) {
+            QAction *other = OtherChoice(action);
+            if (!other) {
+                Close();
+                continue;
+            }
+            other->trigger();
+            QApplication::processEvents();
         }
         const QStringList before = Observe();
         bool dialog = false;

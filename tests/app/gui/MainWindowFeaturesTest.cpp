@@ -24,7 +24,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +201,12 @@ TEST_P(ExportOpensTheCopy, AndShowsItsText)
     AnswerDialogs(
         [&target](QDialog *dialog) {
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                // The question whether to replace the old copy comes while
+                // this answer runs: a timer of its own says Yes.
+                QTimer::singleShot(50, files, [] {
+                    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                        box->button(QMessageBox::Yes)->click();
+                });
                 files->selectFile(target);
                 static_cast<QDialog *>(files)->accept();
             } else {
@@ -318,9 +326,10 @@ class EditorCommandsWork : public MainWindowFeaturesTest, public ::testing::With
 TEST_P(EditorCommandsWork, ChangeTheEditor)
 {
     const QString path = m_dir.filePath(QStringLiteral("look.css"));
-    ASSERT_TRUE(test::WriteAll(path, "p {\ncolor: red;\n}\n"));
+    // An indented line, so that there is something to take away as well.
+    ASSERT_TRUE(test::WriteAll(path, "p {\n\tcolor: red;\n}\n"));
     emit m_window->OpenDocumentRequested(path);
-    Editor()->SetCaretOffset(5);
+    Editor()->SetCaretOffset(6);
     QAction *action = Action(GetParam().command);
     ASSERT_TRUE(action->isEnabled());
     const QString before = GetParam().observe(Editor());
@@ -332,13 +341,7 @@ const EditorSwitch kEditorSwitches[] = {
     {"actEditWordWrap", [](TqsStyleMemo *e) { return QString::number(e->wrapMode()); }},
     {"actOptionsShowHidden", [](TqsStyleMemo *e) { return QString::number(e->whitespaceVisibility()); }},
     {"actEditIndent", [](TqsStyleMemo *e) { return e->LfText(); }},
-    {"actEditUnindent",
-     [](TqsStyleMemo *e) {
-         // Something to take away first.
-         if (!e->LfText().contains(u'\t') && !e->LfText().contains(QLatin1String("\n ")))
-             e->IndentLines(true);
-         return e->LfText();
-     }},
+    {"actEditUnindent", [](TqsStyleMemo *e) { return e->LfText(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editor, EditorCommandsWork, ::testing::ValuesIn(kEditorSwitches),
