@@ -99,7 +99,8 @@ void TqsRuleSelectionFlow::UpdateColorCommands(bool inRule)
     TqsCaretColor color;
     const bool hasColor =
         m_editViewActive && inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
-    m_enableCommand(Cmd::actEditColorValue, hasColor);
+    // A colour with a comment inside its value has no range to rewrite.
+    m_enableCommand(Cmd::actEditColorValue, hasColor && color.start >= 0);
     UpdateLuminosityBox(hasColor ? &color : nullptr);
 }
 
