@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 using namespace skelmar;
 using namespace skelmar::test;
@@ -180,6 +181,11 @@ struct ExportCase
     bool targetAlreadyOpen;
 };
 
+void PrintTo(const ExportCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ExportOpensTheCopy : public MainWindowFeaturesTest, public ::testing::WithParamInterface<ExportCase>
 {
 };
@@ -318,6 +324,11 @@ struct EditorSwitch
     const char *command;
     std::function<QString(TqsStyleMemo *)> observe; // what the command changes
 };
+
+void PrintTo(const EditorSwitch &s, std::ostream *os)
+{
+    *os << s.command;
+}
 
 class EditorCommandsWork : public MainWindowFeaturesTest, public ::testing::WithParamInterface<EditorSwitch>
 {
