@@ -9,6 +9,7 @@
 #include "definitions/ActiveDefinition.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditorPanes.h"
 #include "fonts/gui/f_FontPicker.h"
 
 #include "app/gui/FileAssociations.h"
@@ -157,7 +158,11 @@ void TfSKEditMain::RestoreDocuments()
     }
     const PaneRecords second = ReadRestoreRecords(m_session, 1);
     if (second.Exist()) {
-        emit SplitEditorRequested(1);
+        // Side by side comes back side by side; records without a split
+        // mode stand stacked.
+        const int mode = m_session.RestoreSplitMode();
+        emit SplitEditorRequested(mode == TqsEditorPanes::smSideBySide ? mode
+                                                                       : int(TqsEditorPanes::smStacked));
         emit OpenDocumentListRequested(1, second.files, second.activeFile);
         m_startupAction = 0;
     }
@@ -286,8 +291,10 @@ bool TfSKEditMain::CloseQuery()
     m_session.DeleteRestoreRecords();
     if (m_settings.RestoreFiles()) {
         WriteRestoreRecords(m_session, 0, DocumentsOfPane(0));
-        if (IsSplit())
+        if (IsSplit()) {
             WriteRestoreRecords(m_session, 1, DocumentsOfPane(1));
+            m_session.SetRestoreSplitMode(m_documents->Panes()->SplitModeValue());
+        }
     }
     if (!CloseAllDocuments()) {
         m_closing = false;

@@ -10,7 +10,7 @@
 #include "definitions/u_StyleDefinition.h"
 #include "model/u_ColorProcs.h"
 #include "settings/Settings.h"
-#include "settings/u_RegProcs.h"
+#include "settings/gui/u_RegProcsGui.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -545,20 +545,13 @@ void TfColorPicker::SetEyeDropper(bool on)
 void TfColorPicker::RunSystemColorDialog()
 {
     const QString key = kDlgCustomColorsKey.toString();
-    const QStringList lines = LoadCustomColorLines(key);
-    for (int i = 0; i < lines.size() && i < QColorDialog::customCount(); ++i) {
-        if (const auto bgr = CustomColorLineValue(lines.at(i)))
-            QColorDialog::setCustomColor(i, ColorToQColor(TColor(*bgr)));
-    }
+    LoadColorDialogCustomColors(key);
     m_inSystemDialog = true;
     QColorDialog dialog(ColorToQColor(m_selected.Color), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     const bool ok = dialog.exec() == QDialog::Accepted;
     m_inSystemDialog = false;
-    QStringList saved;
-    for (int i = 0; i < QColorDialog::customCount() && i < kCustomColorCount; ++i)
-        saved << CustomColorLine(i, FromQColor(QColorDialog::customColor(i)));
-    SaveCustomColorLines(key, saved);
+    SaveColorDialogCustomColors(key);
     if (ok)
         SetColorValue(FromQColor(dialog.selectedColor()));
 }
