@@ -8,6 +8,7 @@
 #include "colors/gui/f_ColorPicker.h"
 #include "colors/gui/qsStylePalette.h"
 #include "definitions/ActiveDefinition.h"
+#include "definitions/u_StyleDefinition.h"
 #include "editor/EditorOffsets.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditTransaction.h"
@@ -133,6 +134,28 @@ void TfSKEditMain::PickColorIntoEditor(bool fromValueAtCaret)
         editor->InsertText(text, true);
     }
     AfterColorEdit();
+}
+
+void TfSKEditMain::RunValueAction(TqsCustomStyleAction action, const QString &value, QString &newValue)
+{
+    const TqsStyleDefinition *definition = m_activeDefinition ? m_activeDefinition->Active() : nullptr;
+    if (action == TqsCustomStyleAction::csaColor) {
+        TfColorPicker &picker = TfColorPicker::SharedColorPicker(m_settings, m_prompt.get(), true);
+        picker.SetStyleDefinition(definition);
+        if (const TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr)
+            picker.SetStyleSheet(editor->Text());
+        if (IsColorValue(value.trimmed()))
+            picker.SetColorRec(NamedColorFromText(value));
+        if (picker.ShowCentred())
+            newValue = PickedColorText(picker.ColorRec(), ColorOptionsFromSettings(m_settings));
+    } else if (action == TqsCustomStyleAction::csaFont) {
+        TfFontPicker &picker = TfFontPicker::SharedFontPicker(m_settings, m_prompt.get(), true);
+        picker.SetStyleDefinition(definition);
+        picker.SetFonts(value);
+        if (picker.ShowCentred())
+            newValue = picker.SelectedFontsText();
+    }
+    // URL, length and percentage entries have dialogs of their own.
 }
 
 void TfSKEditMain::AfterColorEdit()

@@ -35,6 +35,10 @@ bool TfSKEditMain::LoadStyleDefinitions()
         return false;
     }
     m_activeDefinition = std::make_unique<TqsActiveDefinition>(*m_catalogue);
+    m_activeDefinition->SetCustomActionHandler(
+        [this](TqsCustomStyleAction action, const QString &value, QString &newValue) {
+            RunValueAction(action, value, newValue);
+        });
     QString activeName = m_settings.ActiveStyleDef();
     const QString stored = activeName;
     m_activeDefinition->SetActiveDefinition(m_catalogue->DefinitionFileName(activeName), m_created,

@@ -48,6 +48,7 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
 class TqsStylePalette;
+enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
 
@@ -270,6 +271,9 @@ private:
     // The colour tools (MainWindowColors.cpp): the palette lives in its dock.
     void ConnectColorTools();
     void PickColorIntoEditor(bool fromValueAtCaret);
+    // A definition's "Font..." and "Color..." value entries: the picker,
+    // modal, from the value; newValue stays empty when it is cancelled.
+    void RunValueAction(TqsCustomStyleAction action, const QString &value, QString &newValue);
     void AfterColorEdit();
     TqsStylePalette *m_palette = nullptr; // child of its dock panel
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;

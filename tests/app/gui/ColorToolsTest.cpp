@@ -7,8 +7,11 @@
 #include "colors/gui/f_ColorPicker.h"
 #include "colors/gui/qsStylePalette.h"
 #include "common/TestSupport.h"
+#include "definitions/ActiveDefinition.h"
+#include "definitions/u_StyleDefinition.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "fonts/gui/f_FontPicker.h"
 #include "model/u_ColorProcs.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
@@ -43,6 +46,21 @@ void AnswerPicker(const std::function<void(TfColorPicker &)> &answer, const std:
         auto *picker = qobject_cast<TfColorPicker *>(QApplication::activeModalWidget());
         if (picker && picker->isVisible())
             answer(*picker);
+    });
+    timer.start();
+    work();
+    timer.stop();
+}
+
+// The same for any modal dialog.
+void AnswerDialogs(const std::function<void(QDialog *)> &answer, const std::function<void()> &work)
+{
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible())
+            answer(dialog);
     });
     timer.start();
     work();
@@ -146,6 +164,44 @@ TEST_F(ColorToolsTest, PaletteDarkensTheSheetAsOneUndoStep)
     EXPECT_EQ(Editor()->LfText(), Q("a { color: Gray }\nb { color: #757575 }\n"));
     Action("actEditUndo")->trigger();
     EXPECT_EQ(Editor()->LfText(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The definition's "Font..." and "Color..." value entries open the pickers
+// and hand back what was chosen; a cancelled picker changes nothing.
+TEST_F(ColorToolsTest, ValueActionsOpenThePickers)
+{
+    const TqsStyleDefinition *definition = m_window->ActiveDefinition()->Active();
+    ASSERT_TRUE(definition);
+    QString value;
+    AnswerDialogs(
+        [](QDialog *dialog) {
+            auto *fonts = qobject_cast<TfFontPicker *>(dialog);
+            ASSERT_TRUE(fonts);
+            fonts->SetFonts(Q("\"Times New Roman\", Georgia, serif"));
+            fonts->Accept();
+        },
+        [&] { EXPECT_TRUE(definition->RunCustomAction(TqsCustomStyleAction::csaFont, Q("Arial"), value)); });
+    EXPECT_EQ(value, Q("\"Times New Roman\", Georgia, serif"));
+
+    AnswerDialogs(
+        [](QDialog *dialog) {
+            auto *colors = qobject_cast<TfColorPicker *>(dialog);
+            ASSERT_TRUE(colors);
+            EXPECT_EQ(colors->ColorValue(), RgbHex(0xFF0000));
+            colors->SetColorValue(RgbHex(0x123456));
+            colors->Accept();
+        },
+        [&] { EXPECT_TRUE(definition->RunCustomAction(TqsCustomStyleAction::csaColor, Q("red"), value)); });
+    EXPECT_EQ(value, Q("#123456"));
+
+    AnswerDialogs(
+        [](QDialog *dialog) { dialog->reject(); },
+        [&] { EXPECT_FALSE(definition->RunCustomAction(TqsCustomStyleAction::csaColor, Q("red"), value)); });
+    EXPECT_TRUE(value.isEmpty());
 }
 
 } // namespace
