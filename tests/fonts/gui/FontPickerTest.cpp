@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,49 @@ TEST_F(FontPickerTest, Screenshot)
     picker->show();
     QApplication::processEvents();
     ASSERT_TRUE(picker->grab().save(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FontPickerTest, ANewDefinitionReplacesTheGenericFamiliesKeepingChecks)
+{
+    Check("Georgia");
+    TqsStyleDefinition other;
+    other.GenericFamilies = {Q("cursive"), Q("fantasy")};
+    picker->SetStyleDefinition(&other);
+    QStringList rows;
+    for (int i = 0; i < picker->List()->count(); ++i)
+        rows << picker->List()->item(i)->text();
+    EXPECT_EQ(rows,
+              (QStringList{Q("cursive"), Q("fantasy"), Q("Arial"), Q("Georgia"), Q("Times New Roman")}));
+    EXPECT_EQ(picker->List()->CheckedFamilies(), QStringList{Q("Georgia")});
+}
+
+TEST_F(FontPickerTest, LettersTypedSelectTheFirstFamilyTheyBegin)
+{
+    picker->show();
+    picker->List()->setFocus();
+    QTest::keyClicks(picker->List(), Q("ti"));
+    ASSERT_TRUE(picker->List()->currentItem());
+    EXPECT_EQ(picker->List()->currentItem()->text(), Q("Times New Roman"));
+}
+
+// The main window cancels a picker shown beside a row when it moves.
+TEST_F(FontPickerTest, CancelOpenPickersCancelsAPickerShownWithoutWaiting)
+{
+    TfFontPicker &shared = TfFontPicker::SharedFontPicker(settings, &prompt, true);
+    int cancelled = 0;
+    shared.OnCancel = [&cancelled](QObject *) { ++cancelled; };
+    shared.ShowNonModal(QPoint(10, 10));
+    ASSERT_TRUE(shared.isVisible());
+    CancelOpenPickers();
+    EXPECT_FALSE(shared.isVisible());
+    EXPECT_EQ(cancelled, 1);
+    CancelOpenPickers();
+    EXPECT_EQ(cancelled, 1);
+    TfFontPicker::DestroySharedFontPicker();
 }
 
 } // namespace
