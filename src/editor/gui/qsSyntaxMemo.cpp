@@ -440,6 +440,13 @@ void TqsSyntaxMemoBase::keyPressEvent(QKeyEvent *event)
         event->accept(); // swallowed with the character it would type
         return;
     }
+    // Alt with a key the control has no command for is meant for someone
+    // else (a menu, the desktop); the control would type the letter.
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+        !standardCommands()->boundTo(event->key() | int(mods))) {
+        event->ignore();
+        return;
+    }
     if (!event->text().isEmpty())
         ClearHighlights();
     QsciScintilla::keyPressEvent(event);

@@ -6,6 +6,7 @@
 #include "preferences/CommandTable.h"
 #include "preferences/Shortcuts.h"
 
+#include <QTest>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,6 +35,26 @@ TEST(EditorKeys, TheControlLeavesTheProgramsShortcutsAlone)
         const QsciCommand *bound = editor.standardCommands()->boundTo(key->toCombined());
         EXPECT_EQ(bound, nullptr) << (bound ? bound->description().toStdString() : std::string());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A letter typed with Alt (a menu's mnemonic, a shortcut of another program)
+// is not text: the document stays as it was.
+TEST(EditorKeys, AltWithALetterTypesNothing)
+{
+    TqsSyntaxMemoBase editor;
+    editor.setText(QStringLiteral("p { color: red }"));
+    editor.show();
+    editor.setFocus();
+    for (Qt::Key key : {Qt::Key_V, Qt::Key_F, Qt::Key_X}) {
+        QTest::keyClick(&editor, key, Qt::AltModifier);
+        EXPECT_EQ(editor.text(), QStringLiteral("p { color: red }")) << key;
+    }
+    QTest::keyClick(&editor, Qt::Key_V);
+    EXPECT_EQ(editor.text(), QStringLiteral("vp { color: red }"));
 }
 
 } // namespace
