@@ -122,3 +122,29 @@ TqsShownLine ShownLineText(const QString &lineText, int column)
 }
 
 } // namespace skelmar
+
+namespace skelmar {
+
+std::vector<int> Utf8Positions(const QString &text, const std::vector<int> &ascendingOffsets)
+{
+    std::vector<int> positions;
+    positions.reserve(ascendingOffsets.size());
+    int offset = 0;
+    int bytes = 0;
+    for (const int target : ascendingOffsets) {
+        while (offset < target && offset < text.size()) {
+            const char16_t c = text[offset].unicode();
+            if (QChar::isHighSurrogate(c) && offset + 1 < text.size() && text[offset + 1].isLowSurrogate()) {
+                bytes += 4;
+                offset += 2;
+                continue;
+            }
+            bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+            ++offset;
+        }
+        positions.push_back(bytes);
+    }
+    return positions;
+}
+
+} // namespace skelmar

@@ -55,3 +55,12 @@ TqsShownLine ShownLineText(const QString &lineText, int column);
 QString CleanForDisplay(const QString &text);
 
 } // namespace skelmar
+
+namespace skelmar {
+
+// UTF-8 byte positions of ascending editor offsets in text, in one pass (the
+// editor stores UTF-8; this lets a bulk edit address it without converting
+// each offset on its own).
+std::vector<int> Utf8Positions(const QString &text, const std::vector<int> &ascendingOffsets);
+
+} // namespace skelmar

@@ -117,3 +117,13 @@ TEST(ShownLineText, WindowAroundTheMatch)
     }
     EXPECT_EQ(CleanForDisplay(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b c"));
 }
+
+TEST(Utf8Positions, MatchTheEncodedText)
+{
+    const QString text = QString::fromUtf8("a\xC3\xA9z\xE2\x82\xAC\xF0\x9F\x98\x80x");
+    const std::vector<int> offsets = {0, 1, 2, 3, 4, 6, 7};
+    std::vector<int> expected;
+    for (const int o : offsets)
+        expected.push_back(int(text.left(o).toUtf8().size()));
+    EXPECT_EQ(Utf8Positions(text, offsets), expected);
+}
