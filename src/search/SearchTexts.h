@@ -45,3 +45,14 @@ inline constexpr QStringView sFindHistoryKey = u"Software\\Halvern\\Skelmar\\2.5
 inline constexpr QStringView sReplaceHistoryKey = u"Software\\Halvern\\Skelmar\\2.5\\SavedCombo\\ReplaceText";
 
 } // namespace skelmar::searchtext
+
+namespace skelmar::searchtext {
+
+// Rename Class
+inline constexpr QStringView sRenameClassCaption = u"Rename Class";
+inline constexpr QStringView sRenameClassLabel = u"Rename <B>all</B> instances of an existing class";
+inline constexpr QStringView sExistingClass = u"&Existing class:";
+inline constexpr QStringView sNewClass = u"&New class";
+inline constexpr QStringView sClassExists = u"A class with this name already exists.  Replace anyway?";
+
+} // namespace skelmar::searchtext

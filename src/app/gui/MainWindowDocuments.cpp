@@ -233,7 +233,8 @@ void TfSKEditMain::UpdateCaption()
 
 void TfSKEditMain::RefreshAfterDocumentChange()
 {
-    if (m_closing)
+    // A search walking the tabs refreshes once, when it is done.
+    if (m_closing || m_searchWalking)
         return;
     UpdateCaption();
     UpdateViewCommands();

@@ -4,8 +4,8 @@
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "search/SearchTexts.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -170,11 +170,17 @@ TqsFindResults::TqsFindResults(QWidget *parent) : QListView(parent), m_model(new
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListView::clicked, this,
             [this](const QModelIndex &index) { ChooseRow(index.row(), true); });
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
-        // Keyboard moves choose too; a click reports through clicked.
-        if (current.isValid() && !(QApplication::mouseButtons() & Qt::LeftButton))
-            ChooseRow(current.row(), false);
-    });
+}
+
+// Moving the selection by keyboard chooses the row too; focus and scrolling
+// alone choose nothing.
+void TqsFindResults::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentIndex().row();
+    QListView::keyPressEvent(event);
+    const int after = currentIndex().row();
+    if (after != before && after >= 0)
+        ChooseRow(after, false);
 }
 
 void TqsFindResults::ClearResults()

@@ -63,6 +63,9 @@ public:
     // gives the editor the focus, a keyboard move keeps it in the list.
     void ChooseRow(int index, bool focusEditor);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     // Choosing a row had to open the document.
     void OnFileOpened(QObject *sender, const QString &fileName);
