@@ -51,7 +51,8 @@ Outcome ReadInPieces(const QByteArray &stream, qsizetype piece, quint32 maxText)
         }
         if (reader.IsCorrupt()) {
             FUZZ_REQUIRE(reader.Buffered() == 0, QStringLiteral("a refused stream keeps bytes"));
-            FUZZ_REQUIRE(!reader.Append("more") && !reader.Next(), QStringLiteral("a refused stream goes on"));
+            FUZZ_REQUIRE(!reader.Append("more") && !reader.Next(),
+                         QStringLiteral("a refused stream goes on"));
             outcome.corrupt = true;
             break;
         }
@@ -83,11 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput in(data, size);
     const qsizetype piece = 1 + in.TakeByte();
     const quint32 maxText = in.TakeByte() * 16u;
-    const QByteArray stream = size > 2 ? QByteArray(reinterpret_cast<const char *>(data) + 2, qsizetype(size - 2))
-                                       : QByteArray();
+    const QByteArray stream =
+        size > 2 ? QByteArray(reinterpret_cast<const char *>(data) + 2, qsizetype(size - 2)) : QByteArray();
     const Outcome pieces = ReadInPieces(stream, piece, maxText);
     const Outcome whole = ReadInPieces(stream, qMax<qsizetype>(1, stream.size()), maxText);
-    FUZZ_REQUIRE(pieces.corrupt == whole.corrupt, QStringLiteral("the verdict depends on how the bytes arrive"));
+    FUZZ_REQUIRE(pieces.corrupt == whole.corrupt,
+                 QStringLiteral("the verdict depends on how the bytes arrive"));
     FUZZ_REQUIRE(SameFrames(pieces.frames, whole.frames),
                  QStringLiteral("%1 frames in pieces of %2, %3 read whole")
                      .arg(pieces.frames.size())

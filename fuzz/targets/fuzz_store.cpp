@@ -29,7 +29,8 @@ void CheckLookups(const RegKeyNode &root)
         pending.pop_back();
         for (const auto &[name, value] : node->Values()) {
             const RegValue *found = node->FindValue(name.toUpper());
-            FUZZ_REQUIRE(found != nullptr, QStringLiteral("value %1 not found in upper case").arg(Show(name)));
+            FUZZ_REQUIRE(found != nullptr,
+                         QStringLiteral("value %1 not found in upper case").arg(Show(name)));
         }
         for (const auto &sub : node->SubKeys()) {
             FUZZ_REQUIRE(node->FindSubKey(sub->Name().toLower()) != nullptr,
@@ -60,9 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_REQUIRE(written.size() <= 32 + 6 * file.size(),
                  QStringLiteral("%1 bytes read, %2 written").arg(file.size()).arg(written.size()));
     auto again = ParseRegistryTree(written);
-    FUZZ_REQUIRE(again.has_value(), QStringLiteral("the written form does not read back: %1").arg(Show(QString::fromUtf8(written))));
+    FUZZ_REQUIRE(
+        again.has_value(),
+        QStringLiteral("the written form does not read back: %1").arg(Show(QString::fromUtf8(written))));
     const QByteArray rewritten = SerializeRegistryTree(**again);
-    FUZZ_REQUIRE(rewritten == written, QStringLiteral("written twice: %1")
-                                           .arg(FirstDifference(QString::fromUtf8(written), QString::fromUtf8(rewritten))));
+    FUZZ_REQUIRE(rewritten == written,
+                 QStringLiteral("written twice: %1")
+                     .arg(FirstDifference(QString::fromUtf8(written), QString::fromUtf8(rewritten))));
     return 0;
 }

@@ -10,54 +10,6 @@ namespace skelmar {
 
 namespace {
 
-// Where a failure is reported: the reason for the user and the error kind.
-struct FailureSink
-{
-    QString *message = nullptr;
-    QFileDevice::FileError *code = nullptr;
-
-    bool Fail(QFileDevice::FileError kind, const QString &why) const
-    {
-        if (message)
-            *message = why;
-        if (code)
-            *code = kind;
-        return false;
-    }
-    bool Fail(const QFileDevice &file) const { return Fail(file.error(), file.errorString()); }
-};
-
-// Writes every byte to an open device; false with the reason otherwise.
-bool WriteAll(QFileDevice &file, const QByteArray &data, const FailureSink &sink)
-{
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0) {
-            if (file.error() != QFileDevice::NoError)
-                return sink.Fail(file);
-            return sink.Fail(QFileDevice::WriteError, QStringLiteral("the file could not be written whole"));
-        }
-        written += n;
-    }
-    return true;
-}
-
-// A device, FIFO or socket takes the bytes as they come; there is nothing to
-// replace and no old content to keep.
-bool WriteInPlace(const QString &path, const QByteArray &data, const FailureSink &sink)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return sink.Fail(file);
-    if (!WriteAll(file, data, sink))
-        return false;
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return sink.Fail(file);
-    return true;
-}
-
 // Gives the new file the owner, group and mode of the one it replaces. Only
 // root may give a file away; anyone else keeps what the system allows (the
 // group when the user belongs to it), as any editor does.
@@ -71,40 +23,99 @@ void KeepOwnerAndMode(int descriptor, const struct stat &old)
 
 } // namespace
 
-bool WriteFileAtomically(const QString &path, const QByteArray &data,
-                         std::optional<QFileDevice::Permissions> permissions, QString *errorMessage,
-                         QFileDevice::FileError *errorCode)
+AtomicFileWriter::AtomicFileWriter() = default;
+
+AtomicFileWriter::~AtomicFileWriter()
 {
-    const FailureSink sink{errorMessage, errorCode};
+    if (auto *save = dynamic_cast<QSaveFile *>(m_file.get()); save && save->isOpen())
+        save->cancelWriting();
+}
+
+bool AtomicFileWriter::Fail(QFileDevice::FileError kind, const QString &why)
+{
+    if (m_error.isEmpty()) {
+        m_error = why;
+        m_errorCode = kind;
+    }
+    if (auto *save = dynamic_cast<QSaveFile *>(m_file.get()); save && save->isOpen())
+        save->cancelWriting();
+    return false;
+}
+
+bool AtomicFileWriter::FailFromDevice()
+{
+    return Fail(m_file->error(), m_file->errorString());
+}
+
+bool AtomicFileWriter::Open(const QString &path, std::optional<QFileDevice::Permissions> permissions)
+{
     struct stat old
     {
     };
     const bool exists = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        return sink.Fail(QFileDevice::OpenError, QStringLiteral("it is a folder"));
-    if (exists && !S_ISREG(old.st_mode))
-        return WriteInPlace(path, data, sink);
-
-    QSaveFile file(path);
-    auto fail = [&] {
-        sink.Fail(file);
-        if (file.isOpen())
-            file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail();
+        return Fail(QFileDevice::OpenError, QStringLiteral("it is a folder"));
+    m_inPlace = exists && !S_ISREG(old.st_mode);
+    if (m_inPlace)
+        m_file = std::make_unique<QFile>(path);
+    else
+        m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FailFromDevice();
+    if (m_inPlace)
+        return true;
     if (exists)
-        KeepOwnerAndMode(file.handle(), old);
-    if (permissions && !file.setPermissions(*permissions))
-        return fail();
-    if (!WriteAll(file, data, sink)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return fail();
+        KeepOwnerAndMode(m_file->handle(), old);
+    if (permissions && !m_file->setPermissions(*permissions))
+        return FailFromDevice();
     return true;
+}
+
+bool AtomicFileWriter::Write(const char *data, qint64 size)
+{
+    if (!m_error.isEmpty() || !m_file || !m_file->isOpen())
+        return m_error.isEmpty() ? Fail(QFileDevice::WriteError, QStringLiteral("the file is not open"))
+                                 : false;
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = m_file->write(data + written, size - written);
+        if (n <= 0) {
+            if (m_file->error() != QFileDevice::NoError)
+                return FailFromDevice();
+            return Fail(QFileDevice::WriteError, QStringLiteral("the file could not be written whole"));
+        }
+        written += n;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (!m_error.isEmpty() || !m_file || !m_file->isOpen())
+        return m_error.isEmpty() ? Fail(QFileDevice::WriteError, QStringLiteral("the file is not open"))
+                                 : false;
+    if (m_inPlace) {
+        m_file->close();
+        return m_file->error() == QFileDevice::NoError || FailFromDevice();
+    }
+    if (!static_cast<QSaveFile *>(m_file.get())->commit())
+        return FailFromDevice();
+    return true;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &data,
+                         std::optional<QFileDevice::Permissions> permissions, QString *errorMessage,
+                         QFileDevice::FileError *errorCode)
+{
+    AtomicFileWriter writer;
+    const bool written = writer.Open(path, permissions) && writer.Write(data) && writer.Commit();
+    if (!written) {
+        if (errorMessage)
+            *errorMessage = writer.Error();
+        if (errorCode)
+            *errorCode = writer.ErrorCode();
+    }
+    return written;
 }
 
 } // namespace skelmar

@@ -35,6 +35,14 @@ void TqsStyleCheckerResults::AddResults(const QString &fileName, const QString &
 {
     if (findings.isEmpty())
         return;
+    if (m_groupConsumer) {
+        for (const TqsStyleCheckerErrorRec &finding : findings) {
+            m_totalErrors += finding.CheckLevel() == TqsCheckLevel::Error;
+            m_totalWarnings += finding.CheckLevel() == TqsCheckLevel::Warning;
+        }
+        m_groupConsumer(fileName, groupName, findings);
+        return;
+    }
     TqsCheckerResultNode group = MakeGroup(groupName, std::move(findings));
     m_totalErrors += group.Errors;
     m_totalWarnings += group.Warnings;

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace skelmar {
 
 enum class TqsCheckerNodeKind
@@ -57,6 +59,12 @@ public:
     // otherwise under a new one.
     void AddResults(const QString &fileName, const QString &groupName,
                     QList<TqsStyleCheckerErrorRec> findings);
+    // A front end that writes findings out as they come (the command line)
+    // takes each group here instead: the model then keeps only the totals, so
+    // a run's memory does not grow with its findings.
+    using GroupConsumer = std::function<void(const QString &fileName, const QString &groupName,
+                                             const QList<TqsStyleCheckerErrorRec> &findings)>;
+    void SetGroupConsumer(GroupConsumer consumer) { m_groupConsumer = std::move(consumer); }
     // A "No errors found" node: under a new file node with file nodes and a file
     // name, otherwise at the top.
     void AddNoErrors(const QString &fileName);
@@ -85,6 +93,7 @@ private:
     int m_totalWarnings = 0;
     int m_lastFileRoot = -1; // index of the last file node, -1 when none
     QString m_lastFilePath;
+    GroupConsumer m_groupConsumer;
 };
 
 // The shared image number of a finding (by code, else by level).

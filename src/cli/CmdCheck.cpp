@@ -9,8 +9,8 @@
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerSettings.h"
 #include "cli/CliCommand.h"
-#include "cli/CliSettings.h"
 #include "cli/CliFiles.h"
+#include "cli/CliSettings.h"
 #include "cli/ReportSink.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
@@ -20,6 +20,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 
@@ -175,46 +176,22 @@ bool ResolveDefinitions(const Arguments &args, TqsStyleDefCatalogue &catalogue, 
     return true;
 }
 
-struct CheckedText
+// The sheet being checked: its findings are written while it is checked, and
+// its text turns their positions into lines and columns.
+struct CheckedSheet
 {
     QString text;
     TqsLineIndex lines;
 };
-using CheckedTexts = QHash<QString, std::shared_ptr<const CheckedText>>;
 
-QString FindingLocation(const CheckedTexts &texts, const TqsStyleCheckerErrorRec &finding,
-                        TqsLineColumn *where)
+TqsLineColumn FindingLineColumn(const CheckedSheet &sheet, const TqsStyleCheckerErrorRec &finding)
 {
-    const auto checked = texts.value(finding.FileName);
-    if (!checked) {
-        *where = {};
-        return finding.FileName;
-    }
-    const TqsFindingLocation location = LocateFinding(checked->text, finding);
+    const TqsFindingLocation location = LocateFinding(sheet.text, finding);
     // The selected text (a property, a value) when there is one, else the caret.
     const int pos = !location.Found         ? (finding.HasRule() ? finding.RulePos : 1)
                     : location.SelStart > 0 ? location.SelStart
                                             : location.CaretPos;
-    *where = checked->lines.At(pos);
-    return finding.FileName;
-}
-
-template <typename Visit> void ForEachFinding(const TqsStyleCheckerResults &results, Visit visit)
-{
-    auto group = [&](const TqsCheckerResultNode &node) {
-        if (node.Kind != TqsCheckerNodeKind::Group)
-            return;
-        for (const TqsStyleCheckerErrorRec &finding : node.Findings)
-            visit(node.Text, finding);
-    };
-    for (const TqsCheckerResultNode &root : results.Roots()) {
-        if (root.Kind == TqsCheckerNodeKind::File) {
-            for (const TqsCheckerResultNode &node : root.Children)
-                group(node);
-        } else {
-            group(root);
-        }
-    }
+    return sheet.lines.At(pos);
 }
 
 // Text from a sheet goes to a terminal: control characters (an escape
@@ -240,52 +217,104 @@ QString TerminalSafe(const QString &text)
     return safe;
 }
 
-void TextOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts, ReportSink &sink)
+// Writes the findings of each pass as the checker hands them over.
+class FindingWriter
 {
-    ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
-        TqsLineColumn where;
-        const QString file = FindingLocation(texts, finding, &where);
-        sink.Buffer() +=
-            QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
-                .arg(TerminalSafe(file), QString::number(where.Line), QString::number(where.Column),
-                     LevelName(finding.CheckLevel()), QString::number(finding.Code), TerminalSafe(group),
-                     TerminalSafe(finding.Selector.simplified()), TerminalSafe(finding.Message))
-                .toUtf8();
-        sink.Appended();
-    });
-}
+public:
+    explicit FindingWriter(ReportSink &sink) : m_sink(sink) {}
+    virtual ~FindingWriter() = default;
+    virtual void Begin() {}
+    virtual void Group(const CheckedSheet &sheet, const QString &fileName, const QString &group,
+                       const QList<TqsStyleCheckerErrorRec> &findings) = 0;
+    virtual void End() {}
 
-// A JSON string literal: quotes, backslashes and control characters escaped.
-// Runs of plain bytes are appended whole.
-void AppendJsonString(QByteArray &out, const QString &text)
+protected:
+    ReportSink &m_sink;
+};
+
+// FILE:LINE:COLUMN: LEVEL CODE [DEFINITION] SELECTOR: MESSAGE, one a line.
+class TextWriter : public FindingWriter
 {
-    out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    const char *data = utf8.constData();
-    qsizetype runStart = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
-            continue;
-        out.append(data + runStart, i - runStart);
-        runStart = i + 1;
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
+public:
+    using FindingWriter::FindingWriter;
+    void Group(const CheckedSheet &sheet, const QString &fileName, const QString &group,
+               const QList<TqsStyleCheckerErrorRec> &findings) override
+    {
+        const QString safeFile = TerminalSafe(fileName);
+        const QString safeGroup = TerminalSafe(group);
+        for (const TqsStyleCheckerErrorRec &finding : findings) {
+            const TqsLineColumn where = FindingLineColumn(sheet, finding);
+            m_sink.Buffer() +=
+                QStringLiteral("%1:%2:%3: %4 %5 [%6] %7: %8\n")
+                    .arg(safeFile, QString::number(where.Line), QString::number(where.Column),
+                         LevelName(finding.CheckLevel()), QString::number(finding.Code), safeGroup,
+                         TerminalSafe(finding.Selector.simplified()), TerminalSafe(finding.Message))
+                    .toUtf8();
+            m_sink.Appended();
         }
     }
-    out.append(data + runStart, utf8.size() - runStart);
+};
+
+// A JSON string literal: quotes, backslashes and control characters escaped.
+// Plain ASCII goes straight from the text into the output; only runs of other
+// characters are converted to UTF-8 (a report holds millions of these).
+void AppendJsonString(QByteArray &out, QStringView text)
+{
+    char buffer[512];
+    int used = 0;
+    const auto flush = [&] {
+        out.append(buffer, used);
+        used = 0;
+    };
+    buffer[used++] = '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (used > int(sizeof buffer) - 8)
+            flush();
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            buffer[used++] = char(c);
+            continue;
+        }
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end].unicode() >= 0x80)
+                ++end;
+            flush();
+            out += text.mid(i, end - i).toUtf8();
+            i = end - 1;
+            continue;
+        }
+        buffer[used++] = '\\';
+        switch (c) {
+        case u'"':
+        case u'\\':
+            buffer[used++] = char(c);
+            break;
+        case u'\n':
+            buffer[used++] = 'n';
+            break;
+        case u'\r':
+            buffer[used++] = 'r';
+            break;
+        case u'\t':
+            buffer[used++] = 't';
+            break;
+        default:
+            used += std::snprintf(buffer + used, 6, "u%04x", unsigned(c));
+            break;
+        }
+    }
+    buffer[used++] = '"';
+    flush();
+}
+
+void AppendJsonField(QByteArray &out, const char *name, const char *value, bool comma = true)
+{
     out += '"';
+    out += name;
+    out += "\": \"";
+    out += value;
+    out += comma ? "\", " : "\"";
 }
 
 void AppendJsonField(QByteArray &out, const char *name, const QString &value, bool comma = true)
@@ -303,48 +332,76 @@ void AppendJsonField(QByteArray &out, const char *name, long long value, bool co
     out += '"';
     out += name;
     out += "\": ";
-    out += QByteArray::number(value);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
     if (comma)
         out += ", ";
 }
 
 // Written by hand, one finding a line, so that large results need neither a
 // document tree in memory nor a second copy of the text.
-void JsonOutput(const TqsStyleCheckerResults &results, const CheckedTexts &texts, ReportSink &sink)
+class JsonWriter : public FindingWriter
 {
-    QByteArray &out = sink.Buffer();
-    out += "{\n  \"findings\": [";
-    long long counts[4] = {0, 0, 0, 0};
-    long long total = 0;
-    ForEachFinding(results, [&](const QString &group, const TqsStyleCheckerErrorRec &finding) {
-        TqsLineColumn where;
-        const QString file = FindingLocation(texts, finding, &where);
-        out += total ? ",\n    {" : "\n    {";
-        AppendJsonField(out, "file", file);
-        AppendJsonField(out, "line", where.Line);
-        AppendJsonField(out, "column", where.Column);
-        AppendJsonField(out, "rulePos", finding.RulePos);
-        AppendJsonField(out, "ruleLen", finding.RuleLen);
-        AppendJsonField(out, "code", finding.Code);
-        AppendJsonField(out, "level", LevelName(finding.CheckLevel()));
-        AppendJsonField(out, "definition", group);
-        AppendJsonField(out, "selector", finding.Selector);
-        AppendJsonField(out, "property", finding.PropertyName);
-        AppendJsonField(out, "value", finding.Value);
-        AppendJsonField(out, "message", finding.Message, false);
-        out += '}';
-        sink.Appended();
-        ++counts[std::min<int>(finding.Level, 3)];
-        ++total;
-    });
-    out += total ? "\n  ],\n  \"totals\": {" : "],\n  \"totals\": {";
-    AppendJsonField(out, "errors", counts[0]);
-    AppendJsonField(out, "warnings", counts[1]);
-    AppendJsonField(out, "hints", counts[2]);
-    AppendJsonField(out, "tips", counts[3]);
-    AppendJsonField(out, "findings", total, false);
-    out += "}\n}\n";
-}
+    // As LevelName spells them, without building a string per finding.
+    static constexpr const char *kLevelNames[] = {"error", "warning", "hint", "tip"};
+
+public:
+    using FindingWriter::FindingWriter;
+
+    void Begin() override { m_sink.Buffer() += "{\n  \"findings\": ["; }
+
+    void Group(const CheckedSheet &sheet, const QString &fileName, const QString &group,
+               const QList<TqsStyleCheckerErrorRec> &findings) override
+    {
+        // The same for every finding of the group: escaped once.
+        QByteArray file;
+        AppendJsonString(file, fileName);
+        QByteArray definition;
+        AppendJsonString(definition, group);
+        QByteArray &out = m_sink.Buffer();
+        for (const TqsStyleCheckerErrorRec &finding : findings) {
+            const TqsLineColumn where = FindingLineColumn(sheet, finding);
+            out += m_total ? ",\n    {" : "\n    {";
+            out += "\"file\": ";
+            out += file;
+            out += ", ";
+            AppendJsonField(out, "line", where.Line);
+            AppendJsonField(out, "column", where.Column);
+            AppendJsonField(out, "rulePos", finding.RulePos);
+            AppendJsonField(out, "ruleLen", finding.RuleLen);
+            AppendJsonField(out, "code", finding.Code);
+            AppendJsonField(out, "level", kLevelNames[std::min<int>(finding.Level, 3)]);
+            out += "\"definition\": ";
+            out += definition;
+            out += ", ";
+            AppendJsonField(out, "selector", finding.Selector);
+            AppendJsonField(out, "property", finding.PropertyName);
+            AppendJsonField(out, "value", finding.Value);
+            AppendJsonField(out, "message", finding.Message, false);
+            out += '}';
+            m_sink.Appended();
+            ++m_counts[std::min<int>(finding.Level, 3)];
+            ++m_total;
+        }
+    }
+
+    void End() override
+    {
+        QByteArray &out = m_sink.Buffer();
+        out += m_total ? "\n  ],\n  \"totals\": {" : "],\n  \"totals\": {";
+        AppendJsonField(out, "errors", m_counts[0]);
+        AppendJsonField(out, "warnings", m_counts[1]);
+        AppendJsonField(out, "hints", m_counts[2]);
+        AppendJsonField(out, "tips", m_counts[3]);
+        AppendJsonField(out, "findings", m_total, false);
+        out += "}\n}\n";
+    }
+
+private:
+    long long m_counts[4] = {0, 0, 0, 0};
+    long long m_total = 0;
+};
 
 int Run(const QStringList &argList, CliIo &io)
 {
@@ -379,8 +436,24 @@ int Run(const QStringList &argList, CliIo &io)
     checker.SetUrlFetcher(&fetcher);
     checker.SetDefinitions(definitions);
 
+    // Text and JSON are written pass by pass while the sheets are checked;
+    // the HTML report is built from the whole results at the end.
+    ReportSink sink(io, args.output);
+    std::unique_ptr<FindingWriter> writer;
+    if (args.format == QLatin1String("json"))
+        writer = std::make_unique<JsonWriter>(sink);
+    else if (args.format == QLatin1String("text"))
+        writer = std::make_unique<TextWriter>(sink);
+    std::unique_ptr<const CheckedSheet> sheet;
+    if (writer) {
+        results.SetGroupConsumer([&](const QString &fileName, const QString &group,
+                                     const QList<TqsStyleCheckerErrorRec> &findings) {
+            writer->Group(*sheet, fileName, group, findings);
+        });
+        writer->Begin();
+    }
+
     int exitCode = kExitOk;
-    CheckedTexts texts;
     for (const QString &file : std::as_const(args.files)) {
         DecodedText decoded;
         QString error;
@@ -389,23 +462,21 @@ int Run(const QStringList &argList, CliIo &io)
             exitCode = kExitUsage;
             continue;
         }
-        texts.insert(
-            file, std::make_shared<const CheckedText>(CheckedText{decoded.text, TqsLineIndex(decoded.text)}));
+        sheet.reset();
+        sheet = std::make_unique<const CheckedSheet>(CheckedSheet{decoded.text, TqsLineIndex(decoded.text)});
+        decoded = {};
         const QString onDisk = file == QLatin1String("-") ? QString() : QFileInfo(file).absoluteFilePath();
-        if (checker.CheckDocument(decoded.text, file, onDisk) == TqsCheckOutcome::LooksLikeHtml) {
+        if (checker.CheckDocument(sheet->text, file, onDisk) == TqsCheckOutcome::LooksLikeHtml) {
             io.err << "skelmar-cli check: " << file << ": " << checkertext::sLooksLikeHtml << '\n';
             exitCode = kExitUsage;
         }
     }
+    sheet.reset();
 
-    ReportSink sink(io, args.output);
-    if (args.format == QLatin1String("json")) {
-        JsonOutput(results, texts, sink);
-    } else if (args.format == QLatin1String("html")) {
+    if (writer)
+        writer->End();
+    else
         sink.Buffer() = BuildReport(results, ReportOptionsFromSettings(settings)).toUtf8();
-    } else {
-        TextOutput(results, texts, sink);
-    }
     if (!sink.Finish(QStringLiteral("check")))
         return kExitUsage;
     if (exitCode != kExitOk)

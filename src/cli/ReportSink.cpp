@@ -1,6 +1,5 @@
 #include "cli/ReportSink.h"
 
-#include "base/AtomicFile.h"
 #include "cli/StandardOutput.h"
 
 namespace skelmar::cli {
@@ -20,15 +19,24 @@ bool ReportSink::ToStandardOutput() const
 
 void ReportSink::Appended()
 {
-    if (ToStandardOutput() && m_buffer.size() >= kChunk)
+    if (m_buffer.size() >= kChunk)
         Send();
 }
 
 void ReportSink::Send()
 {
-    if (m_error.isEmpty())
-        WriteStandardOutput(m_io.out, m_buffer, &m_error);
-    m_buffer.clear();
+    if (m_error.isEmpty()) {
+        if (ToStandardOutput()) {
+            WriteStandardOutput(m_io.out, m_buffer, &m_error);
+        } else {
+            if (!m_fileOpened)
+                m_fileOpened = m_file.Open(m_output);
+            if (!m_fileOpened || !m_file.Write(m_buffer))
+                m_error = m_file.Error();
+        }
+    }
+    // Keeps the room it has: the next piece is about as large.
+    m_buffer.resize(0);
 }
 
 bool ReportSink::Finish(const QString &command)
@@ -40,12 +48,12 @@ bool ReportSink::Finish(const QString &command)
         m_io.err << "skelmar-cli " << command << ": cannot write standard output: " << m_error << '\n';
         return false;
     }
-    QString error;
-    const bool written = WriteFileAtomically(m_output, m_buffer, std::nullopt, &error);
-    m_buffer.clear();
-    if (!written)
-        m_io.err << "skelmar-cli " << command << ": cannot write " << m_output << ": " << error << '\n';
-    return written;
+    Send();
+    if (m_error.isEmpty() && !m_file.Commit())
+        m_error = m_file.Error();
+    if (!m_error.isEmpty())
+        m_io.err << "skelmar-cli " << command << ": cannot write " << m_output << ": " << m_error << '\n';
+    return m_error.isEmpty();
 }
 
 } // namespace skelmar::cli

@@ -41,7 +41,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// Issue 16: "-o /dev/null" as root turned the system's null device into a
+// "-o /dev/null" as root turned the system's null device into a
 // plain file. A name that is not a regular file is written in place.
 TEST_F(AtomicFileTest, ANameThatIsNoRegularFileIsWrittenInPlace)
 {
@@ -79,7 +79,7 @@ TEST_F(AtomicFileTest, AFolderIsRefusedAndARegularFileReplaced)
     EXPECT_EQ(FileType(link), mode_t(S_IFLNK));
 }
 
-// Issue 16: "--in-place" run as root gave the file to root. A replaced file
+// "--in-place" run as root gave the file to root. A replaced file
 // keeps its owner, group and mode, set-group bit included.
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
 {
@@ -112,3 +112,58 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsOwnerGroupAndMode)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray FileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// A report written in pieces: the old file stays whole until the last piece
+// is in and Commit succeeds, and a run given up half way leaves it as it was.
+TEST_F(AtomicFileTest, PiecesShowOnlyAfterCommit)
+{
+    const QString path = Path(QStringLiteral("report.json"));
+    ASSERT_TRUE(WriteFileAtomically(path, "old report"));
+    {
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(path));
+        ASSERT_TRUE(writer.Write("first piece, "));
+        EXPECT_EQ(FileContents(path), QByteArray("old report"));
+        // Destroyed without Commit: an interrupted run.
+    }
+    EXPECT_EQ(FileContents(path), QByteArray("old report"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.json")});
+
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    for (const char *piece : {"one ", "two ", "three"})
+        ASSERT_TRUE(writer.Write(piece));
+    EXPECT_EQ(FileContents(path), QByteArray("old report"));
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(FileContents(path), QByteArray("one two three"));
+}
+
+// The first failure sticks: later pieces and the commit report it and the
+// old file is kept.
+TEST_F(AtomicFileTest, AFailedPieceFailsTheCommit)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(QStringLiteral("/dev/full")));
+    EXPECT_FALSE(writer.Write(QByteArray(4096, 'x')));
+    const QString reason = writer.Error();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(writer.Write("more"));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_EQ(writer.Error(), reason);
+
+    AtomicFileWriter folder;
+    EXPECT_FALSE(folder.Open(m_dir.path()));
+    EXPECT_FALSE(folder.Commit());
+}

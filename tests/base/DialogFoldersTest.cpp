@@ -1,4 +1,4 @@
-// Issue 15: save dialogs opened in the program's working folder when the
+// Save dialogs opened in the program's working folder when the
 // document was untitled and the last folder was unset or gone.
 #include "base/DialogFolders.h"
 

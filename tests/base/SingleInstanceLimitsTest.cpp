@@ -1,4 +1,4 @@
-// Issue 16: what a peer of the running instance can no longer do to it. Idle
+// What a peer of the running instance can no longer do to it. Idle
 // connections stayed forever, every connection could buffer 64 MB, and at the
 // descriptor limit the server closed and deleted its socket, so every later
 // start failed. Both ends run in this process; the later start blocks, so it

@@ -65,7 +65,7 @@ TEST(CheckerCorpus, EveryFindingPointsIntoItsSheet)
     }
 }
 
-// Issue 16: the corpus is real, published CSS; none of it is so broken that
+// The corpus is real, published CSS; none of it is so broken that
 // the structure tests (comments, braces, quotes, HTML comments) stop its check.
 TEST(CheckerCorpus, NoSheetStopsAtTheStructureTests)
 {

@@ -67,7 +67,7 @@ TEST_F(CheckerRun, UnbalancedTextStopsWithOneGeneralFinding)
     EXPECT_TRUE(WithCode(Check(QStringLiteral("p { content: \"}\" } /* { */")), 4).isEmpty());
 }
 
-// Issue 16: valid sheets that stopped the check. The structure tests read the
+// Valid sheets that stopped the check. The structure tests read the
 // one scan that knows strings, escapes and comments: an escaped backslash
 // before a closing quote, a comment closed right before "*", and marks inside
 // strings, comments or url(...) are text.

@@ -99,7 +99,7 @@ TEST(CheckerScan, DeepNestingStaysLinear)
 }
 
 // The structure the checks that stop a document read: comments, strings,
-// escapes and url(...) are known, so marks inside them are text. Issue 16:
+// escapes and url(...) are known, so marks inside them are text.
 // "\\" before a closing quote and a minified "*/*" stopped valid sheets.
 TEST(CheckerScan, SheetStructure)
 {

@@ -173,3 +173,46 @@ TEST_F(CheckCommand, StandardInputAndLocalUrls)
 } // namespace
 
 } // namespace skelmar::test
+
+namespace skelmar::test {
+namespace {
+
+// The report goes out while the sheets are checked, in pieces: a report far
+// larger than one piece, over two sheets, is the same in a file as on
+// standard output, in both formats, and its JSON strings keep every
+// character of the sheet (non-ASCII, astral and control characters).
+TEST_F(CheckCommand, LargeReportsAreTheSameInAFileAndOnStandardOutput)
+{
+    QByteArray many;
+    for (int i = 0; i < 6000; ++i)
+        many += ".r" + QByteArray::number(i) + " { colr: 1 }\n";
+    const QString a = Sheet(QStringLiteral("a.css"), many);
+    const QString b = Sheet(QStringLiteral("b.css"), "p { colr: \"\xC3\xA9 \xF0\x9F\x98\x80 \x01\" }\n");
+    for (const char *format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const QStringList args = Base() << QStringLiteral("--format") << QLatin1String(format)
+                                        << QStringLiteral("--def") << QStringLiteral("Test Level") << a << b;
+        const CliResult out = RunCli(args);
+        EXPECT_EQ(out.exitCode, 1) << out.err.toStdString();
+        EXPECT_GT(out.outBytes.size(), 512 * 1024);
+        const QString file = Path(QStringLiteral("report.%1").arg(QLatin1String(format)));
+        const CliResult toFile = RunCli(QStringList(args) << QStringLiteral("-o") << file);
+        EXPECT_EQ(toFile.exitCode, 1) << toFile.err.toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), out.outBytes);
+    }
+    const CliResult json = RunCli(Base() << QStringLiteral("--format") << QStringLiteral("json")
+                                         << QStringLiteral("--def") << QStringLiteral("Test Level") << b);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.outBytes, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    QStringList values;
+    for (const QJsonValue &finding : document.object().value(QStringLiteral("findings")).toArray())
+        values << finding.toObject().value(QStringLiteral("value")).toString();
+    EXPECT_TRUE(values.contains(QString::fromUtf8("\"\xC3\xA9 \xF0\x9F\x98\x80 \x01\"")))
+        << json.out.toStdString();
+}
+
+} // namespace
+} // namespace skelmar::test

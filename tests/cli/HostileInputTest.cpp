@@ -1,4 +1,4 @@
-// Issue 16: input no real sheet looks like, shaped to exhaust the program.
+// Input no real sheet looks like, shaped to exhaust the program.
 // Whatever it is, a subcommand ends with an exit code and a message, never
 // with a crash or a hang.
 #include "cli/CliRunner.h"

@@ -1,4 +1,4 @@
-// Issue 16: what the subcommands that write files must never do to the files
+// What the subcommands that write files must never do to the files
 // they are given, whatever name the output is given under.
 #include "cli/CliRunner.h"
 #include "common/FifoReader.h"
@@ -154,7 +154,7 @@ TEST_F(OutputSafety, SweepInPlaceKeepsAWideEncoding)
     }
 }
 
-// Issue 16: "--in-place" run as root gave the sheet to root.
+// "--in-place" run as root gave the sheet to root.
 TEST_F(OutputSafety, SweepInPlaceKeepsOwnerGroupAndMode)
 {
     if (::geteuid() != 0)
@@ -238,7 +238,7 @@ std::vector<StdoutRow> StdoutRows(const QString &sheet)
     };
 }
 
-// Issue 16: a full disk or /dev/full on standard output gave exit 0.
+// A full disk or /dev/full on standard output gave exit 0.
 TEST_F(OutputSafety, LostStandardOutputExitsTwoAndSaysSo)
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))

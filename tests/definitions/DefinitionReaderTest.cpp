@@ -253,7 +253,7 @@ TEST(DefinitionLoading, PatternTheEngineRejectsIsReportedWithFileAndType)
 
 namespace {
 
-// Issue 16: definition files no author writes. Each loads or is refused with
+// Definition files no author writes. Each loads or is refused with
 // a message that is true and short.
 QString WriteDefinition(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
 {

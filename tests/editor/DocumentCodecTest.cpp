@@ -39,7 +39,7 @@ TEST(DocumentCodec, UneditedDocumentsRoundTripByteForByte)
         {"Windows-1252", "p { content: \"\x80 caf\xE9 \x93q\x94\" }\r\n", DocumentEncoding::Windows1252,
          lbCrLf},
         {"trailing blanks kept", "a  \r\nb\t\r\n", DocumentEncoding::Utf8, lbCrLf},
-        // Issue 16: UTF-16 and UTF-32 files keep their encoding and mark.
+        // UTF-16 and UTF-32 files keep their encoding and mark.
         {"UTF-16LE", QByteArray("\xFF\xFEp\0{\0\r\0\n\0}\0\xE9\0", 14), DocumentEncoding::Utf16LE, lbCrLf},
         {"UTF-16BE", QByteArray("\xFE\xFF\0p\0{\0\n\0}\xD8\x3D\xDE\x00", 14), DocumentEncoding::Utf16BE,
          lbLf},

@@ -111,7 +111,7 @@ TEST_F(ExportTest, MediaImportAndCommentsAreKept)
         exporttexts::sReportRemovedAtRule.toString().arg(QStringLiteral("@media"))));
 }
 
-// Issue 16: 30,000 nested blocks crashed the export (a recursion per level).
+// 30,000 nested blocks crashed the export (a recursion per level).
 // Every level exports, however deep, with the same shape as a shallow one.
 TEST_F(ExportTest, BlocksNestedToAnyDepthExport)
 {

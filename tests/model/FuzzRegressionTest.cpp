@@ -1,4 +1,4 @@
-// Inputs that broke the model's invariants under the fuzz targets (issue 10),
+// Inputs that broke the model's invariants under the fuzz targets,
 // kept as small fixtures and checked against the same invariants.
 
 #include "common/TestSupport.h"

@@ -50,7 +50,7 @@ TEST(TextFile, EncodingBomAndLineBreaks)
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u20ac\u2192")), QByteArray("\x80?"));
 }
 
-// Issue 16: UTF-16 read as single bytes came back garbled from a sweep.
+// UTF-16 read as single bytes came back garbled from a sweep.
 TEST(TextFile, Utf16AndUtf32WithAMarkAreReadAndWrittenInTheirOwnEncoding)
 {
     const QString text = QStringLiteral("p:before { content: \"\u00e9\U0001F600\" }\r\na{}\r\n");
@@ -112,7 +112,7 @@ TEST(TextFile, AMarkTheBytesDoNotHonourIsRefused)
     }
 }
 
-// Issue 16: a file is read up to a limit, whatever kind of file it is.
+// A file is read up to a limit, whatever kind of file it is.
 TEST(TextFile, ReadingStopsAtTheLimit)
 {
     QTemporaryDir dir;

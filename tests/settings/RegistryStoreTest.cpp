@@ -341,7 +341,7 @@ TEST_F(RegistryStoreTest, UnreadableFileIsReportedAndLeftAlone)
     EXPECT_TRUE(BadFiles(Folder()).isEmpty());
 }
 
-// Issue 16: a store file shaped to exhaust the reader. Many values in one
+// A store file shaped to exhaust the reader. Many values in one
 // key, many keys under one parent and one very deep key path all load whole,
 // save in a size proportional to the file, and tear down without recursion.
 TEST_F(RegistryStoreTest, LargeAndDeepStoresLoadSaveAndTearDown)
@@ -387,7 +387,7 @@ TEST_F(RegistryStoreTest, LargeAndDeepStoresLoadSaveAndTearDown)
     }
 }
 
-// Issue 16: a FIFO at the store's path blocked start-up. A store file that is
+// A FIFO at the store's path blocked start-up. A store file that is
 // not a regular file is neither read nor replaced, and the user is told.
 TEST_F(RegistryStoreTest, AStoreFileThatIsNoRegularFileIsRefused)
 {

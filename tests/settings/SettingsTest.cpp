@@ -378,7 +378,7 @@ TEST_F(SettingsTest, StoredTextsConvertToTheKindAskedOrGiveTheDefault)
         {setting::TabWidth, "", 4, true},
         {setting::BackColor, "4294967295", -1, false},
         {setting::BackColor, "-2147483643", int(0x80000005u), false},
-        // Issue 16: a ColonStr that would break the CSS written with it gives
+        // A ColonStr that would break the CSS written with it gives
         // the default, with a warning; the four the options offer are kept.
         {setting::ColonStr, "", QStringLiteral(" : "), true},
         {setting::ColonStr, ";", QStringLiteral(" : "), true},

@@ -36,7 +36,7 @@ struct InsertCase
     const char *after;
 };
 
-// Regression tests for issue 25: the link went "8 characters after <head",
+// Regression tests: the link went "8 characters after <head",
 // which is inside "<head lang=...>", inside "<header>" or, in LF files, past
 // the tag's end.
 TEST(CssLinks, LinkLandsAtTheRealEndOfTheHeadStartTag)
@@ -204,7 +204,7 @@ TEST_F(CssLinkFiles, WritingKeepsEncodingLineBreaksAndEveryBackup)
     EXPECT_FALSE(RemoveStyleSheetLink(sheet, doc)); // nothing left to remove
 }
 
-// Regression test for issue 25: a backup that failed did not stop the write.
+// Regression test: a backup that failed did not stop the write.
 TEST_F(CssLinkFiles, FailedBackupStopsTheWrite)
 {
     const QString sheet = Write(QStringLiteral("s.css"), "p{}");

@@ -105,7 +105,7 @@ TEST_F(SiteTest, RecordsTitleDatesAndFlags)
     EXPECT_EQ(reopened.GetHtmlFiles().size(), 3);
 }
 
-// Regression test for issue 25: a sheet outside the root left its classes
+// Regression test: a sheet outside the root left its classes
 // behind; newly linked sheets came without classes; collection folded case
 // for changed documents only.
 TEST_F(SiteTest, UpdateFollowsLinksAndKeepsOneRule)
@@ -135,7 +135,7 @@ TEST_F(SiteTest, UpdateFollowsLinksAndKeepsOneRule)
               (QStringList{QStringLiteral("menu"), QStringLiteral("Menu")}));
 }
 
-// Regression test for issue 25: the new date was stored before the read, so a
+// Regression test: the new date was stored before the read, so a
 // document that could not be read lost its links for good.
 TEST_F(SiteTest, UnreadableDocumentKeepsWhatWasKnown)
 {

@@ -332,7 +332,7 @@ TEST_F(SiteFolder, CrashBetweenTwoWritesLeavesTheOldSite)
     EXPECT_EQ(SiteNames(Sites()), QStringList{QStringLiteral("s")}); // no staging folder shows as a site
 }
 
-// Regression test for issue 25: names reached rename and delete unchecked.
+// Regression test: names reached rename and delete unchecked.
 TEST_F(SiteFolder, NamesNeverLeaveTheSitesFolder)
 {
     MakeSite(QStringLiteral("s"));

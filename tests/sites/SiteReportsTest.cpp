@@ -106,7 +106,7 @@ TEST(SiteReportMarks, NamesAreMatchedLiterally)
         bool caseSensitive;
         int count;
     };
-    // Regression cases for issue 25: the name went into the pattern as it
+    // Regression cases: the name went into the pattern as it
     // was, so "a+b" matched "aab" and "w(1)" matched nothing.
     const Case cases[] = {
         {"<p class=\"a+b\"><p class=\"aab\">", "a+b", true, false, 1},

@@ -1,5 +1,5 @@
 // Inputs that broke the invariants of the definitions, checker and sweeper
-// under the fuzz targets (issue 10), kept as small fixtures.
+// under the fuzz targets, kept as small fixtures.
 
 #include "common/TestSupport.h"
 #include "sweeper/Sweeper.h"

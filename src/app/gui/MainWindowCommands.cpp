@@ -249,7 +249,7 @@ void TfSKEditMain::CreateViews()
     m_views = new QStackedWidget(this);
     m_views->setObjectName(QStringLiteral("pnlViews"));
     for (const ViewInfo &view : kViews) {
-        // TODO(issue 7): the editor panes fill the edit view; the site views
+        // TODO: the editor panes fill the edit view; the site views
         // and the news view come with the site and news parts.
         auto *page = new QFrame(m_views);
         page->setObjectName(QLatin1String(view.objectName));
@@ -272,7 +272,7 @@ void TfSKEditMain::CreateDockPanels()
     for (const PanelInfo &info : kPanels) {
         auto *panel = new QDockWidget(info.caption.toString(), this);
         panel->setObjectName(QLatin1String(info.objectName));
-        // TODO(issue 8): the Style Inspector and selector tree; the palette,
+        // TODO: the Style Inspector and selector tree; the palette,
         // results and preview come with their parts.
         auto *content = new QWidget(panel);
         content->setObjectName(QLatin1String(info.objectName) + QStringLiteral("Content"));

@@ -57,7 +57,7 @@ TfSKEditMain::~TfSKEditMain()
         return;
     // TODO: play the Exit sound once event sounds exist.
     m_session.SaveWindowPosition(this);
-    // TODO(issue 7): release the find dialog, Style Insight and the editor
+    // TODO: release the find dialog, Style Insight and the editor
     // panes (single pane first); the preview browsers, site views and
     // inspector editors are released here as their parts arrive.
 }
@@ -110,13 +110,13 @@ bool TfSKEditMain::Create()
     LoadShortcuts();
     // 15. Show the window.
     show();
-    // 16.-17. TODO(issue 8): Style Insight list; TODO(issue 5): the active
+    // 16.-17. TODO: Style Insight list; TODO: the active
     //    style definition.
-    // 18. Commands by view; TODO(issue 7): accept dropped files.
+    // 18. Commands by view; TODO: accept dropped files.
     UpdateViewCommands();
     // 19.-20. App Paths and the installed-version value have no counterpart
     //    here: the desktop entry tells other programs where we are.
-    // 21. TODO(issue 8): EnableRuleCollapsing.
+    // 21. TODO: EnableRuleCollapsing.
     m_created = true;
     // 22. Documents.
     const bool restoreInstead =

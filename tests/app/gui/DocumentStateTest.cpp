@@ -1,4 +1,4 @@
-// Issue 15: what the main window shows about its documents must follow the
+// What the main window shows about its documents must follow the
 // document in hand. Save and the tab's "*" follow whether the text differs
 // from the saved one from the very first edit; a finding reaches its document
 // in any tab; the rule commands, the selector in the status bar and the window
@@ -198,7 +198,7 @@ TEST_P(SaveFollowsTheFirstEdit, AfterSaving)
     RunEdit(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Issue15, SaveFollowsTheFirstEdit, ::testing::ValuesIn(kFirstEdits),
+INSTANTIATE_TEST_SUITE_P(AfterOpenAndSave, SaveFollowsTheFirstEdit, ::testing::ValuesIn(kFirstEdits),
                          [](const ::testing::TestParamInfo<FirstEdit> &info) { return info.param.name; });
 
 // --- Findings reach their documents ---------------------------------------------------

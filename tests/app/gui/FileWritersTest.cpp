@@ -1,6 +1,6 @@
 // Every file the program writes goes through the one atomic writer: cut short
 // as on a full disk, each writer reports the failure and leaves the old file
-// as it was (issue 16: several wrote past a failed write and committed a
+// as it was (several wrote past a failed write and committed a
 // truncated file).
 #include "app/gui/ErrorLog.h"
 #include "app/gui/FileAssociations.h"
@@ -102,7 +102,8 @@ TEST(FileWriters, AWriteCutShortKeepsTheOldFileAndFails)
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(test::ReadAll(path), QByteArray("old"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before) << "a temporary or partial file was left behind";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before)
+            << "a temporary or partial file was left behind";
         // Without the limit the same writer succeeds.
         EXPECT_TRUE(writer.write(dir.path(), path));
         EXPECT_NE(test::ReadAll(path), QByteArray("old"));

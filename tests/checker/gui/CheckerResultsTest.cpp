@@ -218,7 +218,7 @@ TEST(CheckerResultsPanel, MenuAndExport)
     EXPECT_FALSE(error.isEmpty());
 }
 
-// Issue 15: the menu's items were enabled and did nothing.
+// The menu's items were enabled and did nothing.
 TEST(CheckerResultsPanel, EveryEnabledMenuItemHasAnEffect)
 {
     TqsStyleCheckerResults results;

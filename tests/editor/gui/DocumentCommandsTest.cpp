@@ -59,7 +59,7 @@ TEST_F(DocumentCommandsTest, CloseAllCancelledKeepsEarlierNoAnswersModified)
     EXPECT_EQ(test::ReadAll(b), QByteArray("xb {}"));
 }
 
-// Issue 15: "No to All" closes the rest of a pane without asking again; the
+// "No to All" closes the rest of a pane without asking again; the
 // other pane still asks.
 TEST_F(DocumentCommandsTest, CloseAllOffersNoToAllForThePane)
 {
@@ -103,7 +103,7 @@ TEST_F(DocumentCommandsTest, SaveOnUntitledIsSaveAsAndAsksBeforeReplacing)
     EXPECT_EQ(commands.RecentFiles(), QStringList{target});
 }
 
-// Issue 15: the first Save As opened in the program's working folder.
+// The first Save As opened in the program's working folder.
 TEST_F(DocumentCommandsTest, SaveAsStartsBesideTheDocumentElseInTheLastFolderElseInDocuments)
 {
     const QString sub = dir.filePath(QStringLiteral("sub"));
@@ -167,7 +167,7 @@ TEST_F(DocumentCommandsTest, ReloadCheckAsksOncePerChange)
     EXPECT_FALSE(Pane()->Editor()->IsModified());
 }
 
-// Issue 15: the check ran only when the program was re-activated.
+// The check ran only when the program was re-activated.
 TEST_F(DocumentCommandsTest, ReloadCheckRunsOnATabSwitchAndOnFocus)
 {
     const QString a = Write("a.css", "a {}");

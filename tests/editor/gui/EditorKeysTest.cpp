@@ -1,6 +1,6 @@
 // The program's shortcuts reach its commands: the editor control binds no key
 // that a command uses by default (a key bound twice fires neither, and the
-// control's own binding wins inside the editor). Issue 15: Ctrl+- zoomed the
+// control's own binding wins inside the editor). Ctrl+- zoomed the
 // text instead of collapsing the rules.
 #include "editor/gui/qsSyntaxMemo.h"
 #include "preferences/CommandTable.h"

@@ -1,4 +1,4 @@
-// Issue 17: QScintilla's accessible object counts the characters from the
+// QScintilla's accessible object counts the characters from the
 // start of the text to the caret on every change, so the editor hands out a
 // plain one while no assistive technology is active, and QScintilla's full
 // one (with the text a screen reader reads) once it is.

@@ -89,7 +89,7 @@ TEST_F(MemoTabTest, EachTabKeepsItsTextUndoAndSavePoint)
     EXPECT_EQ(tab.TabBar()->tabText(1), QStringLiteral(" b.css "));
 }
 
-// Issue 15: the first keystroke after opening or saving must report the
+// The first keystroke after opening or saving must report the
 // document modified at once (the "*" appeared one edit late), and an undo back
 // to the save point must report it saved again.
 TEST_F(MemoTabTest, TheFirstEditReportsTheModifiedStateAtOnce)

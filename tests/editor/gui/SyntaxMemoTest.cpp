@@ -293,7 +293,7 @@ QString Lines(int count)
 
 } // namespace
 
-// Issue 17: the line-number margin was five digits wide whatever the line
+// The line-number margin was five digits wide whatever the line
 // count, so line 311214 showed as "l1214".
 TEST_F(SyntaxMemoTest, LineNumberMarginFitsTheLineCount)
 {
