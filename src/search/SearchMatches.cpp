@@ -48,16 +48,16 @@ std::vector<TqsTextMatch> FindAllMatches(const QString &text, const QRegularExpr
                                          bool withGroups)
 {
     std::vector<TqsTextMatch> matches;
-    if (!pattern.isValid())
+    if (!pattern.isValid() || from < 0 || from > text.size())
         return matches;
-    int position = from;
-    while (position <= text.size()) {
-        const QRegularExpressionMatch found = pattern.match(text, position);
-        if (!found.hasMatch())
-            break;
+    // One pass: the iterator checks the subject once, where a match() per
+    // step would check the whole text again each time. After an empty match
+    // it tries a non-empty one at the same place, then moves on by one
+    // character, so every step advances.
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text, from);
+    while (it.hasNext()) {
         TqsTextMatch match;
-        Fill(found, withGroups, match);
-        position = PositionAfterMatch(text, match.Start, match.End);
+        Fill(it.next(), withGroups, match);
         matches.push_back(std::move(match));
     }
     return matches;

@@ -30,7 +30,9 @@ int PositionAfterMatch(const QString &text, int start, int end);
 bool FindMatch(const QString &text, const QRegularExpression &pattern, int from, bool skipEmptyAtFrom,
                TqsTextMatch &match, bool withGroups = false);
 
-// Every match from offset from on, without overlaps, in one pass.
+// Every match from offset from on, without overlaps, in one pass. After an
+// empty match, a non-empty match at the same place comes next if there is
+// one, else the search moves on by one character.
 std::vector<TqsTextMatch> FindAllMatches(const QString &text, const QRegularExpression &pattern, int from = 0,
                                          bool withGroups = false);
 

@@ -153,3 +153,10 @@ TEST(SearchPattern, SelectionIsMatch)
                   c.expected);
     }
 }
+
+TEST(SearchPattern, AfterAnEmptyMatchANonEmptyOneAtThePlaceCounts)
+{
+    const int re = so::Programmatic | so::RegExp;
+    EXPECT_EQ(AllOf(QStringLiteral("b"), QStringLiteral("x*|b"), re),
+              (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 1}}));
+}
