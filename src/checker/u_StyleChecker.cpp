@@ -59,6 +59,23 @@ bool TqsStyleChecker::Rule::Contains(QStringView lowerProperty) const
     return Find(lowerProperty) != nullptr;
 }
 
+const QString &TqsStyleChecker::Rule::Text() const
+{
+    static const QString none;
+    return Rare ? Rare->Text : none;
+}
+
+const QString &TqsStyleChecker::Rule::LowerSelector() const
+{
+    return Rare && !Rare->LowerSelector.isEmpty() ? Rare->LowerSelector : Selector;
+}
+
+const QStringList &TqsStyleChecker::Rule::Pseudo() const
+{
+    static const QStringList none;
+    return Rare ? Rare->Pseudo : none;
+}
+
 const TqsStyleChecker::Declaration *TqsStyleChecker::Rule::Find(QStringView lowerProperty) const
 {
     for (const Declaration &declaration : Declarations) {
@@ -98,10 +115,23 @@ void TqsStyleChecker::AddFinding(const QString &message, int code, const QString
     finding.RulePos = m_rulePos;
     finding.RuleLen = m_ruleLen;
     m_findings.append(std::move(finding));
+    // A front end that writes findings out as they come gets them in pieces,
+    // so a pass over a million rules never holds a million findings.
+    if (m_findings.size() >= kStreamedPiece && m_results->StreamsGroups())
+        HandOverFindings();
 }
 
-void TqsStyleChecker::StartPass()
+void TqsStyleChecker::HandOverFindings()
 {
+    if (m_findings.isEmpty())
+        return;
+    m_anyFindings = true;
+    m_results->AddResults(m_fileName, m_groupName, std::exchange(m_findings, {}));
+}
+
+void TqsStyleChecker::StartPass(const QString &groupName)
+{
+    m_groupName = groupName;
     // Grown as findings come (a pass may find nothing in a huge sheet).
     m_findings.clear();
     m_reportedMessages.clear();
@@ -109,12 +139,9 @@ void TqsStyleChecker::StartPass()
     m_ruleLen = 0;
 }
 
-void TqsStyleChecker::FinishPass(const QString &groupName)
+void TqsStyleChecker::FinishPass()
 {
-    if (m_findings.isEmpty())
-        return;
-    m_anyFindings = true;
-    m_results->AddResults(m_fileName, groupName, std::exchange(m_findings, {}));
+    HandOverFindings();
 }
 
 // Findings that stop the check of a document; true when one was made.
@@ -174,13 +201,15 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         rule.Pos = block.Pos;
         rule.Len = block.Len;
         rule.Selector = std::move(block.Selector);
-        rule.LowerSelector = rule.Selector.toLower();
-        rule.FontFace = rule.LowerSelector.contains(QLatin1String("@font-face"));
+        Rule::RareParts rare;
+        const QString lowerSelector = rule.Selector.toLower();
+        rule.FontFace = lowerSelector.contains(QLatin1String("@font-face"));
+        if (lowerSelector != rule.Selector)
+            rare.LowerSelector = lowerSelector;
         // The selector is the same in every pass: classify it once.
         rule.Kinds = SelectorKindsOf(rule.Selector);
         if (rule.Selector.contains(QLatin1Char(':')))
-            rule.Pseudo = SelectorPseudoClasses(rule.Selector);
-        rule.Text = std::move(block.Text);
+            rare.Pseudo = SelectorPseudoClasses(rule.Selector);
         rule.Blank = block.Blank;
         // A block that held only other blocks (an @media, @supports or @layer
         // group, or a nesting parent without declarations of its own) is a
@@ -188,7 +217,13 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         // reporting it as an empty rule would be wrong.
         rule.Wrapper = block.HasInnerBlocks && block.Blank;
         if (!rule.Blank)
-            rule.Parsed = ParseBlock(rule.Text, rule.Declarations);
+            rule.Parsed = ParseBlock(block.Text, rule.Declarations);
+        // Only the test for "=" written for ":" reads the block again; a
+        // million rules need not keep a second copy of the sheet for it.
+        if (block.Text.contains(QLatin1Char('=')))
+            rare.Text = std::move(block.Text);
+        if (!rare.Text.isEmpty() || !rare.Pseudo.isEmpty() || !rare.LowerSelector.isEmpty())
+            rule.Rare = std::make_shared<const Rule::RareParts>(std::move(rare));
         if (SelectorNamesElement(rule.Selector, QStringLiteral("td")))
             m_anySelectorNamesTd = true;
         m_rules.append(std::move(rule));
@@ -214,14 +249,18 @@ TqsCheckOutcome TqsStyleChecker::CheckDocument(const QString &text, const QStrin
     m_filterNoteGiven = false;
     m_anyFindings = false;
     m_messageTexts.clear();
-    StartPass();
+    StartPass(sGeneralGroup.toString());
 
-    const QString blanked = BlankComments(text);
     if (CheckStructure(text)) {
-        FinishPass(sGeneralGroup.toString());
+        FinishPass();
     } else {
-        NoteAtRules(blanked);
-        PrepareRules(blanked);
+        {
+            // The rules hold what the passes read; the blanked copy of the
+            // sheet goes before they run.
+            const QString blanked = BlankComments(text);
+            NoteAtRules(blanked);
+            PrepareRules(blanked);
+        }
 
         RunGeneralPass();
         for (const QString &path : std::as_const(m_definitionFiles)) {

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace skelmar {
 
@@ -86,13 +87,22 @@ private:
         int Pos = 0; // 1-based position of "{"
         int Len = 0; // through "}"
         QString Selector;
-        QString LowerSelector;
-        QString Text; // the block with its braces, inner blocks taken out
         bool Blank = true;
         bool Wrapper = false;    // only inner blocks: an @media or similar group, not a rule
         bool FontFace = false;   // the selector contains "@font-face"
         std::uint16_t Kinds = 0; // selector kinds used by the selector
-        QStringList Pseudo;      // its pseudo-classes, in order
+        // Parts few rules have, kept apart so that a sheet of a million plain
+        // rules does not pay for them.
+        struct RareParts
+        {
+            QString Text;          // the block with its braces, inner blocks taken out, when it holds "="
+            QStringList Pseudo;    // the selector's pseudo-classes, in order
+            QString LowerSelector; // when it differs from the selector
+        };
+        std::shared_ptr<const RareParts> Rare;
+        const QString &Text() const;
+        const QStringList &Pseudo() const;
+        const QString &LowerSelector() const;
         bool Parsed = false;
         QList<Declaration> Declarations;
         bool Contains(QStringView lowerProperty) const;
@@ -101,8 +111,9 @@ private:
 
     void AddFinding(const QString &message, int code, const QString &selector = {}, const QString &value = {},
                     const QString &property = {});
-    void StartPass();
-    void FinishPass(const QString &groupName);
+    void StartPass(const QString &groupName);
+    void HandOverFindings();
+    void FinishPass();
     bool CheckStructure(const QString &text);
     void NoteAtRules(const QString &blanked);
     void PrepareRules(const QString &blanked);
@@ -142,6 +153,8 @@ private:
     bool m_anyFindings = false;
 
     // State of one pass.
+    static constexpr qsizetype kStreamedPiece = 4096;
+    QString m_groupName;
     QList<TqsStyleCheckerErrorRec> m_findings;
     QSet<QString> m_reportedMessages; // lower-cased, for SuppressDuplicateMessages
     // One copy of each message text of the document: a sheet of a million

@@ -88,14 +88,35 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
+// indexOf without regard to case, for the short names looked for here: a
+// plain scan for the first letter in either case, then a comparison. Qt's own
+// case-insensitive search folds every character it passes, which made placing
+// the findings of a large report cost more than finding them.
+qsizetype IndexOfNoCase(QStringView haystack, QStringView needle, qsizetype from)
+{
+    if (needle.isEmpty())
+        return from <= haystack.size() ? from : -1;
+    const QChar lower = needle.front().toLower();
+    const QChar upper = needle.front().toUpper();
+    const QChar folded = needle.front().toCaseFolded();
+    for (qsizetype at = std::max<qsizetype>(from, 0); at + needle.size() <= haystack.size(); ++at) {
+        const QChar c = haystack[at];
+        // Outside ASCII, letters such as the Kelvin sign fold to a plain one.
+        if (c != lower && c != upper && (c.unicode() < 0x80 || c.toCaseFolded() != folded))
+            continue;
+        if (haystack.mid(at, needle.size()).compare(needle, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
 // A property name inside [from, to): not preceded by "-" (so "color" is not
 // found in "background-color"), followed by blanks and ":". Failing that, the
 // name anywhere in the range. Searches only the rule, never the whole text.
 qsizetype FindPropertyName(const QString &text, const QString &name, qsizetype from, qsizetype to)
 {
     const QStringView rule = QStringView(text).mid(from, to - from);
-    for (qsizetype at = rule.indexOf(name, 1, Qt::CaseInsensitive); at >= 0;
-         at = rule.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+    for (qsizetype at = IndexOfNoCase(rule, name, 1); at >= 0; at = IndexOfNoCase(rule, name, at + 1)) {
         if (rule.at(at - 1) == u'-')
             continue;
         qsizetype after = at + name.size();
@@ -104,7 +125,7 @@ qsizetype FindPropertyName(const QString &text, const QString &name, qsizetype f
         if (after < rule.size() && rule.at(after) == u':')
             return from + at;
     }
-    const qsizetype plain = rule.indexOf(name, 0, Qt::CaseInsensitive);
+    const qsizetype plain = IndexOfNoCase(rule, name, 0);
     return plain >= 0 ? from + plain : -1;
 }
 

@@ -14,11 +14,46 @@
 
 #include <QFileInfo>
 
+#include <bit>
+#include <vector>
+
 namespace skelmar {
 
 using namespace checkertext;
 
 namespace {
+
+// The selectors met so far, for the duplicate test: an open-addressed table of
+// views into the rules, a few bytes a rule where a set of strings took dozens
+// (a sheet of a million rules holds them all at once).
+class SeenTexts
+{
+public:
+    explicit SeenTexts(qsizetype expected) : m_slots(std::bit_ceil(std::size_t(expected) * 2 + 2), -1)
+    {
+        m_texts.reserve(std::size_t(expected));
+    }
+
+    // True when an equal text was added before; otherwise adds this one. The
+    // text must outlive the table.
+    bool CheckAndAdd(QStringView text)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t slot = qHash(text) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] < 0) {
+                m_slots[slot] = qsizetype(m_texts.size());
+                m_texts.push_back(text);
+                return false;
+            }
+            if (m_texts[std::size_t(m_slots[slot])] == text)
+                return true;
+        }
+    }
+
+private:
+    std::vector<qsizetype> m_slots; // index into m_texts, -1 when free
+    std::vector<QStringView> m_texts;
+};
 
 struct ShorthandRec
 {
@@ -101,8 +136,8 @@ bool EqualsAny(const QString &lower, std::initializer_list<QLatin1StringView> na
 
 void TqsStyleChecker::RunGeneralPass()
 {
-    StartPass();
-    QSet<QString> seenSelectors;
+    StartPass(sGeneralGroup.toString());
+    SeenTexts seenSelectors(IsEnabled(24) ? m_rules.size() : 0);
     for (const Rule &rule : std::as_const(m_rules)) {
         if (rule.Wrapper)
             continue;
@@ -110,11 +145,9 @@ void TqsStyleChecker::RunGeneralPass()
         m_ruleLen = rule.Len;
         bool skip = false;
         if (IsEnabled(24)) {
-            if (seenSelectors.contains(rule.LowerSelector)) {
+            if (seenSelectors.CheckAndAdd(rule.LowerSelector())) {
                 AddFinding(sSelectorRedeclared.toString().arg(rule.Selector), 24, rule.Selector);
                 skip = true;
-            } else {
-                seenSelectors.insert(rule.LowerSelector);
             }
         }
         CheckSelectorName(rule.Selector);
@@ -132,7 +165,7 @@ void TqsStyleChecker::RunGeneralPass()
     }
     m_rulePos = -1;
     m_ruleLen = 0;
-    FinishPass(sGeneralGroup.toString());
+    FinishPass();
 }
 
 void TqsStyleChecker::CheckSelectorName(const QString &selector)
@@ -168,9 +201,9 @@ void TqsStyleChecker::CheckSelectorName(const QString &selector)
 
 void TqsStyleChecker::CheckRuleGeneral(const Rule &rule)
 {
-    if (IsEnabled(21) && rule.Text.contains(QLatin1Char('='))) {
+    if (IsEnabled(21) && rule.Text().contains(QLatin1Char('='))) {
         bool colon = false, equals = false;
-        for (QChar c : rule.Text) {
+        for (QChar c : rule.Text()) {
             if (c == u':') {
                 colon = true;
             } else if (c == u'=') {
@@ -305,7 +338,7 @@ void TqsStyleChecker::CheckUrl(const Rule &rule, const Declaration &d, const QSt
 
 void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
 {
-    StartPass();
+    StartPass(definition.DisplayName);
     m_tipsByProperty.clear();
     if (IsEnabled(19)) {
         const std::pair<bool, QLatin1StringView> atRules[] = {
@@ -328,7 +361,7 @@ void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
     }
     m_rulePos = -1;
     m_ruleLen = 0;
-    FinishPass(definition.DisplayName);
+    FinishPass();
 }
 
 void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition, const Rule &rule)
@@ -342,7 +375,7 @@ void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition,
         }
     }
     if (IsEnabled(17)) {
-        for (const QString &pseudo : rule.Pseudo) {
+        for (const QString &pseudo : rule.Pseudo()) {
             if (!definition.SupportsCss3Pseudo && pseudo.startsWith(QLatin1String("::")))
                 AddFinding(sCss3PseudoUnsupported.toString(), 17, rule.Selector);
             else if (!definition.IsPseudoSupported(pseudo))
@@ -455,7 +488,7 @@ void TqsStyleChecker::CheckGenericFamily(const TqsStyleDefinition &definition, c
     const QString &p = d.LowerProperty;
     if (!IsEnabled(26) || (p != QLatin1String("font-family") && p != QLatin1String("font")))
         return;
-    if (definition.HasGenericFamily(d.Value) || rule.LowerSelector == QLatin1String("@font-face") ||
+    if (definition.HasGenericFamily(d.Value) || rule.LowerSelector() == QLatin1String("@font-face") ||
         definition.IsSystemFont(d.Value.trimmed()))
         return;
     const QString &v = d.LowerValue;

@@ -64,7 +64,10 @@ public:
     // a run's memory does not grow with its findings.
     using GroupConsumer = std::function<void(const QString &fileName, const QString &groupName,
                                              const QList<TqsStyleCheckerErrorRec> &findings)>;
+    // With a consumer, the findings of one pass may come in several pieces,
+    // one after the other, each under the pass's group name.
     void SetGroupConsumer(GroupConsumer consumer) { m_groupConsumer = std::move(consumer); }
+    bool StreamsGroups() const { return bool(m_groupConsumer); }
     // A "No errors found" node: under a new file node with file nodes and a file
     // name, otherwise at the top.
     void AddNoErrors(const QString &fileName);

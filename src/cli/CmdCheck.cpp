@@ -11,6 +11,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliFiles.h"
 #include "cli/CliSettings.h"
+#include "cli/OrderedWorker.h"
 #include "cli/ReportSink.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
@@ -444,11 +445,16 @@ int Run(const QStringList &argList, CliIo &io)
         writer = std::make_unique<JsonWriter>(sink);
     else if (args.format == QLatin1String("text"))
         writer = std::make_unique<TextWriter>(sink);
-    std::unique_ptr<const CheckedSheet> sheet;
+    // The report of one pass is written on a thread of its own while the
+    // checker goes on with the next.
+    OrderedWorker background;
+    std::shared_ptr<const CheckedSheet> sheet;
     if (writer) {
         results.SetGroupConsumer([&](const QString &fileName, const QString &group,
                                      const QList<TqsStyleCheckerErrorRec> &findings) {
-            writer->Group(*sheet, fileName, group, findings);
+            background.Post([&writer, sheet, fileName, group, findings] {
+                writer->Group(*sheet, fileName, group, findings);
+            });
         });
         writer->Begin();
     }
@@ -463,7 +469,7 @@ int Run(const QStringList &argList, CliIo &io)
             continue;
         }
         sheet.reset();
-        sheet = std::make_unique<const CheckedSheet>(CheckedSheet{decoded.text, TqsLineIndex(decoded.text)});
+        sheet = std::make_shared<const CheckedSheet>(CheckedSheet{decoded.text, TqsLineIndex(decoded.text)});
         decoded = {};
         const QString onDisk = file == QLatin1String("-") ? QString() : QFileInfo(file).absoluteFilePath();
         if (checker.CheckDocument(sheet->text, file, onDisk) == TqsCheckOutcome::LooksLikeHtml) {
@@ -472,6 +478,7 @@ int Run(const QStringList &argList, CliIo &io)
         }
     }
     sheet.reset();
+    background.Finish();
 
     if (writer)
         writer->End();

@@ -340,3 +340,50 @@ TEST(CheckerUrls, RealFetcherRefusesOtherSchemesWithoutNetwork)
 } // namespace
 
 } // namespace skelmar::test
+
+namespace skelmar::test {
+namespace {
+
+// A front end that takes findings as they come gets the same findings, in the
+// same order and under the same groups, as the results tree holds; a pass with
+// many findings comes in several pieces, none of them empty, and the totals
+// still count every finding.
+TEST_F(CheckerRun, StreamedFindingsMatchTheResultsTree)
+{
+    UseDefinitions({QStringLiteral("Internet Explorer 6"), QStringLiteral("Test Level")});
+    QString css;
+    for (int i = 0; i < 5000; ++i)
+        css += QStringLiteral(".r%1 { color: red; colr: 1 }\n").arg(i);
+    css += QStringLiteral(".r1 { margin: 0 }\n"); // a duplicate selector near the end
+    const QList<FlatFinding> whole = Check(css);
+    const int errors = results.TotalErrors();
+    const int warnings = results.TotalWarnings();
+
+    TqsStyleCheckerResults streamed;
+    QList<FlatFinding> pieces;
+    int pieceCount = 0;
+    streamed.SetGroupConsumer(
+        [&](const QString &fileName, const QString &group, const QList<TqsStyleCheckerErrorRec> &findings) {
+            EXPECT_EQ(fileName, QStringLiteral("test.css"));
+            EXPECT_FALSE(findings.isEmpty());
+            ++pieceCount;
+            for (const TqsStyleCheckerErrorRec &rec : findings)
+                pieces.append({group, rec});
+        });
+    checker.SetResults(&streamed);
+    checker.CheckDocument(css, QStringLiteral("test.css"));
+
+    EXPECT_TRUE(streamed.Roots().isEmpty() || streamed.Roots().first().Kind == TqsCheckerNodeKind::NoErrors);
+    EXPECT_GT(pieceCount, 3); // more pieces than passes
+    ASSERT_EQ(pieces.size(), whole.size());
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(pieces[i].group, whole[i].group) << i;
+        EXPECT_EQ(pieces[i].rec, whole[i].rec) << i;
+    }
+    EXPECT_EQ(streamed.TotalErrors(), errors);
+    EXPECT_EQ(streamed.TotalWarnings(), warnings);
+    EXPECT_GT(errors, 0);
+}
+
+} // namespace
+} // namespace skelmar::test
