@@ -12,6 +12,7 @@
 #include "sweeper/Sweeper.h"
 #include "base/AppPaths.h"
 #include "model/TextFile.h"
+#include "settings/SettingDefaults.h"
 #include "sweeper/SweeperLayout.h"
 #include "sweeper/SweeperLexer.h"
 #include "sweeper/SweeperOrder.h"
@@ -45,7 +46,7 @@ const QString &BigSheet()
 TqsSweeperSettings DefaultSweeper()
 {
     TqsSweeperSettings settings;
-    LoadSweeper(SweeperFolders::Default(), sweepertexts::sDefaultSweeperName.toString(), settings);
+    LoadSweeper(SweeperFolders::Default(), setting_default::ActiveSweeper.toString(), settings);
     return settings;
 }
 

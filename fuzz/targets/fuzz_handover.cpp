@@ -15,6 +15,7 @@
 #include "common/FuzzSupport.h"
 
 #include <QList>
+#include <QtEndian>
 
 using namespace skelmar;
 using namespace skelmar::fuzz;
@@ -95,11 +96,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                      .arg(pieces.frames.size())
                      .arg(piece)
                      .arg(whole.frames.size()));
-    // Frames whose text is valid UTF-8 encode back to the bytes they came from.
-    QByteArray again;
-    for (const HandOverFrame &frame : pieces.frames)
-        again += EncodeHandOverFrame(frame.kind, frame.text);
-    if (!pieces.corrupt && QString::fromUtf8(stream).toUtf8() == stream)
-        FUZZ_REQUIRE(stream.startsWith(again), QStringLiteral("frames do not re-encode to their bytes"));
+    // Each frame whose own bytes are valid UTF-8 encodes back to them. (A
+    // stream valid as a whole can still split a character between a frame's
+    // text and the next frame.)
+    qsizetype offset = 0;
+    for (const HandOverFrame &frame : pieces.frames) {
+        const QByteArray encoded = EncodeHandOverFrame(frame.kind, frame.text);
+        const qsizetype length = qsizetype(qFromBigEndian<quint32>(stream.constData() + offset + 1));
+        const QByteArray original = stream.mid(offset, HandOverFrameReader::kHeaderSize + length);
+        const QByteArray payload = original.mid(HandOverFrameReader::kHeaderSize);
+        if (QString::fromUtf8(payload).toUtf8() == payload)
+            FUZZ_REQUIRE(encoded == original, QStringLiteral("a frame does not re-encode to its bytes"));
+        offset += original.size();
+    }
     return 0;
 }

@@ -88,6 +88,26 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
+// Equal without regard to case, as Qt compares (folding each character), with
+// plain ASCII letters compared directly.
+bool SameNoCase(QStringView a, QStringView b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x < 0x80 && y < 0x80) {
+            const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+            if (lower(x) != lower(y))
+                return false;
+        } else if (a[i].toCaseFolded() != b[i].toCaseFolded()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // indexOf without regard to case, for the short names looked for here: a
 // plain scan for the first letter in either case, then a comparison. Qt's own
 // case-insensitive search folds every character it passes, which made placing
@@ -104,7 +124,7 @@ qsizetype IndexOfNoCase(QStringView haystack, QStringView needle, qsizetype from
         // Outside ASCII, letters such as the Kelvin sign fold to a plain one.
         if (c != lower && c != upper && (c.unicode() < 0x80 || c.toCaseFolded() != folded))
             continue;
-        if (haystack.mid(at, needle.size()).compare(needle, Qt::CaseInsensitive) == 0)
+        if (SameNoCase(haystack.mid(at, needle.size()), needle))
             return at;
     }
     return -1;

@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace skelmar::cli {
 
@@ -259,7 +260,7 @@ public:
 // A JSON string literal: quotes, backslashes and control characters escaped.
 // Plain ASCII goes straight from the text into the output; only runs of other
 // characters are converted to UTF-8 (a report holds millions of these).
-void AppendJsonString(QByteArray &out, QStringView text)
+template <typename Bytes> void AppendJsonString(Bytes &out, QStringView text)
 {
     char buffer[512];
     int used = 0;
@@ -281,7 +282,8 @@ void AppendJsonString(QByteArray &out, QStringView text)
             while (end < text.size() && text[end].unicode() >= 0x80)
                 ++end;
             flush();
-            out += text.mid(i, end - i).toUtf8();
+            const QByteArray utf8 = text.mid(i, end - i).toUtf8();
+            out.append(utf8.constData(), utf8.size());
             i = end - 1;
             continue;
         }
@@ -309,7 +311,8 @@ void AppendJsonString(QByteArray &out, QStringView text)
     flush();
 }
 
-void AppendJsonField(QByteArray &out, const char *name, const char *value, bool comma = true)
+template <typename Bytes>
+void AppendJsonField(Bytes &out, const char *name, const char *value, bool comma = true)
 {
     out += '"';
     out += name;
@@ -318,7 +321,8 @@ void AppendJsonField(QByteArray &out, const char *name, const char *value, bool 
     out += comma ? "\", " : "\"";
 }
 
-void AppendJsonField(QByteArray &out, const char *name, const QString &value, bool comma = true)
+template <typename Bytes>
+void AppendJsonField(Bytes &out, const char *name, const QString &value, bool comma = true)
 {
     out += '"';
     out += name;
@@ -328,7 +332,18 @@ void AppendJsonField(QByteArray &out, const char *name, const QString &value, bo
         out += ", ";
 }
 
-void AppendJsonField(QByteArray &out, const char *name, long long value, bool comma = true)
+// A field whose value is a JSON string literal already.
+void AppendEscapedJsonField(std::string &out, const char *name, const std::string &literal)
+{
+    out += '"';
+    out += name;
+    out += "\": ";
+    out += literal;
+    out += ", ";
+}
+
+template <typename Bytes>
+void AppendJsonField(Bytes &out, const char *name, long long value, bool comma = true)
 {
     out += '"';
     out += name;
@@ -356,31 +371,31 @@ public:
                const QList<TqsStyleCheckerErrorRec> &findings) override
     {
         // The same for every finding of the group: escaped once.
-        QByteArray file;
+        std::string file;
         AppendJsonString(file, fileName);
-        QByteArray definition;
+        std::string definition;
         AppendJsonString(definition, group);
-        QByteArray &out = m_sink.Buffer();
+        // Each finding is put together in a plain string first: many small
+        // appends cost less there than on the shared buffer.
+        std::string out;
         for (const TqsStyleCheckerErrorRec &finding : findings) {
+            out.clear();
             const TqsLineColumn where = FindingLineColumn(sheet, finding);
             out += m_total ? ",\n    {" : "\n    {";
-            out += "\"file\": ";
-            out += file;
-            out += ", ";
+            AppendEscapedJsonField(out, "file", file);
             AppendJsonField(out, "line", where.Line);
             AppendJsonField(out, "column", where.Column);
             AppendJsonField(out, "rulePos", finding.RulePos);
             AppendJsonField(out, "ruleLen", finding.RuleLen);
             AppendJsonField(out, "code", finding.Code);
             AppendJsonField(out, "level", kLevelNames[std::min<int>(finding.Level, 3)]);
-            out += "\"definition\": ";
-            out += definition;
-            out += ", ";
+            AppendEscapedJsonField(out, "definition", definition);
             AppendJsonField(out, "selector", finding.Selector);
             AppendJsonField(out, "property", finding.PropertyName);
             AppendJsonField(out, "value", finding.Value);
             AppendJsonField(out, "message", finding.Message, false);
             out += '}';
+            m_sink.Buffer().append(out.data(), qsizetype(out.size()));
             m_sink.Appended();
             ++m_counts[std::min<int>(finding.Level, 3)];
             ++m_total;

@@ -25,8 +25,9 @@ const QString kUsage =
                    "selectors, properties and values the style definition NAME supports; the rest is\n"
                    "commented out with the reason (--comment) or removed (--remove). --check names what is\n"
                    "checked. Without these options the user's settings decide (by default: properties and\n"
-                   "values, commented out). @media blocks, @import and comments are carried over; what is\n"
-                   "left out is listed on standard error. The copy goes to standard output or to OUT\n"
+                   "values, commented out). @media blocks, @import and @font-face are carried over, and\n"
+                   "comments inside rules; comments outside rules are not copied. What else is left out is\n"
+                   "listed on standard error. The copy goes to standard output or to OUT\n"
                    "(written whole or not at all, in FILE's encoding and line-break style).\n"
                    "Exit status: 0 everything was supported, 1 something was commented out or removed,\n"
                    "2 bad usage, unknown definition, unreadable input or a file that could not be written.");

@@ -128,9 +128,9 @@ private:
             ++p;
         if (p >= to)
             return std::nullopt;
+        // The copy holds rules, not the notes between them: a comment outside
+        // a rule is left behind (those inside a rule stay with its declarations).
         if (IsCommentPlaceholder(t, p)) {
-            m_out += m_source.PieceAt(t, p);
-            m_out += m_eol + m_eol;
             p += kPlaceholderLength;
             return std::nullopt;
         }

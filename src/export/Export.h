@@ -2,9 +2,10 @@
 
 // Export of a style sheet for a target style definition: a copy that keeps
 // only what the target supports. Unsupported selectors, properties and values
-// are commented out (with the reason) or removed. @media wrappers, @import and
-// the other statements, and comments are carried over; what the target does
-// not support of them is treated like any unsupported item, and everything
+// are commented out (with the reason) or removed. @media wrappers, @import,
+// @font-face and the other at-rules are carried over; what the target does
+// not support of them is treated like any unsupported item. Comments outside
+// rules are not copied; those inside a rule stay with it. Everything else
 // export leaves out is listed in the report.
 
 #include "settings/SettingDefaults.h"

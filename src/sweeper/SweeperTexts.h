@@ -70,4 +70,27 @@ inline constexpr QStringView sBackground = u"BACKGROUND";
 inline constexpr QStringView sMargin = u"MARGIN";
 inline constexpr QStringView sPadding = u"PADDING";
 
+// The list of sweepers (the Style Sweeper page of the options).
+inline constexpr QStringView sSweepersTitle = u"Style Sweeper";
+inline constexpr QStringView sConfirmSweepOption = u"Prompt before running style sweeper";
+inline constexpr QStringView sSweeperSettingsFiles = u"Style sweeper settings:";
+inline constexpr QStringView sAdd = u"&Add...";
+inline constexpr QStringView sRemove = u"&Remove";
+inline constexpr QStringView sEdit = u"&Edit...";
+inline constexpr QStringView sSetDefault = u"Set &Default";
+inline constexpr QStringView sCopy = u"&Copy...";
+inline constexpr QStringView sRename = u"Re&name...";
+// %1: the sweeper's name.
+inline constexpr QStringView sDefaultMark = u"%1 (default)";
+inline constexpr QStringView sConfirmRemove = u"Remove the style sweeper \"%1\"?";
+inline constexpr QStringView sShippedSweeper =
+    u"Style sweeper \"%1\" comes with Skelmar and cannot be removed or renamed.  Copy it to make your own.";
+inline constexpr QStringView sCopyTitle = u"Copy Style Sweeper";
+inline constexpr QStringView sRenameTitle = u"Rename Style Sweeper";
+inline constexpr QStringView sNewName = u"Name:";
+inline constexpr QStringView sNameTaken = u"A sweeper named \"%1\" already exists.";
+inline constexpr QStringView sCannotRemove = u"Style sweeper \"%1\" could not be removed.";
+// The tool bar's list of sweepers beside "Style Sweeper".
+inline constexpr QStringView sSweepersList = u"Sweepers";
+
 } // namespace skelmar::sweepertexts

@@ -231,6 +231,44 @@ TEST(CheckerLocate, DocumentFindingsPointAtTheirCause)
     }
 }
 
+// A property is found in its rule whatever the case of either spelling,
+// Unicode folding included (the Kelvin sign folds to "k"), and never inside a
+// longer name or before the rule.
+TEST(CheckerLocate, PropertiesAreFoundWithoutRegardToCase)
+{
+    struct Case
+    {
+        const char *name;
+        QString property;
+        QString text;
+        QString expected; // the selected text; empty when nothing is selected
+    };
+    const Case cases[] = {
+        {"same case", QStringLiteral("color"), QStringLiteral("p { color: red }"), QStringLiteral("color")},
+        {"upper in text", QStringLiteral("color"), QStringLiteral("p { COLOR: red }"),
+         QStringLiteral("COLOR")},
+        {"mixed in finding", QStringLiteral("Color"), QStringLiteral("p { cOlOr: red }"),
+         QStringLiteral("cOlOr")},
+        {"not inside a longer name", QStringLiteral("color"),
+         QStringLiteral("p { background-COLOR: x; Color : y }"), QStringLiteral("Color")},
+        {"folded letter", QStringLiteral("kerning"), QStringLiteral("p { \u212Aerning: 1 }"),
+         QStringLiteral("\u212Aerning")},
+        {"absent", QStringLiteral("margin"), QStringLiteral("p { color: red }"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QStringLiteral("q { color: before } ") + c.text;
+        TqsStyleCheckerErrorRec finding;
+        finding.Code = 7; // the property is selected
+        finding.PropertyName = c.property;
+        finding.RulePos = int(text.indexOf(QLatin1Char('{'), 10)) + 1;
+        finding.RuleLen = int(text.size()) - finding.RulePos + 1;
+        const TqsFindingLocation at = LocateFinding(text, finding);
+        ASSERT_TRUE(at.Found);
+        EXPECT_EQ(at.SelStart > 0 ? text.mid(at.SelStart - 1, at.SelLength) : QString(), c.expected);
+    }
+}
+
 } // namespace
 
 } // namespace skelmar::test

@@ -87,14 +87,16 @@ TEST_F(ExportTest, UnsupportedSelector)
     EXPECT_EQ(Body(QStringLiteral("ul > li { margin: 0 }")), QStringLiteral("ul > li {\n\tmargin : 0;\n}"));
 }
 
-TEST_F(ExportTest, MediaImportAndCommentsAreKept)
+// Comments between rules (at the top and inside @media) are notes on the
+// source, not part of the copy; one inside a rule stays with it.
+TEST_F(ExportTest, MediaImportAndRuleCommentsAreKept)
 {
-    const QString sheet =
-        QStringLiteral("@import url(\"a;b.css\");\n/* top */\n@media print {\n p { color: red }\n}\n"
-                       "q { /* why */ color: blue; cursor: x }");
+    const QString sheet = QStringLiteral(
+        "@import url(\"a;b.css\");\n/* top */\n@media print {\n /* inner */ p { color: red }\n}\n"
+        "q { /* why */ color: blue; cursor: x }");
     EXPECT_EQ(Body(sheet),
               QStringLiteral(
-                  "@import url(\"a;b.css\");\n\n/* top */\n\n@media print {\np {\n\tcolor : red;\n}\n\n}"
+                  "@import url(\"a;b.css\");\n\n@media print {\np {\n\tcolor : red;\n}\n\n}"
                   "\n\nq {\n\t/* why */\n\tcolor : blue;\n\t/* Unsupported property: cursor : x; */\n}"));
     // A target without @media and @import, when selectors are checked: the
     // wrapper goes with its rules and the report says so.

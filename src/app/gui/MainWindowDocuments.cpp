@@ -168,6 +168,46 @@ void TfSKEditMain::ConnectEditorLookCommands()
     };
     lookSwitch(Cmd::actEditWordWrap, &Settings::SetWordWrap, &TqsEditorSettings::WordWrap);
     lookSwitch(Cmd::actOptionsShowHidden, &Settings::SetShowHidden, &TqsEditorSettings::ShowHidden);
+
+    // Rule folding and undo after save belong to the Options dialog's editor
+    // pages; until those exist, a check in the menu beside the commands they
+    // affect is where the user reaches them.
+    using Read = bool (Settings::*)() const;
+    const auto editorSwitch = [this](QStringView text, const char *name, Cmd after, Read read, Store store,
+                                     bool TqsEditorSettings::*field) {
+        auto *check = new QAction(text.toString(), this);
+        check->setObjectName(QLatin1String(name));
+        check->setCheckable(true);
+        check->setChecked((m_settings.*read)());
+        for (QObject *owner : Command(after).associatedObjects()) {
+            if (auto *menu = qobject_cast<QMenu *>(owner)) {
+                const QList<QAction *> items = menu->actions();
+                const qsizetype at = items.indexOf(&Command(after));
+                menu->insertAction(at + 1 < items.size() ? items[at + 1] : nullptr, check);
+            }
+        }
+        connect(check, &QAction::toggled, this, [this, store, field](bool on) {
+            (m_settings.*store)(on);
+            TqsEditorPanes *panes = m_documents->Panes();
+            TqsEditorSettings look = panes->Settings();
+            look.*field = on;
+            panes->ApplySettings(look);
+            if (field == &TqsEditorSettings::EnableRuleCollapsing && m_ruleFlow) {
+                m_ruleFlow->Options.EnableRuleCollapsing = on;
+                for (int i = 0; i < 2; ++i) {
+                    if (TqsStyleMemoTab *pane = panes->Pane(i); pane && pane->StyleMemo())
+                        pane->StyleMemo()->SetAllowRuleCollapse(on);
+                }
+            }
+        });
+        return check;
+    };
+    editorSwitch(texts::sEnableRuleCollapsing, "actViewEnableRuleCollapsing", Cmd::actViewExpandAll,
+                 &Settings::EnableRuleCollapsing, &Settings::SetEnableRuleCollapsing,
+                 &TqsEditorSettings::EnableRuleCollapsing);
+    editorSwitch(texts::sEnableUndoAfterSave, "actEditEnableUndoAfterSave", Cmd::actEditRedo,
+                 &Settings::UndoAfterSave, &Settings::SetUndoAfterSave,
+                 &TqsEditorSettings::AllowUndoAfterSave);
 }
 
 // The editor's right-click menu: the edit and rule commands, enabled for the

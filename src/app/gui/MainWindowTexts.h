@@ -83,4 +83,20 @@ inline constexpr QStringView sOpenUnknownLink = u"%1\r\n\r\nis not a style sheet
                                                 u"web page.  Opening it could start a program.  Open "
                                                 u"it anyway?";
 
+// The fold commands while rule folding is off.
+inline constexpr QStringView sRuleCollapsingNeeded =
+    u"This action requires rule collapsing to be enabled in Skelmar's editor.  To enable this feature, go "
+    u"to the Editor > Rule Collapsing page in Options.";
+// The two editor switches of the menus that stand in for their Options pages.
+inline constexpr QStringView sEnableRuleCollapsing = u"&Enable rule collapsing";
+inline constexpr QStringView sEnableUndoAfterSave = u"Enable undo after save";
+// The title of the colour dialog of "Edit color value...".
+inline constexpr QStringView sEditColorValue = u"Edit color value";
+
+// Started without a display to show windows on. %1: the folder of the
+// programs, where the command-line tool is.
+inline constexpr QStringView sNoDisplay =
+    u"skelmar: no display found (DISPLAY and WAYLAND_DISPLAY are unset); try 'xvfb-run -a scripts/run' or "
+    u"use %1/skelmar-cli --help";
+
 } // namespace skelmar::texts

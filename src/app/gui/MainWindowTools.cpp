@@ -11,10 +11,17 @@
 #include "editor/gui/DocumentCommands.h"
 #include "export/gui/ExportDialog.h"
 #include "settings/Settings.h"
+#include "sweeper/SweeperSettings.h"
+#include "sweeper/SweeperStoreOptions.h"
+#include "sweeper/SweeperTexts.h"
 #include "sweeper/gui/StyleSweeperRunner.h"
+#include "sweeper/gui/SweeperPage.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace skelmar {
 
@@ -40,24 +47,79 @@ bool TfSKEditMain::LoadStyleDefinitions()
 void TfSKEditMain::ConnectToolCommands()
 {
     m_sweeperRunner = new TqsStyleSweeperRunner(m_settings, m_prompt.get(), this);
+    m_sweeperRunner->openSweeperOptions = [this] { ShowSweeperOptions(); };
     connect(m_sweeperRunner, &TqsStyleSweeperRunner::ReplaceDocumentText, this,
             [this](QObject *, const QString &newText) { ReplaceCurrentText(newText); });
-    ConnectCommand(Cmd::actToolsStyleSweeper, [this] {
-        TqsStyleMemoTab *pane = m_documents->CurrentPane();
-        const int index = pane->ActiveIndex();
-        if (index < 0)
-            return;
-        m_sweeperRunner->Run(m_documents->CurrentEditor()->Text(), pane->IsDocumentReadOnly(index));
-    });
-    ConnectCommand(Cmd::actFileExport, [this] {
-        TqsStyleMemoTab *pane = m_documents->CurrentPane();
-        const int index = pane->ActiveIndex();
-        if (index < 0)
-            return;
-        QString target;
-        ExportStyleSheet(this, m_settings, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(),
-                         target, m_prompt.get());
-    });
+    ConnectCommand(Cmd::actToolsStyleSweeper, [this] { RunSweeper(QString()); });
+    ConnectCommand(Cmd::actToolsConfigureStyleSweeper, [this] { ShowSweeperOptions(); });
+    CreateSweeperList();
+    ConnectCommand(Cmd::actFileExport, [this] { ExportCurrentDocument(); });
+}
+
+void TfSKEditMain::RunSweeper(const QString &name)
+{
+    TqsStyleMemoTab *pane = m_documents->CurrentPane();
+    const int index = pane->ActiveIndex();
+    if (index < 0)
+        return;
+    m_sweeperRunner->Run(m_documents->CurrentEditor()->Text(), pane->IsDocumentReadOnly(index), name);
+}
+
+void TfSKEditMain::ShowSweeperOptions()
+{
+    QStringList definitions;
+    if (m_catalogue)
+        m_catalogue->ListDefinitions(definitions);
+    TfSweeperOptionsDlg dialog(m_settings, definitions, m_prompt.get(), this);
+    dialog.exec();
+}
+
+// The drop-down beside the tool bar's "Style Sweeper" button lists every
+// sweeper and runs the one chosen; it is filled as it opens, so sweepers
+// added or renamed meanwhile are there.
+void TfSKEditMain::CreateSweeperList()
+{
+    auto *list = new QMenu(sweepertexts::sSweepersList.toString(), this);
+    list->setObjectName(QStringLiteral("mnuSweepers"));
+    connect(list, &QMenu::aboutToShow, this, [this, list] { FillSweeperList(list); });
+    for (QToolBar *bar : std::as_const(m_toolBars)) {
+        if (auto *button =
+                qobject_cast<QToolButton *>(bar->widgetForAction(&Command(Cmd::actToolsStyleSweeper)))) {
+            button->setMenu(list);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+}
+
+void TfSKEditMain::FillSweeperList(QMenu *list)
+{
+    list->clear();
+    QStringList names;
+    ListSweepers(SweeperFoldersFromSettings(m_settings), names);
+    const bool enabled = Command(Cmd::actToolsStyleSweeper).isEnabled();
+    for (const QString &name : std::as_const(names)) {
+        QAction *run = list->addAction(name);
+        run->setEnabled(enabled);
+        connect(run, &QAction::triggered, this, [this, name] { RunSweeper(name); });
+    }
+}
+
+void TfSKEditMain::ExportCurrentDocument()
+{
+    TqsStyleMemoTab *pane = m_documents->CurrentPane();
+    const int index = pane->ActiveIndex();
+    if (index < 0)
+        return;
+    QString target;
+    if (!ExportStyleSheet(this, m_settings, pane->FileNameOf(index), m_documents->CurrentEditor()->Text(),
+                          target, m_prompt.get()))
+        return;
+    // The copy opens for a look; a tab that already held the file shows the
+    // new text, not what it had before.
+    const bool wasOpen = m_documents->CurrentPane()->IndexOfFile(target) >= 0;
+    if (m_documents->OpenDocument(target) && wasOpen)
+        m_documents->CurrentPane()->ReloadDocument();
+    RefreshAfterDocumentChange();
 }
 
 void TfSKEditMain::ReplaceCurrentText(const QString &newText)

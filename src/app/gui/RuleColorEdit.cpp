@@ -99,7 +99,8 @@ void TqsRuleSelectionFlow::UpdateColorCommands(bool inRule)
     TqsCaretColor color;
     const bool hasColor =
         m_editViewActive && inRule && editor && !editor->isReadOnly() && FindColorAtCaret(color);
-    m_enableCommand(Cmd::actEditColorValue, hasColor);
+    // A colour with a comment inside its value has no range to rewrite.
+    m_enableCommand(Cmd::actEditColorValue, hasColor && color.start >= 0);
     UpdateLuminosityBox(hasColor ? &color : nullptr);
 }
 
@@ -130,12 +131,21 @@ void TqsRuleSelectionFlow::UpdateLuminosityBox(const TqsCaretColor *color)
 
 void TqsRuleSelectionFlow::LuminosityChanged()
 {
+    TqsCaretColor old;
+    if (!m_luminosityBox || !FindColorAtCaret(old) || ColorFormatOf(old.text) == cfName)
+        return;
+    m_colorEdited = true;
+    ReplaceColorAtCaret(m_luminosityBox->Color());
+}
+
+bool TqsRuleSelectionFlow::ReplaceColorAtCaret(TColor color)
+{
     TqsStyleMemo *editor = CurrentEditor();
     TqsCaretColor old;
-    if (!m_luminosityBox || !editor || editor->isReadOnly() || !FindColorAtCaret(old) || old.start < 0 ||
-        ColorFormatOf(old.text) == cfName)
-        return;
-    const TColor color = m_luminosityBox->Color();
+    if (!editor || editor->isReadOnly() || !FindColorAtCaret(old) || old.start < 0)
+        return false;
+    // Hexadecimal and rgb() values keep their notation; a name becomes the
+    // colour's own text, since few colours have one.
     const int notation = ColorFormatOf(old.text);
     QString text = HasOwnNotation(notation) ? FormatColor(color, notation, false, Options.Colors)
                                             : ColorToText(color, Options.Colors);
@@ -144,9 +154,8 @@ void TqsRuleSelectionFlow::LuminosityChanged()
     int start = old.start;
     if (start > 0 && editor->CharAt(start - 1) == u'#')
         --start;
-    m_colorEdited = true;
     if (editor->GetTextRange(start, old.end - start) == text)
-        return; // the same text: no empty undo step
+        return false; // the same text: no empty undo step
     {
         const TqsUpdateHold hold(*editor);
         const TqsRuleAction action(*editor);
@@ -156,6 +165,7 @@ void TqsRuleSelectionFlow::LuminosityChanged()
         editor->SetCaretOffset(start);
     }
     UpdateEditCommands();
+    return true;
 }
 
 void TqsRuleSelectionFlow::EndColorEdit()

@@ -225,6 +225,19 @@ void TqsRuleSelectionFlow::UpdateEditCommands()
     m_enableCommand(Cmd::actEditCopy, selected);
     m_enableCommand(Cmd::actEditPaste, on && editor->CanPaste());
     m_enableCommand(Cmd::actFileSave, on && editor->IsModified());
+    // Save All has work only while some document differs from its file, and
+    // the document switches only while the pane holds another document.
+    bool anyModified = false;
+    for (int p = 0; m_panes && p < 2 && !anyModified; ++p) {
+        const TqsStyleMemoTab *pane = m_panes->Pane(p);
+        for (int i = 0; pane && i < pane->DocumentCount() && !anyModified; ++i)
+            anyModified = pane->IsDocumentModified(i);
+    }
+    m_enableCommand(Cmd::actFileSaveAll, anyModified || (editor && editor->IsModified()));
+    const TqsStyleMemoTab *current = m_panes ? m_panes->CurrentPane() : nullptr;
+    const bool others = on && current && current->DocumentCount() > 1;
+    m_enableCommand(Cmd::actViewNextDoc, others);
+    m_enableCommand(Cmd::actViewPrevDoc, others);
 }
 
 void TqsRuleSelectionFlow::UpdateRuleCommands(bool inRule)

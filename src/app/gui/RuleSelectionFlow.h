@@ -131,6 +131,10 @@ public:
     // The box's number changed: the colour under the caret is rewritten in
     // its own notation as one undo step, and the caret goes before it.
     void LuminosityChanged();
+    // Rewrites the colour value under the caret as `color`, in the value's
+    // own notation where it has one, as one undo step; the caret goes before
+    // it. False when there is no colour to rewrite or nothing changed.
+    bool ReplaceColorAtCaret(TColor color);
     // Leaving the box ends a colour edit: the box follows the text again.
     void EndColorEdit();
     bool ColorEdited() const { return m_colorEdited; }

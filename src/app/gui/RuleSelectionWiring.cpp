@@ -1,8 +1,10 @@
 // Wiring of the rule-selection flow into the main window: the flow gets the
 // status bar, the command switches and the settings it follows; the rule
 // commands of the menus call the current style memo.
+#include "app/gui/MainWindowTexts.h"
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
+#include "base/UserPrompt.h"
 #include "editor/EditorSettingsOptions.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
@@ -11,6 +13,7 @@
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QStatusBar>
 #include <QUrl>
@@ -82,8 +85,34 @@ void TfSKEditMain::ConnectRuleSelectionFlow(TqsEditorPanes *panes, IUserPrompt *
     onEditor(Cmd::actEditComment, [](TqsStyleMemo *e) { e->ToggleComment(); });
     onEditor(Cmd::actToolsRuleFormatSingle, [](TqsStyleMemo *e) { e->FormatRule(false); });
     onEditor(Cmd::actToolsRuleFormatMultiple, [](TqsStyleMemo *e) { e->FormatRule(true); });
-    onEditor(Cmd::actViewCollapseAll, [](TqsStyleMemo *e) { e->CollapseAll(); });
-    onEditor(Cmd::actViewExpandAll, [](TqsStyleMemo *e) { e->ExpandAll(); });
+    // Without rule folding the two commands would do nothing: they say how
+    // to switch it on instead.
+    const auto foldCommand = [this, prompt](Cmd command, void (TqsStyleMemo::*work)()) {
+        ConnectCommand(command, [this, prompt, work] {
+            TqsStyleMemo *editor = m_ruleFlow->CurrentEditor();
+            if (!editor)
+                return;
+            if (!editor->AllowRuleCollapse()) {
+                prompt->ShowMessage(MessageKind::Information, texts::sRuleCollapsingNeeded.toString());
+                return;
+            }
+            (editor->*work)();
+        });
+    };
+    foldCommand(Cmd::actViewCollapseAll, &TqsStyleMemo::CollapseAll);
+    foldCommand(Cmd::actViewExpandAll, &TqsStyleMemo::ExpandAll);
+    // Until the colour picker arrives the system's colour dialog edits the
+    // value; the rewrite is one undo step.
+    ConnectCommand(Cmd::actEditColorValue, [this] {
+        TqsCaretColor found;
+        if (!m_ruleFlow->FindColorAtCaret(found) || found.start < 0)
+            return;
+        const TColor old = ColorFromText(found.text);
+        const QColor chosen = QColorDialog::getColor(QColor(RedOf(old), GreenOf(old), BlueOf(old)), this,
+                                                     texts::sEditColorValue.toString());
+        if (chosen.isValid())
+            m_ruleFlow->ReplaceColorAtCaret(MakeColor(chosen.red(), chosen.green(), chosen.blue()));
+    });
     if (m_luminosity)
         m_ruleFlow->SetLuminosityBox(qobject_cast<TqsBarHSLSpinEdit *>(m_luminosity->defaultWidget()),
                                      m_luminosity);

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,10 +27,33 @@ namespace {
 // The name of the lock and socket in the user's runtime folder.
 constexpr QStringView kInstanceKey = u"skelmar-editor";
 
+// Whether the windowing system can be reached at all. Without one Qt would
+// end the process with its own abort; a plain message says what to do. An
+// explicit platform choice (offscreen, a remote one) is trusted as it is.
+bool HasDisplay()
+{
+    const auto set = [](const char *name) { return !qEnvironmentVariableIsEmpty(name); };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// The folder of this program, where skelmar-cli sits beside it; read before
+// any application object exists.
+QString ProgramFolder(const char *argv0)
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString path = self.exists() ? self.symLinkTarget() : QString::fromLocal8Bit(argv0);
+    return QFileInfo(path).absolutePath();
+}
+
 } // namespace
 
 int RunEditor(int argc, char **argv)
 {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(texts::sNoDisplay.toString().arg(ProgramFolder(argc > 0 ? argv[0] : ""))));
+        return 2;
+    }
     // 1. The application and its title.
     TSkelmarApplication app(argc, argv);
     InitApplicationIdentity();

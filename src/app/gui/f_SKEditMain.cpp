@@ -8,6 +8,7 @@
 #include "definitions/ActiveDefinition.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditorPanes.h"
 
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
@@ -153,7 +154,11 @@ void TfSKEditMain::RestoreDocuments()
     }
     const PaneRecords second = ReadRestoreRecords(m_session, 1);
     if (second.Exist()) {
-        emit SplitEditorRequested(1);
+        // Side by side comes back side by side; records without a split
+        // mode stand stacked.
+        const int mode = m_session.RestoreSplitMode();
+        emit SplitEditorRequested(mode == TqsEditorPanes::smSideBySide ? mode
+                                                                       : int(TqsEditorPanes::smStacked));
         emit OpenDocumentListRequested(1, second.files, second.activeFile);
         m_startupAction = 0;
     }
@@ -282,8 +287,10 @@ bool TfSKEditMain::CloseQuery()
     m_session.DeleteRestoreRecords();
     if (m_settings.RestoreFiles()) {
         WriteRestoreRecords(m_session, 0, DocumentsOfPane(0));
-        if (IsSplit())
+        if (IsSplit()) {
             WriteRestoreRecords(m_session, 1, DocumentsOfPane(1));
+            m_session.SetRestoreSplitMode(m_documents->Panes()->SplitModeValue());
+        }
     }
     if (!CloseAllDocuments()) {
         m_closing = false;

@@ -199,6 +199,13 @@ private:
     bool LoadStyleDefinitions();
     void ConnectToolCommands();
     void ReplaceCurrentText(const QString &newText);
+    // Runs `name`, or the default sweeper when empty, on the current document.
+    void RunSweeper(const QString &name);
+    void ShowSweeperOptions();
+    void CreateSweeperList();
+    void FillSweeperList(QMenu *list);
+    // Exports the current document and opens the copy.
+    void ExportCurrentDocument();
 
     // The style check (MainWindowStyleCheck.cpp).
     void CreateStyleChecker();

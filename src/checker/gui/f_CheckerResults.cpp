@@ -362,6 +362,13 @@ TfCheckerResultsPanel::TfCheckerResultsPanel(QWidget *parent) : QWidget(parent)
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { ContextMenu()->popup(m_tree->viewport()->mapToGlobal(at)); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { UpdateExplanation(); });
+    // The items stay enabled exactly while they have work, also between
+    // showings of the menu: findings come and go, requests get answered.
+    QAbstractItemModel *model = m_tree->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TfCheckerResultsPanel::UpdateMenuCommands);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TfCheckerResultsPanel::UpdateMenuCommands);
+    connect(model, &QAbstractItemModel::modelReset, this, &TfCheckerResultsPanel::UpdateMenuCommands);
+    UpdateMenuCommands();
 }
 
 void TfCheckerResultsPanel::SetShowHelp(bool on)
@@ -377,6 +384,26 @@ void TfCheckerResultsPanel::UpdateExplanation()
 
 QMenu *TfCheckerResultsPanel::ContextMenu()
 {
+    UpdateMenuCommands();
+    return m_menu;
+}
+
+void TfCheckerResultsPanel::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    UpdateMenuCommands();
+}
+
+void TfCheckerResultsPanel::disconnectNotify(const QMetaMethod &signal)
+{
+    QWidget::disconnectNotify(signal);
+    UpdateMenuCommands();
+}
+
+void TfCheckerResultsPanel::UpdateMenuCommands()
+{
+    if (!m_menu || !m_close)
+        return; // still being built, or being taken down
     const bool findings = m_tree->Results() && m_tree->Results()->HasFindings();
     m_export->setEnabled(findings && AskExportFileName);
     m_expandAll->setEnabled(findings);
@@ -386,7 +413,6 @@ QMenu *TfCheckerResultsPanel::ContextMenu()
     m_configure->setEnabled(
         isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::ConfigureCheckerRequested)));
     m_close->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TfCheckerResultsPanel::CloseRequested)));
-    return m_menu;
 }
 
 bool TfCheckerResultsPanel::ExportReport(const QString &fileName, QString *errorMessage) const

@@ -145,13 +145,18 @@ signals:
     void CloseRequested();
     void ExportFailed(const QString &message);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
 private:
     void OnExport();
     void UpdateExplanation();
+    void UpdateMenuCommands();
 
     TqsStyleCheckerResultsTree *m_tree = nullptr;
     TqsCheckerExplanationPanel *m_explanation = nullptr;
-    QMenu *m_menu = nullptr;
+    QPointer<QMenu> m_menu; // null once the panel's children are gone
     QAction *m_export = nullptr;
     QAction *m_expandAll = nullptr;
     QAction *m_collapseAll = nullptr;

@@ -15,6 +15,7 @@ void InMemorySessionState::DeleteRestoreRecords()
 {
     m_restoreNames.clear();
     m_activeFiles.clear();
+    m_splitMode = 0;
 }
 
 PaneRecords ReadRestoreRecords(const SessionState &session, int pane)

@@ -5,7 +5,9 @@
 // position. Setting values are read through Settings (settings/Settings.h).
 //
 // Restore records are two lists in the store: value names "<pane>,<file>" in
-// the order they were written, and one active file per pane.
+// the order they were written, and one active file per pane. Beside them the
+// value "SplitMode" (a name without a comma, which readers of the file
+// records skip) keeps whether the panes stood stacked or side by side.
 
 #include <QByteArray>
 #include <QHash>
@@ -26,7 +28,11 @@ public:
     virtual void AddRestoreValue(const QString &name) = 0;
     virtual QString RestoreActiveFile(int pane) const = 0;
     virtual void SetRestoreActiveFile(int pane, const QString &file) = 0;
-    // Removes every restore record and every active-file value.
+    // How the two editor panes stood (1 stacked, 2 side by side); 0 when
+    // no split was recorded.
+    virtual int RestoreSplitMode() const = 0;
+    virtual void SetRestoreSplitMode(int mode) = 0;
+    // Removes every restore record, every active-file value and the split.
     virtual void DeleteRestoreRecords() = 0;
 
     // The main window's position record: saved at destruction, put back at
@@ -43,6 +49,8 @@ public:
     void AddRestoreValue(const QString &name) override;
     QString RestoreActiveFile(int pane) const override { return m_activeFiles.value(pane); }
     void SetRestoreActiveFile(int pane, const QString &file) override { m_activeFiles.insert(pane, file); }
+    int RestoreSplitMode() const override { return m_splitMode; }
+    void SetRestoreSplitMode(int mode) override { m_splitMode = mode; }
     void DeleteRestoreRecords() override;
 
     void SaveWindowPosition(QWidget *window) override;
@@ -52,6 +60,7 @@ public:
 private:
     QStringList m_restoreNames;
     QHash<int, QString> m_activeFiles;
+    int m_splitMode = 0;
     QByteArray m_windowPos;
 };
 

@@ -46,6 +46,16 @@ void StoreSessionState::SetRestoreActiveFile(int pane, const QString &file)
     RegWriteString(ActiveFilesKey(), QString::number(pane), file);
 }
 
+int StoreSessionState::RestoreSplitMode() const
+{
+    return RegReadString(RestoreKey(), QStringLiteral("SplitMode"), QString()).toInt();
+}
+
+void StoreSessionState::SetRestoreSplitMode(int mode)
+{
+    RegWriteString(RestoreKey(), QStringLiteral("SplitMode"), QString::number(mode));
+}
+
 void StoreSessionState::DeleteRestoreRecords()
 {
     RegDeleteKey(RestoreKey());

@@ -14,6 +14,8 @@ public:
     void AddRestoreValue(const QString &name) override;
     QString RestoreActiveFile(int pane) const override;
     void SetRestoreActiveFile(int pane, const QString &file) override;
+    int RestoreSplitMode() const override;
+    void SetRestoreSplitMode(int mode) override;
     void DeleteRestoreRecords() override;
 
     void SaveWindowPosition(QWidget *window) override;

@@ -100,7 +100,9 @@ void TfStyleSweeperDlg::Build()
     // Only characters a file name may hold.
     txtName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^/\\\\:*?\"<>|\\x00-\\x1f]*")), txtName));
-    nameRow->addWidget(new QLabel(tr("&Name:"), this));
+    auto *nameLabel = new QLabel(tr("&Name:"), this);
+    nameLabel->setBuddy(txtName);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(txtName);
     layout->addLayout(nameRow);
 
