@@ -24,7 +24,9 @@ enum class PromptButtons
     YesNoCancel,
     YesYesToAllCancel,
     // Closing many documents: "No to All" answers No for the rest of them.
-    YesNoCancelNoToAll
+    YesNoCancelNoToAll,
+    // A replacement prompt: "All" (answered YesToAll) stops asking.
+    YesNoCancelAll
 };
 
 enum class PromptAnswer

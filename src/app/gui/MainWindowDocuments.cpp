@@ -52,7 +52,7 @@ void TfSKEditMain::CreateEditorPanes()
     if (!m_prompt)
         m_prompt = std::make_unique<QtUserPrompt>(this);
     if (!m_fileDialogs)
-        m_fileDialogs = std::make_unique<TqsQtFileDialogs>(this);
+        m_fileDialogs = std::make_unique<TqsQtFileDialogs>(this, !m_settings.UseStandardCommonDlg());
     if (!m_opener)
         m_opener = std::make_unique<TqsDesktopOpener>();
     auto *editArea = m_views->widget(ViewEdit);
@@ -274,7 +274,8 @@ void TfSKEditMain::UpdateCaption()
 
 void TfSKEditMain::RefreshAfterDocumentChange()
 {
-    if (m_closing)
+    // A search walking the tabs refreshes once, when it is done.
+    if (m_closing || m_searchWalking)
         return;
     UpdateCaption();
     UpdateViewCommands();

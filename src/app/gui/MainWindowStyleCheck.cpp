@@ -25,6 +25,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace skelmar {
 
@@ -108,6 +109,8 @@ void TfSKEditMain::StyleCheckDocument(TqsStyleMemoTab *pane, int index)
 
 void TfSKEditMain::ShowCheckResults()
 {
+    if (m_outputPages)
+        m_outputPages->setCurrentWidget(m_checkerPanel);
     if (auto *output = findChild<QDockWidget *>(QStringLiteral("qsAlignOutput")))
         output->show();
 }

@@ -80,6 +80,7 @@ bool TfSKEditMain::Create()
     if (!LoadStyleDefinitions())
         return false;
     CreateStyleChecker();
+    CreateSearch();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.

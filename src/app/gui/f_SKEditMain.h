@@ -27,6 +27,7 @@ class QAction;
 class QDockWidget;
 class QMenu;
 class QStackedWidget;
+class QTabWidget;
 class QToolBar;
 class QWidgetAction;
 
@@ -40,6 +41,8 @@ class IDocumentOpener;
 class IFileDialogs;
 class IUserPrompt;
 class TfCheckerResultsPanel;
+class TfFindReplaceDlg;
+class TqsFindResults;
 class TqsActiveDefinition;
 class TqsEditorPanes;
 class TqsRuleSelectionFlow;
@@ -232,6 +235,13 @@ private:
     // again when it was closed; null (and says why) when that cannot be.
     Document *BringUpDocument(QObject *checked, const QString &fileName);
 
+    // Find and replace (MainWindowSearch.cpp).
+    void CreateSearch();
+    void ShowFindDialog(bool replace);
+    void ShowSearchResults();
+    void EnableFindAgain();
+    void RenameClassInCurrentDocument();
+
     Settings &m_settings;
     SessionState &m_session;
     // The prompt and file dialogs outlive the document commands that use them.
@@ -245,6 +255,10 @@ private:
     TqsStyleCheckerResults *m_checkerResults = nullptr;      // child of this
     std::unique_ptr<TqsStyleChecker> m_checker;              // uses the catalogue and results
     TfCheckerResultsPanel *m_checkerPanel = nullptr;         // child of the Output panel
+    QTabWidget *m_outputPages = nullptr;                     // child of the Output panel
+    TqsFindResults *m_findResults = nullptr;                 // a page of m_outputPages
+    TfFindReplaceDlg *m_findDialog = nullptr;                // child of this; made on first use
+    bool m_searchWalking = false;                            // the find dialog walks the pane's documents
     const FileAssociations *m_associations = nullptr;
     QStringList m_arguments;
     QString m_workingFolder;

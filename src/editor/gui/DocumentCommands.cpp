@@ -4,6 +4,7 @@
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
 #include "editor/NewFromHtml.h"
+#include "preferences/gui/qsFileDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,11 @@ QStringList TqsQtFileDialogs::ChooseOpenFiles(const QString &title, const QStrin
                                               const QString &filter, bool multiple)
 {
     const QString qtFilter = ToQtFilter(filter);
+    if (m_favorites) {
+        TqsOpenDialog dialog(m_parent, title, folder, qtFilter);
+        dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    }
     if (multiple)
         return QFileDialog::getOpenFileNames(m_parent, title, folder, qtFilter);
     const QString one = QFileDialog::getOpenFileName(m_parent, title, folder, qtFilter);
@@ -52,7 +58,12 @@ QString TqsQtFileDialogs::ChooseSaveFile(const QString &title, const QString &fo
                                          const QString &proposedName, const QString &filter,
                                          const QString &defaultExt)
 {
-    QFileDialog dialog(m_parent, title, folder, ToQtFilter(filter));
+    std::unique_ptr<QFileDialog> owned;
+    if (m_favorites)
+        owned = std::make_unique<TqsSaveDialog>(m_parent, title, folder, ToQtFilter(filter));
+    else
+        owned = std::make_unique<QFileDialog>(m_parent, title, folder, ToQtFilter(filter));
+    QFileDialog &dialog = *owned;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // the command asks itself
     dialog.setDefaultSuffix(defaultExt);

@@ -32,11 +32,14 @@ public:
                                    const QString &filter, const QString &defaultExt) = 0;
 };
 
-// Standard Qt file dialogs.
+// The program's open and save dialogs: with the favourite folders strip, or
+// the plain desktop dialogs when favorites is false (UseStandardCommonDlg).
 class TqsQtFileDialogs : public IFileDialogs
 {
 public:
-    explicit TqsQtFileDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit TqsQtFileDialogs(QWidget *parent = nullptr, bool favorites = false)
+        : m_parent(parent), m_favorites(favorites)
+    {}
     QStringList ChooseOpenFiles(const QString &title, const QString &folder, const QString &filter,
                                 bool multiple) override;
     QString ChooseSaveFile(const QString &title, const QString &folder, const QString &proposedName,
@@ -44,6 +47,7 @@ public:
 
 private:
     QWidget *m_parent;
+    bool m_favorites;
 };
 
 // What the document commands take from the settings

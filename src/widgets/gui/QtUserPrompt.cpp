@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace skelmar {
 
@@ -37,6 +38,8 @@ QMessageBox::StandardButtons ButtonsOf(PromptButtons buttons)
         return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel;
     case PromptButtons::YesNoCancelNoToAll:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::NoToAll;
+    case PromptButtons::YesNoCancelAll:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
     }
     return QMessageBox::Ok;
 }
@@ -70,6 +73,8 @@ void QtUserPrompt::ShowMessage(MessageKind kind, const QString &text)
 PromptAnswer QtUserPrompt::Ask(MessageKind kind, const QString &text, PromptButtons buttons)
 {
     QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, ButtonsOf(buttons), m_parent);
+    if (buttons == PromptButtons::YesNoCancelAll)
+        box.button(QMessageBox::YesToAll)->setText(QStringLiteral("&All"));
     return AnswerOf(box.exec());
 }
 

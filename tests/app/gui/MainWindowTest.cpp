@@ -11,8 +11,11 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "preferences/CommandTable.h"
+#include "search/gui/f_FindReplace.h"
+#include "search/gui/qsFindResults.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
+#include "widgets/gui/qsRegCombo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -439,4 +443,35 @@ TEST_F(MainWindowTest, StyleCheckAndSweeperActOnTheCurrentDocument)
     EXPECT_NE(swept, before);
     editor->Undo();
     EXPECT_EQ(editor->LfText(), before);
+}
+
+// Find opens the dialog on the current pane; Find Again has work (and is
+// enabled) only once a search has succeeded; Find All lists the matches on
+// the Output panel's Search page.
+TEST_F(MainWindowTest, SearchCommandsAndTheResultsPage)
+{
+    TfSKEditMain &window = Make({File(QStringLiteral("sheet.css"))});
+    window.Create();
+    EXPECT_TRUE(window.Command(Cmd::actSearchFind).isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actSearchReplace).isEnabled());
+    EXPECT_FALSE(window.Command(Cmd::actSearchFindAgain).isEnabled());
+
+    window.Command(Cmd::actSearchFind).trigger();
+    auto *dialog = window.findChild<TfFindReplaceDlg *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsReplaceMode());
+    dialog->FindCombo()->setEditText(QStringLiteral("color"));
+    ASSERT_TRUE(dialog->FindNext());
+    EXPECT_TRUE(window.Command(Cmd::actSearchFindAgain).isEnabled());
+
+    dialog->FindAll();
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("OutputPages"));
+    auto *results = window.findChild<TqsFindResults *>();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(pages->currentWidget(), results);
+    EXPECT_EQ(results->Count(), 1);
+
+    window.SwitchView(TfSKEditMain::ViewNews);
+    EXPECT_FALSE(window.Command(Cmd::actSearchFindAgain).isEnabled());
 }
