@@ -475,3 +475,27 @@ TEST_F(MainWindowTest, SearchCommandsAndTheResultsPage)
     window.SwitchView(TfSKEditMain::ViewNews);
     EXPECT_FALSE(window.Command(Cmd::actSearchFindAgain).isEnabled());
 }
+
+namespace skelmar::test {
+namespace {
+
+// The keys of the menus work from inside the editor, the way a user presses
+// them: Ctrl+F in the editor opens the find dialog.
+TEST_F(MainWindowTest, CommandKeysWorkFromTheEditor)
+{
+    TfSKEditMain &window = Make({File(QStringLiteral("sheet.css"))});
+    window.Create();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *editor = window.findChild<TqsSyntaxMemoBase *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    window.activateWindow();
+    QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+    auto *dialog = window.findChild<TfFindReplaceDlg *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+} // namespace
+} // namespace skelmar::test
