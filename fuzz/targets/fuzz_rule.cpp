@@ -138,10 +138,17 @@ void CheckEdits(const QString &block, const QString &property, const QString &va
     // The property is found by its name after any character but "-", so
     // "_color" (a hack for one browser) counts as "color"; such blocks are
     // left out of the read-back check.
-    for (const TqsCssDeclarationRec &d : original.Items())
+    // A property set twice is left out too: the value written goes to the
+    // occurrence the search finds, which in a bare list without its opening
+    // brace is not the first, while reading gives the first.
+    int occurrences = 0;
+    for (const TqsCssDeclarationRec &d : original.Items()) {
         plainBlock = plainBlock && PlainName(d.property) &&
                      (d.property.compare(property, Qt::CaseInsensitive) == 0 ||
                       !d.property.endsWith(property, Qt::CaseInsensitive));
+        occurrences += d.property.compare(property, Qt::CaseInsensitive) == 0;
+    }
+    plainBlock = plainBlock && occurrences <= 1;
     QString edited = block;
     const bool set = SetPropertyValue(property, value, edited, format);
     if (set && plainBlock && PlainName(property) && PlainValue(value)) {
