@@ -8,6 +8,7 @@
 // checks that the work was done: the character is there, the caret is at the
 // end, and the colours match what the tokenizer gives for the whole text.
 
+#include "BenchSupport.h"
 #include "base/UserPrompt.h"
 #include "editor/CssTokenizer.h"
 #include "editor/gui/CssLexer.h"
@@ -25,20 +26,10 @@
 #include <memory>
 
 using namespace skelmar;
+using skelmar::bench::Concat;
+using skelmar::bench::SilentPrompt;
 
 namespace {
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-};
-
-QString Concat()
-{
-    return QStringLiteral(SKELMAR_CORPUS_DIR "/css/big/concat.css");
-}
 
 // A sheet of at least `megabytes` made of copies of the corpus
 // concatenation, written once into a temporary folder.

@@ -5,6 +5,7 @@
 // against a plain count of the text, so it did the work; replace-all also
 // checks that one undo restores the sheet.
 
+#include "BenchSupport.h"
 #include "base/UserPrompt.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "search/gui/f_FindReplace.h"
@@ -18,20 +19,10 @@
 #include <benchmark/benchmark.h>
 
 using namespace skelmar;
+using skelmar::bench::Concat;
+using skelmar::bench::SilentPrompt;
 
 namespace {
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    void ShowMessage(MessageKind, const QString &) override {}
-    PromptAnswer Ask(MessageKind, const QString &, PromptButtons) override { return PromptAnswer::Cancel; }
-};
-
-QString Concat()
-{
-    return QStringLiteral(SKELMAR_CORPUS_DIR "/css/big/concat.css");
-}
 
 struct Fixture
 {

@@ -117,7 +117,7 @@ void TfColorPicker::DestroySharedColorPicker()
 }
 
 TfColorPicker::TfColorPicker(Settings &settings, IUserPrompt *prompt, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_settings(settings), m_prompt(prompt)
+    : TqsPickerDialog(parent), m_settings(settings), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TfColorPicker"));
     setWindowTitle(texts::sColorPickerCaption.toString());
@@ -130,7 +130,7 @@ TfColorPicker::TfColorPicker(Settings &settings, IUserPrompt *prompt, QWidget *p
         SetShowList(list);
     SetColorValue(m_selected.Color);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
-        if (!m_modal && isVisible() && !m_inSystemDialog)
+        if (!IsShownModally() && isVisible() && !m_inSystemDialog)
             Cancel();
     });
 }
@@ -556,60 +556,11 @@ void TfColorPicker::RunSystemColorDialog()
         SetColorValue(FromQColor(dialog.selectedColor()));
 }
 
-bool TfColorPicker::ShowCentred()
-{
-    m_modal = true;
-    adjustSize();
-    if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
-        move(screen->availableGeometry().center() - rect().center());
-    const bool ok = exec() == QDialog::Accepted;
-    m_modal = false;
-    return ok;
-}
-
-void TfColorPicker::ShowNonModal(const QPoint &globalTopLeft)
-{
-    m_modal = false;
-    adjustSize();
-    move(globalTopLeft);
-    show();
-    raise();
-    activateWindow();
-}
-
 void TfColorPicker::Accept()
 {
     if (OnAccept)
         OnAccept(this, m_selected);
-    if (m_modal)
-        accept();
-    else
-        hide();
-}
-
-void TfColorPicker::Cancel()
-{
-    if (!isVisible())
-        return;
-    if (OnCancel)
-        OnCancel(this);
-    if (m_modal)
-        QDialog::reject();
-    else
-        hide();
-}
-
-void TfColorPicker::reject()
-{
-    Cancel();
-}
-
-void TfColorPicker::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !m_modal && isVisible() && !isActiveWindow() &&
-        !m_inSystemDialog)
-        Cancel();
+    CloseAccepted();
 }
 
 } // namespace skelmar

@@ -10,7 +10,8 @@
 #include "colors/ColorSets.h"
 #include "colors/CustomColorStore.h"
 
-#include <QDialog>
+#include "widgets/gui/qsPickerDialog.h"
+
 #include <QPointer>
 
 #include <functional>
@@ -32,7 +33,7 @@ class TqsCssColorList;
 class TqsLuminanceBar;
 class TqsStyleDefinition;
 
-class TfColorPicker : public QDialog
+class TfColorPicker : public TqsPickerDialog
 {
     Q_OBJECT
 
@@ -53,7 +54,6 @@ public:
     // Caller events; cleared by a reset.
     std::function<void(QObject *sender, const TqsNamedColor &color)> OnAccept;
     std::function<void(QObject *sender, const TqsNamedColor &color)> OnSelectionChange;
-    std::function<void(QObject *sender)> OnCancel;
 
     void SetStyleDefinition(const TqsStyleDefinition *definition);
     // The text "Create custom colors..." takes colours from; trimmed.
@@ -63,12 +63,6 @@ public:
     TColor ColorValue() const { return m_selected.Color; }
     const TqsNamedColor &ColorRec() const { return m_selected; }
     TColor NearestSafe() const { return m_nearestSafe; }
-
-    // Centred on its screen, modal; true for OK.
-    bool ShowCentred();
-    // Shown without waiting at a global position (the inspector's row).
-    void ShowNonModal(const QPoint &globalTopLeft);
-    bool IsShownModally() const { return m_modal; }
 
     void SetColorSetIndex(int index);
     int ColorSetIndex() const;
@@ -80,11 +74,10 @@ public:
     void CreateCustomColorsFromStyleSheet();
 
     void Accept();
-    void Cancel();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void reject() override;
+    void PrepareToShow() override { adjustSize(); }
+    bool HasOwnWindowOpen() const override { return m_inSystemDialog; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -107,7 +100,6 @@ private:
     TqsNamedColor m_selected{QString(), 0};
     TColor m_nearestSafe = 0;
     TqsCustomColors m_custom;
-    bool m_modal = false;
     bool m_dropper = false;
     bool m_updatingRgb = false;
     bool m_updatingHsl = false;

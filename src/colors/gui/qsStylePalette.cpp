@@ -305,48 +305,41 @@ bool TqsStylePalette::Apply(const QString &newText)
     return true;
 }
 
-bool TqsStylePalette::Lighten(int propertyFilter)
+bool TqsStylePalette::RewriteWholeSheet(const std::function<bool(QString &text)> &rewrite)
 {
     ReadEditor();
     QString text = m_source;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = AdjustPaletteLuminance(text, m_lumStep, propertyFilter, m_keepLighten,
-                                                ColorOptionsFromSettings(m_settings));
+    const bool changed = rewrite(text);
     QApplication::restoreOverrideCursor();
     if (!changed)
         return false;
     Apply(text);
     Rebuild(false);
     return true;
+}
+
+bool TqsStylePalette::Lighten(int propertyFilter)
+{
+    return RewriteWholeSheet([&](QString &text) {
+        return AdjustPaletteLuminance(text, m_lumStep, propertyFilter, m_keepLighten,
+                                      ColorOptionsFromSettings(m_settings));
+    });
 }
 
 bool TqsStylePalette::Darken(int propertyFilter)
 {
-    ReadEditor();
-    QString text = m_source;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = AdjustPaletteLuminance(text, -m_lumStep, propertyFilter, m_keepDarken,
-                                                ColorOptionsFromSettings(m_settings));
-    QApplication::restoreOverrideCursor();
-    if (!changed)
-        return false;
-    Apply(text);
-    Rebuild(false);
-    return true;
+    return RewriteWholeSheet([&](QString &text) {
+        return AdjustPaletteLuminance(text, -m_lumStep, propertyFilter, m_keepDarken,
+                                      ColorOptionsFromSettings(m_settings));
+    });
 }
 
 bool TqsStylePalette::Convert(TqsPaletteConversion conversion)
 {
-    ReadEditor();
-    QString text = m_source;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = ConvertPaletteColors(text, conversion, ColorOptionsFromSettings(m_settings));
-    QApplication::restoreOverrideCursor();
-    if (!changed)
-        return false;
-    Apply(text);
-    Rebuild(false);
-    return true;
+    return RewriteWholeSheet([&](QString &text) {
+        return ConvertPaletteColors(text, conversion, ColorOptionsFromSettings(m_settings));
+    });
 }
 
 bool TqsStylePalette::ReplaceFocused(int propertyFilter)

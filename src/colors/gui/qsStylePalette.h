@@ -79,6 +79,9 @@ private:
     void Rebuild(bool keepSelection);
     void ReadEditor();
     bool Apply(const QString &newText);
+    // Reads the editor's text, lets rewrite change it whole (under a wait
+    // cursor) and applies the result as one change; false when nothing changed.
+    bool RewriteWholeSheet(const std::function<bool(QString &text)> &rewrite);
     void ItemClicked(QTreeWidgetItem *item);
     void ShowOccurrence(const TqsExtractColorRec &occurrence);
     void UpdateButtons();

@@ -67,7 +67,7 @@ void TfFontPicker::DestroySharedFontPicker()
 }
 
 TfFontPicker::TfFontPicker(Settings &settings, IUserPrompt *prompt, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_settings(settings), m_prompt(prompt)
+    : TqsPickerDialog(parent), m_settings(settings), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("TfFontPicker"));
     setWindowTitle(texts::sFontPickerCaption.toString());
@@ -125,7 +125,7 @@ TfFontPicker::TfFontPicker(Settings &settings, IUserPrompt *prompt, QWidget *par
 
     resize(std::max(StoredSize("Width"), 170), std::max(StoredSize("Height"), 100));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
-        if (!m_modal && isVisible())
+        if (!IsShownModally() && isVisible())
             Cancel();
     });
 }
@@ -254,60 +254,18 @@ void TfFontPicker::EditGroups()
         ReportGroupsNotSaved(error);
 }
 
-bool TfFontPicker::ShowCentred()
-{
-    m_modal = true;
-    if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
-        move(screen->availableGeometry().center() - rect().center());
-    const bool ok = exec() == QDialog::Accepted;
-    m_modal = false;
-    return ok;
-}
-
-void TfFontPicker::ShowNonModal(const QPoint &globalTopLeft)
-{
-    m_modal = false;
-    move(globalTopLeft);
-    show();
-    raise();
-    activateWindow();
-}
-
 void TfFontPicker::Accept()
 {
     if (m_valueEdited)
         SetFonts(m_value->text());
     if (OnAccept)
         OnAccept(this, m_value->text());
-    if (m_modal)
-        accept();
-    else
-        hide();
+    CloseAccepted();
 }
 
-void TfFontPicker::Cancel()
+bool TfFontPicker::HasOwnWindowOpen() const
 {
-    if (!isVisible())
-        return;
-    if (OnCancel)
-        OnCancel(this);
-    if (m_modal)
-        QDialog::reject();
-    else
-        hide();
-}
-
-void TfFontPicker::reject()
-{
-    Cancel();
-}
-
-void TfFontPicker::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !m_modal && isVisible() && !isActiveWindow() &&
-        !m_groupsMenu->isVisible() && !QApplication::activeModalWidget())
-        Cancel();
+    return m_groupsMenu->isVisible() || QApplication::activeModalWidget();
 }
 
 void CancelOpenPickers()

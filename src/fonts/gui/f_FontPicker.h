@@ -4,7 +4,7 @@
 // value; font groups (saved values) fill it in one go. Shown modally (a
 // definition's "Font..." action) or without waiting (the Style Inspector).
 
-#include <QDialog>
+#include "widgets/gui/qsPickerDialog.h"
 
 #include <functional>
 
@@ -19,7 +19,7 @@ class Settings;
 class TqsFontCheckListBox;
 class TqsStyleDefinition;
 
-class TfFontPicker : public QDialog
+class TfFontPicker : public TqsPickerDialog
 {
     Q_OBJECT
 
@@ -36,7 +36,6 @@ public:
 
     std::function<void(QObject *sender, const QString &value)> OnAccept;
     std::function<void(QObject *sender, const QString &value)> OnSelectionChange;
-    std::function<void(QObject *sender)> OnCancel;
 
     void SetStyleDefinition(const TqsStyleDefinition *definition);
     // The families of the value become the selection; the value box shows it as given.
@@ -46,19 +45,14 @@ public:
     TqsFontCheckListBox *List() const { return m_list; }
     QMenu *GroupsMenu() const { return m_groupsMenu; }
 
-    bool ShowCentred();
-    void ShowNonModal(const QPoint &globalTopLeft);
-
     void Accept();
-    void Cancel();
     // Opens the groups menu's content for the current file (also on popup).
     void FillGroupsMenu();
     void CreateGroupFromSelection();
     void EditGroups();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void reject() override;
+    bool HasOwnWindowOpen() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -70,7 +64,6 @@ private:
     Settings &m_settings;
     IUserPrompt *m_prompt;
     QStringList m_selection;
-    bool m_modal = false;
     bool m_valueEdited = false;
     bool m_settingFonts = false;
     TqsFontCheckListBox *m_list = nullptr; // children of this
