@@ -51,6 +51,8 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
 class TqsStylePalette;
+class TqsStyleInspector;
+class TqsSelectorPanel;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
@@ -137,6 +139,9 @@ public:
                                std::function<void(const QString &)> accepted);
     void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
                               std::function<void(const QString &)> accepted);
+    // The Style Inspector and the selector tree (null before Create()).
+    TqsStyleInspector *StyleInspector() const { return m_inspector; }
+    TqsSelectorPanel *SelectorPanel() const { return m_selectorPanel; }
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
 
@@ -291,6 +296,12 @@ private:
     void AfterColorEdit();
     TqsStylePalette *m_palette = nullptr; // child of its dock panel
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
+    // The inspector and selector panels in their docks (MainWindowInspector.cpp).
+    void ConnectInspectorPanels();
+    TqsStyleInspector *m_inspector = nullptr;    // child of its dock panel
+    TqsSelectorPanel *m_selectorPanel = nullptr; // child of its dock panel
+    std::unique_ptr<IStyleInspectorPanel> m_inspectorFollower;
+    std::unique_ptr<ISelectorTreePanel> m_selectorFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };
