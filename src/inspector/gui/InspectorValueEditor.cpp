@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,12 +42,37 @@ QToolButton *SmallButton(QWidget *parent, const char *name, Qt::ArrowType arrow,
     return button;
 }
 
+// The pick list notes when its list was closed: QComboBox also says
+// "activated" when typing ends on the text of an entry, and only a choice
+// from the list counts as one.
+class PickListCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    bool TakeChoice() { return std::exchange(m_listClosed, false); }
+    void showPopup() override
+    {
+        m_listClosed = false;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        m_listClosed = true;
+        // An activation follows at once or not at all.
+        QTimer::singleShot(0, this, [this] { m_listClosed = false; });
+    }
+
+private:
+    bool m_listClosed = false;
+};
+
 } // namespace
 
 TqsInspectorValueEditor::TqsInspectorValueEditor(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    m_combo = new QComboBox(this);
+    m_combo = new PickListCombo(this);
     m_combo->setObjectName(QStringLiteral("cbxInspectorValue"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
@@ -81,8 +107,9 @@ TqsInspectorValueEditor::TqsInspectorValueEditor(QWidget *parent) : QWidget(pare
     SetEditButtonVisible(false);
 
     connect(m_combo, &QComboBox::activated, this, [this](int index) {
-        // Enter in the text field also "activates"; only a real entry counts.
-        if (index >= 0 && index < m_entries.size() && m_combo->currentText() == m_combo->itemText(index))
+        if (!static_cast<PickListCombo *>(m_combo)->TakeChoice())
+            return;
+        if (index >= 0 && index < m_entries.size())
             Q_EMIT EntryChosen(index);
     });
     connect(m_up, &QToolButton::clicked, this, [this] { Q_EMIT SpinStepped(1); });

@@ -385,7 +385,7 @@ void TqsStyleInspector::ChooseEntry(TqsInspectorValueEditor &editor, const QMode
     bool apply = false;
     const QString value = PickedEntryValue(chosen, before, apply);
     editor.SetValue(value);
-    if (apply) {
+    if (apply && value != before) {
         editor.SetValueBeforeEditing(value);
         Apply(sourceIndex, value);
     }

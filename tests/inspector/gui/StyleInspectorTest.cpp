@@ -28,6 +28,16 @@ QString Q(const char *s)
     return QString::fromUtf8(s);
 }
 
+// Chooses an entry of the open pick list as a click in its list does.
+void ChooseFromList(TqsInspectorValueEditor &editor, int entry)
+{
+    QComboBox *combo = editor.Combo();
+    combo->showPopup();
+    combo->setCurrentIndex(entry);
+    combo->hidePopup();
+    emit combo->activated(entry);
+}
+
 const TqsStyleDefinition &Level2()
 {
     static TqsStyleDefinition def;
@@ -189,13 +199,28 @@ TEST_F(StyleInspectorTest, PickListChoiceAppliesAndKeepsImportant)
             blue = i;
     ASSERT_GE(blue, 0);
     QSignalSpy updated(&inspector, &TqsStyleInspector::OnPropertyUpdated);
-    editor->Combo()->setCurrentIndex(blue);
-    emit editor->Combo()->activated(blue);
+    ChooseFromList(*editor, blue);
     ASSERT_EQ(updated.count(), 1);
     EXPECT_EQ(updated.at(0).at(1).toString(), list.at(blue).Text + Q(" !important"));
     // Closing the editor afterwards applies nothing more.
     inspector.Grid()->setCurrentIndex(ShownIndexOf(Q("margin")));
     EXPECT_EQ(updated.count(), 1);
+}
+
+TEST_F(StyleInspectorTest, TypingAnEntrysTextIsTypingNotAChoice)
+{
+    inspector.ShowRule(Rule("{ color: red !important }"));
+    TqsInspectorValueEditor *editor = OpenEditor(Q("color"));
+    ASSERT_NE(editor, nullptr);
+    QSignalSpy updated(&inspector, &TqsStyleInspector::OnPropertyUpdated);
+    // The combo box reports "activated" when typing ends on an entry's text.
+    editor->Combo()->setEditText(Q("blue"));
+    emit editor->Combo()->activated(editor->Combo()->findText(Q("blue"), Qt::MatchFixedString));
+    EXPECT_EQ(updated.count(), 0);
+    // Leaving the row applies the typed text as typed.
+    inspector.Grid()->setCurrentIndex(ShownIndexOf(Q("margin")));
+    ASSERT_EQ(updated.count(), 1);
+    EXPECT_EQ(updated.at(0).at(1).toString(), Q("blue"));
 }
 
 TEST_F(StyleInspectorTest, EmptyEntryRestoresTheValueBeforeEditing)
@@ -208,8 +233,7 @@ TEST_F(StyleInspectorTest, EmptyEntryRestoresTheValueBeforeEditing)
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).Kind != TqsDisplayValueKind::dvEmpty)
             continue;
-        editor->Combo()->setCurrentIndex(i);
-        emit editor->Combo()->activated(i);
+        ChooseFromList(*editor, i);
         EXPECT_EQ(editor->Value(), QString());
     }
     EXPECT_EQ(updated.count(), 0);
