@@ -22,6 +22,8 @@ TqsSelectorPanel::TqsSelectorPanel(Settings &settings, IUserPrompt *prompt, QWid
     m_delete->setEnabled(false);
     m_refresh = new QAction(texts::sSelectorRefresh.toString(), this);
     m_refresh->setObjectName(QStringLiteral("actSelectorRefresh"));
+    // Only a tree older than the text has anything to refresh.
+    m_refresh->setEnabled(false);
     auto *groupingMenu = new QMenu(texts::sSelectorGrouping.toString(), this);
     auto *group = new QActionGroup(this);
     const QStringView captions[] = {texts::sGroupingNone, texts::sGroupingContextual, texts::sGroupingElement};
@@ -62,6 +64,7 @@ TqsSelectorPanel::TqsSelectorPanel(Settings &settings, IUserPrompt *prompt, QWid
     connect(m_delete, &QAction::triggered, m_tree, &TqsSelectorTree::DeleteSelectedSelector);
     connect(m_refresh, &QAction::triggered, m_tree, [this] { m_tree->Refresh(nullptr, true); });
     connect(m_tree, &TqsSelectorTree::SelectorSelectionChanged, m_delete, &QAction::setEnabled);
+    connect(m_tree, &TqsSelectorTree::StaleChanged, m_refresh, &QAction::setEnabled);
 }
 
 void TqsSelectorPanel::SetGrouping(int mode)

@@ -40,7 +40,21 @@ TqsSelectorTree::TqsSelectorTree(IUserPrompt *prompt, QWidget *parent) : QTreeWi
 
 void TqsSelectorTree::SetEditor(TqsStyleMemo *editor)
 {
+    if (editor == m_editor)
+        return;
+    disconnect(m_textWatch);
     m_editor = editor;
+    if (editor)
+        m_textWatch = connect(editor, &QsciScintilla::textChanged, this, [this] { SetStale(true); });
+    SetStale(editor != nullptr);
+}
+
+void TqsSelectorTree::SetStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    Q_EMIT StaleChanged(stale);
 }
 
 QTreeWidgetItem *TqsSelectorTree::Heading(TqsSelectorHeading heading) const
@@ -55,6 +69,7 @@ void TqsSelectorTree::Refresh(const QString *focus, bool force)
 
 void TqsSelectorTree::RefreshFromText(const QString &text, const QString *focus, bool force)
 {
+    SetStale(false);
     if (!force && m_built && text == m_text)
         return;
     const QStringList list = SelectorListOf(text);

@@ -52,13 +52,18 @@ public:
     // text makes none).
     int BuildCount() const { return m_buildCount; }
     const QStringList &Selectors() const { return m_selectors; }
+    // The editor's text changed since the tree was filled.
+    bool IsStale() const { return m_stale; }
 
 Q_SIGNALS:
     // A selector node was selected or unselected.
     void SelectorSelectionChanged(bool selectorNode);
+    // The tree became older than the text, or was filled again.
+    void StaleChanged(bool stale);
 
 private:
     void BuildNodes(const QString *focus);
+    void SetStale(bool stale);
     void SelectionChanged();
     QTreeWidgetItem *Heading(TqsSelectorHeading heading) const;
 
@@ -69,6 +74,8 @@ private:
     QStringList m_selectors;
     bool m_built = false;
     bool m_busy = false;
+    bool m_stale = false;
+    QMetaObject::Connection m_textWatch;
     int m_buildCount = 0;
 };
 

@@ -59,8 +59,11 @@ TEST_F(SelectorTreeTest, UnchangedSelectorsDoNotRebuild)
     tree.topLevelItem(0)->setExpanded(false);
     tree.Refresh();
     // Text changed, selectors did not.
+    EXPECT_FALSE(tree.IsStale());
     memo.SetText(Q("p { color: blue }\n\n.note { margin: 0 }\n\n#main { width: 5px }\n"));
+    EXPECT_TRUE(tree.IsStale());
     tree.Refresh();
+    EXPECT_FALSE(tree.IsStale());
     EXPECT_EQ(tree.BuildCount(), built);
     EXPECT_FALSE(tree.topLevelItem(0)->isExpanded());
     memo.SetText(Q("p { } .other { }"));
