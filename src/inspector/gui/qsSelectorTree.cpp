@@ -45,7 +45,7 @@ void TqsSelectorTree::SetEditor(TqsStyleMemo *editor)
     disconnect(m_textWatch);
     m_editor = editor;
     if (editor)
-        m_textWatch = connect(editor, &QsciScintilla::textChanged, this, [this] { SetStale(true); });
+        m_textWatch = connect(editor, &TqsSyntaxMemoBase::OnTextChanged, this, [this] { SetStale(true); });
     SetStale(editor != nullptr);
 }
 

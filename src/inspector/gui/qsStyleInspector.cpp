@@ -123,7 +123,10 @@ void TqsStyleInspector::SetStyleDefinition(const TqsStyleDefinition *definition)
         return;
     m_definition = definition;
     m_firstRuleAfterDefinition = true;
-    Rebuild(FocusedPropertyName());
+    // Before the first rule the rows wait for it: built then, they are
+    // ordered and focused for that rule at once.
+    if (m_ruleShown || m_model->rowCount() > 0)
+        Rebuild(FocusedPropertyName());
 }
 
 void TqsStyleInspector::ShowRule(const TqsCssRule &rule)
@@ -141,10 +144,12 @@ void TqsStyleInspector::ShowRule(const TqsCssRule &rule)
         // The rows stay; only the values that change are set.
         if (m_model->SetRuleValues(m_rule))
             m_sorted->Resort();
-        if (!m_view->currentIndex().isValid() && m_sorted->rowCount() > 0)
+        // Another rule entered from the editor starts at the top, where its
+        // values are; the row being edited in the grid keeps its place.
+        if (!m_hasFocus && m_sorted->rowCount() > 0) {
             m_view->setCurrentIndex(m_sorted->index(0, 1));
-        if (!m_hasFocus)
             m_view->scrollToTop();
+        }
         Q_EMIT RulePreviewChanged(GetRuleText());
     }
     if (m_firstRuleAfterDefinition && m_categorized && m_rule.Count() > 0)
@@ -213,6 +218,7 @@ void TqsStyleInspector::Rebuild(const QString &focusName)
     }
     m_model->SetRuleValues(m_rule);
     m_sorted->SetSortAssigned(m_sorted->SortAssigned());
+    FitCaptionColumn();
     for (int r = 0; r < m_sorted->rowCount(); ++r) {
         const QModelIndex index = m_sorted->index(r, 0);
         if (expanded.contains(index.data().toString()))
@@ -233,6 +239,19 @@ void TqsStyleInspector::Rebuild(const QString &focusName)
     }
     Q_EMIT OnProperty(FocusedPropertyName());
     Q_EMIT RulePreviewChanged(GetRuleText());
+}
+
+void TqsStyleInspector::FitCaptionColumn()
+{
+    // Wide enough for the longest property name, but the values keep at
+    // least a third of the grid.
+    const QFontMetrics metrics(m_view->font());
+    int widest = 0;
+    for (const QString &name : m_definition->PropertyNames)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const int wanted = widest + 2 * m_view->indentation() + 8;
+    const int room = std::max(80, m_view->viewport()->width() * 2 / 3);
+    m_view->header()->resizeSection(0, std::min(wanted, room));
 }
 
 // --- rows ---

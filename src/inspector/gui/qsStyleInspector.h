@@ -109,6 +109,7 @@ Q_SIGNALS:
 private:
     void Rebuild(const QString &focusName);
     void ExpandForFirstRule();
+    void FitCaptionColumn();
     void Apply(const QModelIndex &sourceIndex, QString value);
     void ChooseEntry(TqsInspectorValueEditor &editor, const QModelIndex &sourceIndex, int entry);
     void Spin(TqsInspectorValueEditor &editor, const QModelIndex &sourceIndex, int step);

@@ -60,7 +60,8 @@ TEST_F(SelectorTreeTest, UnchangedSelectorsDoNotRebuild)
     tree.Refresh();
     // Text changed, selectors did not.
     EXPECT_FALSE(tree.IsStale());
-    memo.SetText(Q("p { color: blue }\n\n.note { margin: 0 }\n\n#main { width: 5px }\n"));
+    memo.SetCaretOffset(int(memo.LfText().indexOf(Q("red"))));
+    memo.InsertText(Q("dark"), false);
     EXPECT_TRUE(tree.IsStale());
     tree.Refresh();
     EXPECT_FALSE(tree.IsStale());
