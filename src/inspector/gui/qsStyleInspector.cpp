@@ -244,13 +244,13 @@ void TqsStyleInspector::Rebuild(const QString &focusName)
 void TqsStyleInspector::FitCaptionColumn()
 {
     // Wide enough for the longest property name, but the values keep at
-    // least a third of the grid.
+    // least half of the grid.
     const QFontMetrics metrics(m_view->font());
     int widest = 0;
     for (const QString &name : m_definition->PropertyNames)
         widest = std::max(widest, metrics.horizontalAdvance(name));
     const int wanted = widest + 2 * m_view->indentation() + 8;
-    const int room = std::max(80, m_view->viewport()->width() * 2 / 3);
+    const int room = std::max(80, m_view->viewport()->width() / 2);
     m_view->header()->resizeSection(0, std::min(wanted, room));
 }
 
