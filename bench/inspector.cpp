@@ -43,7 +43,10 @@ namespace {
 class NoFileDialogs : public IFileDialogs
 {
 public:
-    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override { return {}; }
+    QStringList ChooseOpenFiles(const QString &, const QString &, const QString &, bool) override
+    {
+        return {};
+    }
     QString ChooseSaveFile(const QString &, const QString &, const QString &, const QString &,
                            const QString &) override
     {
@@ -135,7 +138,8 @@ void EnterRuleWith20Declarations(benchmark::State &state)
         inspector->Grid()->viewport()->repaint();
     }
     // The last rule's values are shown, assigned rows first.
-    const QString expected = second ? QStringLiteral("inherit") : definition->PropertyInitialValue(properties.first());
+    const QString expected =
+        second ? QStringLiteral("inherit") : definition->PropertyInitialValue(properties.first());
     const QAbstractItemModel *shown = inspector->Grid()->model();
     bool ok = inspector->RowValue(properties.first()) == expected && properties.size() == 20;
     for (int r = 0; r < 20 && ok; ++r)

@@ -30,8 +30,8 @@ struct TqsInspectorPropertyRow
     QString Name;
     QString Group;
     QString Initial;
-    QString ValueForms;      // every value form joined with "|"
-    QStringList ChildForms;  // one per child row; empty: a simple row
+    QString ValueForms;     // every value form joined with "|"
+    QStringList ChildForms; // one per child row; empty: a simple row
     bool IsShortcut() const { return !ChildForms.isEmpty(); }
 };
 

@@ -24,7 +24,8 @@ inline constexpr QStringView sHeadingElements = u"Elements";
 inline constexpr QStringView sHeadingClasses = u"Classes";
 inline constexpr QStringView sHeadingIds = u"IDs";
 inline constexpr QStringView sSelectorColumn = u"Selector";
-inline constexpr QStringView sConfirmDeleteSelector = u"Delete this selector and its corresponding declaration block?";
+inline constexpr QStringView sConfirmDeleteSelector =
+    u"Delete this selector and its corresponding declaration block?";
 // The text changed since the tree was filled and the selector is no longer
 // there: nothing is deleted. %1 the selector.
 inline constexpr QStringView sSelectorNotFound =

@@ -13,20 +13,23 @@ namespace {
 
 bool FormsTakeNumber(const QString &forms)
 {
-    static const QStringView numeric[] = {u"<length>", u"<percentage>", u"<integer>", u"<number>", u"<units>"};
+    static const QStringView numeric[] = {u"<length>", u"<percentage>", u"<integer>", u"<number>",
+                                          u"<units>"};
     for (QStringView form : numeric) {
         if (forms.contains(form, Qt::CaseInsensitive))
             return true;
     }
     if (!forms.contains(u'<'))
         return false;
-    return forms.contains(u"-width>", Qt::CaseInsensitive) || forms.contains(u"-position>", Qt::CaseInsensitive) ||
+    return forms.contains(u"-width>", Qt::CaseInsensitive) ||
+           forms.contains(u"-position>", Qt::CaseInsensitive) ||
            forms.contains(u"-height>", Qt::CaseInsensitive);
 }
 
 bool FormsTakeLength(const QString &forms)
 {
-    return forms.contains(u"<length>", Qt::CaseInsensitive) || forms.contains(u"-width>", Qt::CaseInsensitive) ||
+    return forms.contains(u"<length>", Qt::CaseInsensitive) ||
+           forms.contains(u"-width>", Qt::CaseInsensitive) ||
            forms.contains(u"-position>", Qt::CaseInsensitive);
 }
 
@@ -40,13 +43,13 @@ const QRegularExpression &LeadingNumber()
 bool IsFontKeyword(const QString &word)
 {
     static const QStringList keywords = {
-        QStringLiteral("normal"),     QStringLiteral("italic"),      QStringLiteral("oblique"),
-        QStringLiteral("small-caps"), QStringLiteral("bolder"),      QStringLiteral("bold"),
-        QStringLiteral("lighter"),    QStringLiteral("xx-small"),    QStringLiteral("x-small"),
-        QStringLiteral("small"),      QStringLiteral("medium"),      QStringLiteral("large"),
-        QStringLiteral("x-large"),    QStringLiteral("xx-large"),    QStringLiteral("larger"),
-        QStringLiteral("smaller"),    QStringLiteral("inherited"),   QStringLiteral("extra-light"),
-        QStringLiteral("light"),      QStringLiteral("demi-light"),  QStringLiteral("demi-bold"),
+        QStringLiteral("normal"),     QStringLiteral("italic"),     QStringLiteral("oblique"),
+        QStringLiteral("small-caps"), QStringLiteral("bolder"),     QStringLiteral("bold"),
+        QStringLiteral("lighter"),    QStringLiteral("xx-small"),   QStringLiteral("x-small"),
+        QStringLiteral("small"),      QStringLiteral("medium"),     QStringLiteral("large"),
+        QStringLiteral("x-large"),    QStringLiteral("xx-large"),   QStringLiteral("larger"),
+        QStringLiteral("smaller"),    QStringLiteral("inherited"),  QStringLiteral("extra-light"),
+        QStringLiteral("light"),      QStringLiteral("demi-light"), QStringLiteral("demi-bold"),
         QStringLiteral("extra-bold"),
     };
     if (word.startsWith(u'+') || (!word.isEmpty() && word.at(0).isDigit()))

@@ -39,9 +39,9 @@ QStringList SelectorListOf(const QString &styleSheet);
 // selectors sharing a key.
 struct TqsSelectorTreeEntry
 {
-    QString key;             // a group's key; empty for a selector
-    QString selector;        // a selector's text as in the style sheet
-    QStringList members;     // a group's selectors
+    QString key;         // a group's key; empty for a selector
+    QString selector;    // a selector's text as in the style sheet
+    QStringList members; // a group's selectors
     bool IsGroup() const { return !key.isEmpty(); }
 };
 

@@ -2,10 +2,10 @@
 // the listing order, pick lists, the spin step, font quoting and the
 // shortcut rows' spreading and rebuilding, against the shipped "CSS Level 2".
 
+#include "inspector/InspectorRows.h"
 #include "base/AppPaths.h"
 #include "common/TestSupport.h"
 #include "definitions/u_StyleDefinition.h"
-#include "inspector/InspectorRows.h"
 #include "inspector/InspectorTexts.h"
 #include "inspector/InspectorValues.h"
 #include "model/u_CssRule.h"
@@ -230,11 +230,13 @@ TEST(InspectorValues, FontShortcutSpreadsAndRebuilds)
 {
     const QStringList forms = FontForms();
     ASSERT_EQ(forms.size(), 5);
-    const QStringList children = DistributeShortcutValue(Level2(), Q("font"), forms,
-                                                         Q("bold 12px/1.5 \"Times New Roman\", serif"));
-    EXPECT_EQ(children, (QStringList{Q("bold"), Q("12px"), Q("1.5"), Q("\"Times New Roman\", serif"), QString()}));
+    const QStringList children =
+        DistributeShortcutValue(Level2(), Q("font"), forms, Q("bold 12px/1.5 \"Times New Roman\", serif"));
+    EXPECT_EQ(children,
+              (QStringList{Q("bold"), Q("12px"), Q("1.5"), Q("\"Times New Roman\", serif"), QString()}));
     // The rebuilt value joins the line height to the size with "/".
-    EXPECT_EQ(RebuildShortcutValue(Q("font"), forms, children), Q("bold 12px/1.5 \"Times New Roman\", serif"));
+    EXPECT_EQ(RebuildShortcutValue(Q("font"), forms, children),
+              Q("bold 12px/1.5 \"Times New Roman\", serif"));
 
     // Setting the line-height child of a value without one.
     QStringList edited = DistributeShortcutValue(Level2(), Q("font"), forms, Q("12px Arial"));
@@ -249,7 +251,8 @@ TEST(InspectorValues, FontShortcutSpreadsAndRebuilds)
 TEST(InspectorValues, UnacceptedPartsGoToTheLastChild)
 {
     const QStringList forms = {Q("<length>"), Q("<color>")};
-    const QStringList children = DistributeShortcutValue(Level2(), Q("outline-ish"), forms, Q("2px red wobbly"));
+    const QStringList children =
+        DistributeShortcutValue(Level2(), Q("outline-ish"), forms, Q("2px red wobbly"));
     EXPECT_EQ(children, (QStringList{Q("2px"), Q("red wobbly")}));
     EXPECT_EQ(RebuildShortcutValue(Q("outline-ish"), forms, children), Q("2px red wobbly"));
     // A form beginning with "/" gets its part with a "/".

@@ -1,8 +1,8 @@
 // The selector tree's nodes without the widget: headings, captions, the
 // selector list and the three grouping modes.
 
-#include "common/TestSupport.h"
 #include "inspector/SelectorTreeBuild.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +34,24 @@ TEST(SelectorTreeBuild, HeadingsAndCaptions)
 
 TEST(SelectorTreeBuild, ListIsSortedWithoutDuplicates)
 {
-    const QStringList list = SelectorListOf(Q("p { } /* c */ .b { } A { } a { } p { } @media print { .b { } em { } }"));
+    const QStringList list =
+        SelectorListOf(Q("p { } /* c */ .b { } A { } a { } p { } @media print { .b { } em { } }"));
     EXPECT_EQ(list, (QStringList{Q(".b"), Q("A"), Q("em"), Q("p")}));
 }
 
 TEST(SelectorTreeBuild, GroupingModes)
 {
-    const QStringList sorted = {Q("a"), Q("a.nav"), Q("a:hover"), Q("h1, h2"), Q("ol"), Q("ul"), Q("ul a"), Q("ul li")};
+    const QStringList sorted = {Q("a"),  Q("a.nav"), Q("a:hover"), Q("h1, h2"),
+                                Q("ol"), Q("ul"),    Q("ul a"),    Q("ul li")};
     struct Case
     {
         int mode;
         QStringList elements;
         QStringList classes;
     } const cases[] = {
-        {sgNone,
-         {Q("a"), Q("a:hover"), Q("h1, h2"), Q("ol"), Q("ul"), Q("ul a"), Q("ul li")},
-         {Q("a.nav")}},
-        {sgContextual,
-         {Q("[ul]ul|ul a|ul li"), Q("a"), Q("a:hover"), Q("h1, h2"), Q("ol")},
-         {Q("a.nav")}},
-        {sgElement,
-         {Q("[a]a|a.nav|a:hover"), Q("[ul]ul|ul a|ul li"), Q("h1, h2"), Q("ol")},
-         {}},
+        {sgNone, {Q("a"), Q("a:hover"), Q("h1, h2"), Q("ol"), Q("ul"), Q("ul a"), Q("ul li")}, {Q("a.nav")}},
+        {sgContextual, {Q("[ul]ul|ul a|ul li"), Q("a"), Q("a:hover"), Q("h1, h2"), Q("ol")}, {Q("a.nav")}},
+        {sgElement, {Q("[a]a|a.nav|a:hover"), Q("[ul]ul|ul a|ul li"), Q("h1, h2"), Q("ol")}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);

@@ -24,7 +24,8 @@ namespace {
 class InspectorFollower : public IStyleInspectorPanel
 {
 public:
-    InspectorFollower(QDockWidget *dock, TqsStyleInspector *inspector) : m_dock(dock), m_inspector(inspector) {}
+    InspectorFollower(QDockWidget *dock, TqsStyleInspector *inspector) : m_dock(dock), m_inspector(inspector)
+    {}
     bool IsPanelVisible() const override { return m_dock && m_inspector && m_dock->isVisible(); }
     void ShowRule(const TqsCssRule &rule, const TqsStyleDefinition *definition) override
     {
@@ -64,8 +65,7 @@ class SelectorTreeFollower : public ISelectorTreePanel
 public:
     SelectorTreeFollower(QDockWidget *dock, TqsSelectorTree *tree, TqsRuleSelectionFlow *flow)
         : m_dock(dock), m_tree(tree), m_flow(flow)
-    {
-    }
+    {}
     bool IsPanelVisible() const override { return m_dock && m_tree && m_dock->isVisible(); }
     void MarkSelector(const QString &selector) override
     {

@@ -25,8 +25,7 @@ TqsInspectorRowKind KindAt(const QModelIndex &index)
 
 TqsInspectorDelegate::TqsInspectorDelegate(TqsStyleInspector *inspector)
     : QStyledItemDelegate(inspector), m_inspector(inspector)
-{
-}
+{}
 
 void TqsInspectorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const

@@ -12,8 +12,9 @@ TqsInspectorModel::TqsInspectorModel(QObject *parent) : QStandardItemModel(paren
         {texts::sInspectorPropertyColumn.toString(), texts::sInspectorValueColumn.toString()});
 }
 
-QStandardItem *TqsInspectorModel::MakeRow(QStandardItem *parent, const QString &caption, TqsInspectorRowKind kind,
-                                          const QString &property, const QString &forms, const QString &initial)
+QStandardItem *TqsInspectorModel::MakeRow(QStandardItem *parent, const QString &caption,
+                                          TqsInspectorRowKind kind, const QString &property,
+                                          const QString &forms, const QString &initial)
 {
     auto *captionItem = new QStandardItem(caption);
     captionItem->setData(int(kind), inspector_role::Kind);
@@ -48,7 +49,8 @@ void TqsInspectorModel::Build(const TqsStyleDefinition *definition, bool categor
         if (m_rows.contains(row.Name.toLower()))
             continue;
         QStandardItem *parent = groups.value(row.Group.toLower(), invisibleRootItem());
-        const TqsInspectorRowKind kind = row.IsShortcut() ? TqsInspectorRowKind::Shortcut : TqsInspectorRowKind::Simple;
+        const TqsInspectorRowKind kind =
+            row.IsShortcut() ? TqsInspectorRowKind::Shortcut : TqsInspectorRowKind::Simple;
         QStandardItem *item = MakeRow(parent, row.Name, kind, row.Name, row.ValueForms, row.Initial);
         for (const QString &form : row.ChildForms)
             MakeRow(item, ChildRowCaption(form), TqsInspectorRowKind::Child, row.Name, form, QString());

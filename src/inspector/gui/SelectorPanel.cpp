@@ -26,7 +26,8 @@ TqsSelectorPanel::TqsSelectorPanel(Settings &settings, IUserPrompt *prompt, QWid
     m_refresh->setEnabled(false);
     auto *groupingMenu = new QMenu(texts::sSelectorGrouping.toString(), this);
     auto *group = new QActionGroup(this);
-    const QStringView captions[] = {texts::sGroupingNone, texts::sGroupingContextual, texts::sGroupingElement};
+    const QStringView captions[] = {texts::sGroupingNone, texts::sGroupingContextual,
+                                    texts::sGroupingElement};
     const int stored = std::clamp(settings.SelectorGrouping(), 0, 2);
     for (int mode = 0; mode < 3; ++mode) {
         m_grouping[mode] = groupingMenu->addAction(captions[mode].toString());

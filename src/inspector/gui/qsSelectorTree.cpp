@@ -16,7 +16,7 @@ constexpr int kDataRole = Qt::UserRole + 1;  // a selector's text as in the shee
 constexpr int kGroupRole = Qt::UserRole + 2; // true for a group node
 
 const QStringView kHeadingCaptions[kSelectorHeadingCount] = {texts::sHeadingElements, texts::sHeadingClasses,
-                                                            texts::sHeadingIds};
+                                                             texts::sHeadingIds};
 
 QTreeWidgetItem *SelectorItem(QTreeWidgetItem *parent, const QString &selector)
 {

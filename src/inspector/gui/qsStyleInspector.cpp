@@ -229,7 +229,8 @@ void TqsStyleInspector::Rebuild(const QString &focusName)
                 m_view->expand(child);
         }
     }
-    const QModelIndex focus = focusName.isEmpty() ? QModelIndex() : ToProxy(m_model->PropertyIndex(focusName));
+    const QModelIndex focus =
+        focusName.isEmpty() ? QModelIndex() : ToProxy(m_model->PropertyIndex(focusName));
     const QModelIndex target = focus.isValid() ? focus : m_sorted->index(0, 0);
     if (target.isValid()) {
         m_view->setCurrentIndex(target.siblingAtColumn(1));
@@ -366,8 +367,9 @@ void TqsStyleInspector::LoadValueEditor(TqsInspectorValueEditor &editor, const Q
     const TqsInspectorRowKind kind = TqsInspectorModel::KindOf(source);
     const QString forms = source.data(inspector_role::Forms).toString();
     if (editor.PickList().isEmpty()) {
-        editor.SetPickList(InspectorPickList(*m_definition, forms, kind != TqsInspectorRowKind::Child),
-                           m_definition->PropertyInitialValue(source.data(inspector_role::Property).toString()));
+        editor.SetPickList(
+            InspectorPickList(*m_definition, forms, kind != TqsInspectorRowKind::Child),
+            m_definition->PropertyInitialValue(source.data(inspector_role::Property).toString()));
     }
     const QString value = m_model->ValueOf(source);
     editor.SetValue(value);
@@ -390,7 +392,8 @@ void TqsStyleInspector::CommitValueEditor(TqsInspectorValueEditor &editor, const
     }
 }
 
-void TqsStyleInspector::ChooseEntry(TqsInspectorValueEditor &editor, const QModelIndex &sourceIndex, int entry)
+void TqsStyleInspector::ChooseEntry(TqsInspectorValueEditor &editor, const QModelIndex &sourceIndex,
+                                    int entry)
 {
     if (entry < 0 || entry >= editor.PickList().size())
         return;
@@ -468,8 +471,8 @@ void TqsStyleInspector::Apply(const QModelIndex &sourceIndex, QString value)
     value = value.trimmed();
     if (AutoValidate && !value.isEmpty()) {
         QString error;
-        const bool valid = ValidateRowValue(*m_definition, property, kind == TqsInspectorRowKind::Child, forms,
-                                            value, error);
+        const bool valid = ValidateRowValue(*m_definition, property, kind == TqsInspectorRowKind::Child,
+                                            forms, value, error);
         Q_EMIT OnValidate(property, value, error, valid);
     }
     if (kind == TqsInspectorRowKind::Shortcut)

@@ -55,8 +55,8 @@ public:
 
     // The pickers of the edit buttons: open at globalTopLeft starting from
     // value, and call `accepted` with the chosen text. Unset: no edit button.
-    using PickerFunction =
-        std::function<void(const QString &value, const QPoint &globalTopLeft, std::function<void(const QString &)>)>;
+    using PickerFunction = std::function<void(const QString &value, const QPoint &globalTopLeft,
+                                              std::function<void(const QString &)>)>;
     PickerFunction ShowColorPicker;
     PickerFunction ShowFontPicker;
 
@@ -129,10 +129,10 @@ private:
     bool m_firstRuleAfterDefinition = true;
     bool m_showPreview = false;
     bool m_hasFocus = false;
-    TqsInspectorModel *m_model;        // child of this
-    TqsInspectorSortModel *m_sorted;   // child of this
-    TqsInspectorDelegate *m_delegate;  // child of this
-    QSplitter *m_splitter;             // grid above, preview below
+    TqsInspectorModel *m_model;       // child of this
+    TqsInspectorSortModel *m_sorted;  // child of this
+    TqsInspectorDelegate *m_delegate; // child of this
+    QSplitter *m_splitter;            // grid above, preview below
     QTreeView *m_view;
     QWidget *m_previewPanel;
     QPointer<QWidget> m_preview;

@@ -159,7 +159,8 @@ TEST_F(InspectorPanelsTest, ShortcutChildRewritesTheShortcut)
     Inspector()->Grid()->setCurrentIndex(Shown(Q("color")));
     QApplication::processEvents();
     const QString text = Text();
-    EXPECT_TRUE(text.contains(Q(".text-hide {\n  font: 12px/0 a;\n"))) << text.mid(text.indexOf(Q(".text-hide")), 60).toStdString();
+    EXPECT_TRUE(text.contains(Q(".text-hide {\n  font: 12px/0 a;\n")))
+        << text.mid(text.indexOf(Q(".text-hide")), 60).toStdString();
     EXPECT_EQ(Inspector()->RowValue(Q("font")), Q("12px/0 a"));
     EXPECT_EQ(text.size(), QString::fromUtf8(m_original).size() + 3);
 }
@@ -169,7 +170,8 @@ TEST_F(InspectorPanelsTest, SelectorTreeJumpsToAClass)
     TqsSelectorTree *tree = m_window->SelectorPanel()->Tree();
     m_window->RuleSelectionFlow()->FlushPanels();
     tree->Refresh();
-    const QList<QTreeWidgetItem *> found = tree->findItems(Q(".text-muted"), Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem *> found =
+        tree->findItems(Q(".text-muted"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first()->parent()->text(0), Q("Classes"));
     Editor()->SetCaretOffset(0);

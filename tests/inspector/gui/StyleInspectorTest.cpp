@@ -301,7 +301,8 @@ TEST_F(StyleInspectorTest, CategorisedViewListsPropertiesUnderTheirGroups)
     ASSERT_TRUE(color.isValid());
     EXPECT_EQ(color.parent().data().toString(), Level2().PropertyGroup(Q("color")));
     // The first rule opens the group of its first property.
-    const QModelIndex group = static_cast<const QSortFilterProxyModel *>(shown)->mapFromSource(color.parent());
+    const QModelIndex group =
+        static_cast<const QSortFilterProxyModel *>(shown)->mapFromSource(color.parent());
     EXPECT_TRUE(inspector.Grid()->isExpanded(group));
 }
 
