@@ -63,6 +63,11 @@ void TqsInspectorDelegate::PaintGroup(QPainter *painter, const QStyleOptionViewI
         painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                           index.data().toString());
     }
+    // A collapsed group is underlined, so the groups stay apart.
+    if (!(option.state & QStyle::State_Open)) {
+        painter->setPen(Qt::white);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
     painter->restore();
 }
 

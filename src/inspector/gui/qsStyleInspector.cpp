@@ -221,6 +221,9 @@ void TqsStyleInspector::Rebuild(const QString &focusName)
     FitCaptionColumn();
     for (int r = 0; r < m_sorted->rowCount(); ++r) {
         const QModelIndex index = m_sorted->index(r, 0);
+        // A group's caption runs over both columns.
+        m_view->setFirstColumnSpanned(r, QModelIndex(),
+                                      TqsInspectorModel::KindOf(index) == TqsInspectorRowKind::Group);
         if (expanded.contains(index.data().toString()))
             m_view->expand(index);
         for (int c = 0; c < m_sorted->rowCount(index); ++c) {

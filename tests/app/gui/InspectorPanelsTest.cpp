@@ -145,6 +145,19 @@ TEST_F(InspectorPanelsTest, PickListRewritesOneDeclarationAndOneUndoRestoresIt)
     EXPECT_EQ(Text().toUtf8(), m_original);
 }
 
+TEST_F(InspectorPanelsTest, ClearingAValueRemovesItsDeclaration)
+{
+    PutCaretAt(".lead {", 8);
+    const QString before = Text();
+    Inspector()->ApplyValue(Q("font-weight"), QString());
+    QApplication::processEvents();
+    const QString text = Text();
+    EXPECT_FALSE(text.mid(text.indexOf(Q(".lead {")), 80).contains(Q("font-weight")));
+    EXPECT_EQ(text.size(), before.size() - int(QStringLiteral("font-weight: 300;\n").size()));
+    Editor()->Undo();
+    EXPECT_EQ(Text(), before);
+}
+
 TEST_F(InspectorPanelsTest, ShortcutChildRewritesTheShortcut)
 {
     PutCaretAt(".text-hide {", 14);

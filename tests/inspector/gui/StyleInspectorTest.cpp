@@ -333,3 +333,25 @@ TEST_F(StyleInspectorTest, PreviewPlaceIsHiddenUntilAWidgetIsPlugged)
 }
 
 } // namespace
+
+namespace {
+
+// Saves a picture of the categorised grid for a look by eye (run under
+// xvfb-run with QT_QPA_PLATFORM=xcb and SKELMAR_SCREENSHOT set to a .png).
+TEST(StyleInspectorLook, Screenshot)
+{
+    const QString path = qEnvironmentVariable("SKELMAR_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "SKELMAR_SCREENSHOT not set";
+    TqsStyleInspector inspector;
+    inspector.resize(300, 520);
+    inspector.SetCategorized(true);
+    inspector.SetStyleDefinition(&Level2());
+    inspector.show();
+    inspector.ShowRule(
+        Rule("{ color: #336699; background-color: red; font: bold 12px/1.5 \"Times New Roman\", serif }"));
+    QApplication::processEvents();
+    ASSERT_TRUE(inspector.grab().save(path));
+}
+
+} // namespace
