@@ -1,5 +1,6 @@
 // Help topics, help maps, the property support file and the help contents.
 
+#include "definitions/u_StyleDefinition.h"
 #include "help/HelpMap.h"
 #include "help/HelpSet.h"
 #include "help/HelpTopics.h"
@@ -10,6 +11,7 @@
 #include "common/TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,45 @@ TEST(HelpSetTest, ContentsIndexAndSearch)
     QString error;
     EXPECT_FALSE(missing.Load(root.filePath(QStringLiteral("nowhere")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+QString ShippedHelpFolder()
+{
+    return test::BinDir() + QStringLiteral("/../data/help");
+}
+
+TEST(ShippedHelpTest, EveryTopicHasItsPage)
+{
+    TqsHelpSet set;
+    ASSERT_TRUE(set.Load(ShippedHelpFolder()));
+    for (int topic : HelpTopicNumbers())
+        EXPECT_TRUE(QFileInfo::exists(set.PageFile(HelpTopicPath(topic)))) << topic;
+}
+
+TEST(ShippedHelpTest, EveryPropertyOfTheShippedDefinitionsHasAReferencePage)
+{
+    Settings settings = Settings::InMemory();
+    settings.SetHelpRootDir(ShippedHelpFolder());
+    settings.SetCSSHelpDir(ShippedHelpFolder() + QStringLiteral("/WDG CSS Reference/"));
+    TqsPropertyHelpService service(settings);
+    TqsHelpSet set;
+    ASSERT_TRUE(set.Load(ShippedHelpFolder()));
+    const QDir defs(test::BinDir() + QStringLiteral("/../data/cssdefs"));
+    const QStringList files = defs.entryList({QStringLiteral("*.def")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        TqsStyleDefinition definition;
+        ASSERT_TRUE(definition.LoadFromFile(defs.filePath(file))) << file.toStdString();
+        for (const QString &property : definition.PropertyNames) {
+            const QString page = service.LookupPropertyHelp(property);
+            EXPECT_FALSE(page.isEmpty()) << property.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(set.PageFile(page))) << property.toStdString();
+        }
+    }
 }
 
 } // namespace
