@@ -92,8 +92,12 @@ void TfSKEditMain::CreateInsightAndHelp()
     // The strip sits at the bottom of the Style Inspector's panel.
     m_propertyHelp = new TqsPropertyHelp(m_panels[0]->widget());
     m_propertyHelp->SetSupportFile(&m_helpViewer->SupportFile());
-    m_propertyHelp->HasHelp = [this](const QString &property) { return m_helpViewer->HasPropertyHelp(property); };
-    m_propertyHelp->OnHelpClicked = [this](const QString &property) { m_helpViewer->OpenPropertyHelp(property); };
+    m_propertyHelp->HasHelp = [this](const QString &property) {
+        return m_helpViewer->HasPropertyHelp(property);
+    };
+    m_propertyHelp->OnHelpClicked = [this](const QString &property) {
+        m_helpViewer->OpenPropertyHelp(property);
+    };
     m_propertyHelp->SetAutoHeight(true);
     m_propertyHelp->SetMultiRow(m_settings.PropHelpMultiRow());
     m_propertyHelp->SetShowSupportedOnly(m_settings.PropHelpSupOnly());
@@ -134,7 +138,8 @@ void TfSKEditMain::CreateInsightAndHelp()
         for (int i = 0; i < 2; ++i)
             preparePane(panes->Pane(i));
         connect(panes, &TqsEditorPanes::OnPaneCreated, this, preparePane);
-        connect(panes, &TqsEditorPanes::OnCurrentPaneChanged, this, [this] { AttachInsightToCurrentEditor(); });
+        connect(panes, &TqsEditorPanes::OnCurrentPaneChanged, this,
+                [this] { AttachInsightToCurrentEditor(); });
         AttachInsightToCurrentEditor();
     }
     auto *filter = new MainWindowHelpFilter(this);

@@ -295,9 +295,9 @@ private:
     void CreateInsightAndHelp();
     void ConnectHelpCommands();
     void AttachInsightToCurrentEditor();
-    TqsHelpViewer *m_helpViewer = nullptr;        // child of this
-    TqsPropertyHelp *m_propertyHelp = nullptr;    // child of the inspector panel
-    TqsStyleInsightPopup *m_insight = nullptr;    // child of this
+    TqsHelpViewer *m_helpViewer = nullptr;     // child of this
+    TqsPropertyHelp *m_propertyHelp = nullptr; // child of the inspector panel
+    TqsStyleInsightPopup *m_insight = nullptr; // child of this
     std::unique_ptr<IPropertyHelpPanel> m_propertyHelpFollower;
     // The colour tools (MainWindowColors.cpp): the palette lives in its dock.
     void ConnectColorTools();
