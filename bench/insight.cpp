@@ -72,6 +72,32 @@ struct InsightFixture
     TqsStyleInsightPopup popup;
 };
 
+// The same keys typed with the list closed: what the editor itself costs,
+// so the list's share of a keystroke is the difference.
+void BM_TypeWithoutList(benchmark::State &state)
+{
+    InsightFixture f;
+    f.popup.AttachTo(nullptr);
+    const QString typed = QStringLiteral("zz-extra-29");
+    int at = 0;
+    for (auto _ : state) {
+        if (at == 0) {
+            state.PauseTiming();
+            f.memo.SetText(QStringLiteral("p {\n\n}\n"));
+            f.memo.SetCaretOffset(4);
+            state.ResumeTiming();
+        }
+        const QChar ch = typed[at];
+        Key(&f.memo, ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(), QString(ch));
+        at = (at + 1) % int(typed.size());
+    }
+    // The typed part of the word since the last reset is in the text.
+    const QString typedPart = typed.left(at == 0 ? typed.size() : at);
+    if (!f.memo.LfText().contains(QStringLiteral("p {\n") + typedPart + u'\n', Qt::CaseInsensitive))
+        state.SkipWithError("the keys did not reach the editor");
+}
+BENCHMARK(BM_TypeWithoutList)->Unit(benchmark::kMicrosecond);
+
 void BM_TypeWithPropertyListShowing(benchmark::State &state)
 {
     InsightFixture f;

@@ -156,8 +156,10 @@ bool TqsInsightBase::HandleChar(QChar ch)
             return false;
         }
         m_view.SetCurrentRow(row);
+        // The size was measured when the list was shown: measuring every
+        // entry again per key would cost more than the rest of the keystroke.
         if (OnRequestPosition)
-            m_view.MoveTo(OnRequestPosition(InsightListSize(m_entries, m_view)));
+            m_view.MoveTo(OnRequestPosition(m_shownSize));
     }
     return false;
 }
@@ -194,6 +196,7 @@ void TqsInsightBase::ShowAt(QPoint topLeft, int width)
 
 void TqsInsightBase::PlaceAndShow(QPoint topLeft, QSize size)
 {
+    m_shownSize = size;
     m_view.SetEntries(m_entries);
     if (m_view.CurrentRow() < 0 && !m_entries.isEmpty())
         m_view.SetCurrentRow(0);

@@ -100,6 +100,7 @@ private:
     QList<TqsInsightRecord> m_entries;
     QString m_filter;
     QString m_lastAccepted;
+    QSize m_shownSize;
 };
 
 } // namespace skelmar
