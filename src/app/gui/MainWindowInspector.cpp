@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace skelmar {
 
@@ -104,6 +105,26 @@ private:
     QPointer<TqsRuleSelectionFlow> m_flow;
 };
 
+// The panel's content keeps its place in the dock (other tools add their
+// strips below it); the tool goes on top and takes the room.
+void PutIntoDock(QDockWidget *dock, QWidget *tool)
+{
+    QWidget *content = dock->widget();
+    if (!content) {
+        dock->setWidget(tool);
+        return;
+    }
+    auto *layout = qobject_cast<QVBoxLayout *>(content->layout());
+    if (!layout) {
+        delete content->layout();
+        layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    tool->setParent(content);
+    layout->insertWidget(0, tool, 1);
+}
+
 QColor QColorOf(TColor color)
 {
     const TColor rgb = ColorToRgb(color);
@@ -119,8 +140,7 @@ void TfSKEditMain::ConnectInspectorPanels()
     TqsToolPanels panels = m_ruleFlow->ToolPanels();
     if (auto *dock = findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"))) {
         m_inspector = new TqsStyleInspector(dock);
-        delete dock->widget();
-        dock->setWidget(m_inspector);
+        PutIntoDock(dock, m_inspector);
         m_inspector->AutoValidate = m_settings.AutoValidate();
         m_inspector->DefaultLengthUnit = m_settings.DefaultLengthUnit();
         m_inspector->SetEnableShortcutRows(m_settings.EnableShortcutRows());
@@ -164,8 +184,7 @@ void TfSKEditMain::ConnectInspectorPanels()
     }
     if (auto *dock = findChild<QDockWidget *>(QStringLiteral("qsAlignSelectors"))) {
         m_selectorPanel = new TqsSelectorPanel(m_settings, m_prompt.get(), dock);
-        delete dock->widget();
-        dock->setWidget(m_selectorPanel);
+        PutIntoDock(dock, m_selectorPanel);
         TqsSelectorTree *tree = m_selectorPanel->Tree();
         m_selectorFollower = std::make_unique<SelectorTreeFollower>(dock, tree, m_ruleFlow);
         panels.Selectors = m_selectorFollower.get();

@@ -208,6 +208,11 @@ protected:
                 nodes << (*it)->text(0);
         }
         seen << QStringLiteral("selectors=%1").arg(nodes.join(u'|'));
+        // Windows of their own: the help window, the completion list.
+        for (const QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != m_window.get() && w->isVisible())
+                seen << QStringLiteral("window %1").arg(w->objectName());
+        }
         QWidget *focus = QApplication::focusWidget();
         seen << QStringLiteral("focus=%1")
                     .arg(focus ? focus->objectName() + QLatin1String(focus->metaObject()->className())
