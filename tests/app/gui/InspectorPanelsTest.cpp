@@ -158,6 +158,17 @@ TEST_F(InspectorPanelsTest, ClearingAValueRemovesItsDeclaration)
     EXPECT_EQ(Text(), before);
 }
 
+TEST_F(InspectorPanelsTest, ReadOnlySheetKeepsItsTextAndTheInspectorShowsIt)
+{
+    PutCaretAt(".text-muted {", 16);
+    Editor()->setReadOnly(true);
+    const QString before = Text();
+    Inspector()->ApplyValue(Q("color"), Q("red"));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(Inspector()->RowValue(Q("color")), Q("#777777"));
+}
+
 TEST_F(InspectorPanelsTest, ShortcutChildRewritesTheShortcut)
 {
     PutCaretAt(".text-hide {", 14);
