@@ -75,6 +75,13 @@ TqsStyleInspector::TqsStyleInspector(QWidget *parent)
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { CurrentRowChanged(current); });
     connect(qApp, &QApplication::focusChanged, this, &TqsStyleInspector::FocusChanged);
+    // A press on an open group goes on to its first property.
+    connect(m_view, &QTreeView::pressed, this, [this](const QModelIndex &index) {
+        const QModelIndex row = index.siblingAtColumn(0);
+        if (TqsInspectorModel::KindOf(row) == TqsInspectorRowKind::Group && m_view->isExpanded(row) &&
+            m_sorted->rowCount(row) > 0)
+            m_view->setCurrentIndex(m_sorted->index(0, 1, row));
+    });
 }
 
 TqsStyleInspector::~TqsStyleInspector()

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -304,6 +305,10 @@ TEST_F(StyleInspectorTest, CategorisedViewListsPropertiesUnderTheirGroups)
     const QModelIndex group =
         static_cast<const QSortFilterProxyModel *>(shown)->mapFromSource(color.parent());
     EXPECT_TRUE(inspector.Grid()->isExpanded(group));
+    // A press on the open group focuses its first property, the rule's.
+    const QRect caption = inspector.Grid()->visualRect(group);
+    QTest::mousePress(inspector.Grid()->viewport(), Qt::LeftButton, {}, caption.center());
+    EXPECT_EQ(inspector.FocusedPropertyName(), Q("color"));
 }
 
 TEST_F(StyleInspectorTest, ClearingDisablesAndEmpties)
