@@ -18,6 +18,9 @@ inline constexpr QStringView sInspectorValueColumn = u"Value";
 inline constexpr QStringView sInspectorEditButtonHint = u"Choose a value";
 inline constexpr QStringView sInspectorSpinUpHint = u"Increase";
 inline constexpr QStringView sInspectorSpinDownHint = u"Decrease";
+// The grid's context menu.
+inline constexpr QStringView sInspectorCategorized = u"&Categorized";
+inline constexpr QStringView sInspectorSortAssigned = u"&Assigned Values First";
 
 // --- Selector tree ---
 inline constexpr QStringView sHeadingElements = u"Elements";

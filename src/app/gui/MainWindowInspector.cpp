@@ -157,6 +157,11 @@ void TfSKEditMain::ConnectInspectorPanels()
                                              std::function<void(const QString &)> accepted) {
             ShowFontPickerForRow(value, at, std::move(accepted));
         };
+        connect(m_inspector, &TqsStyleInspector::ViewOptionsChanged, this,
+                [this](bool categorized, bool sorted) {
+                    m_settings.SetCategorized(categorized);
+                    m_settings.SetAutoSort(sorted);
+                });
         TqsRuleSelectionFlow *flow = m_ruleFlow;
         connect(m_inspector, &TqsStyleInspector::OnPropertyUpdated, flow,
                 &TqsRuleSelectionFlow::InspectorPropertyUpdated);

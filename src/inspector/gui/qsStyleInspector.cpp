@@ -1,10 +1,12 @@
 #include "inspector/gui/qsStyleInspector.h"
 
+#include "inspector/InspectorTexts.h"
 #include "inspector/InspectorValues.h"
 #include "inspector/gui/InspectorDelegate.h"
 #include "inspector/gui/InspectorModel.h"
 #include "inspector/gui/InspectorValueEditor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QSplitter>
@@ -75,6 +77,25 @@ TqsStyleInspector::TqsStyleInspector(QWidget *parent)
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { CurrentRowChanged(current); });
     connect(qApp, &QApplication::focusChanged, this, &TqsStyleInspector::FocusChanged);
+    // The view switches on the grid's context menu.
+    m_categorizedAction = new QAction(texts::sInspectorCategorized.toString(), this);
+    m_categorizedAction->setObjectName(QStringLiteral("actInspectorCategorized"));
+    m_categorizedAction->setCheckable(true);
+    m_sortAssignedAction = new QAction(texts::sInspectorSortAssigned.toString(), this);
+    m_sortAssignedAction->setObjectName(QStringLiteral("actInspectorSortAssigned"));
+    m_sortAssignedAction->setCheckable(true);
+    m_sortAssignedAction->setChecked(m_sorted->SortAssigned());
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_view->addAction(m_categorizedAction);
+    m_view->addAction(m_sortAssignedAction);
+    connect(m_categorizedAction, &QAction::triggered, this, [this](bool on) {
+        SetCategorized(on);
+        Q_EMIT ViewOptionsChanged(m_categorized, SortAssignedValues());
+    });
+    connect(m_sortAssignedAction, &QAction::triggered, this, [this](bool on) {
+        SetSortAssignedValues(on);
+        Q_EMIT ViewOptionsChanged(m_categorized, SortAssignedValues());
+    });
     // A press on an open group goes on to its first property.
     connect(m_view, &QTreeView::pressed, this, [this](const QModelIndex &index) {
         const QModelIndex row = index.siblingAtColumn(0);
@@ -105,6 +126,7 @@ void TqsStyleInspector::SetMinRowHeight(int pixels)
 
 void TqsStyleInspector::SetCategorized(bool on)
 {
+    m_categorizedAction->setChecked(on);
     if (on == m_categorized)
         return;
     m_categorized = on;
@@ -119,6 +141,7 @@ bool TqsStyleInspector::SortAssignedValues() const
 
 void TqsStyleInspector::SetSortAssignedValues(bool on)
 {
+    m_sortAssignedAction->setChecked(on);
     m_sorted->SetSortAssigned(on);
 }
 

@@ -22,6 +22,7 @@
 
 #include <functional>
 
+class QAction;
 class QSplitter;
 class QTreeView;
 
@@ -105,6 +106,8 @@ Q_SIGNALS:
     void OnExit();
     // The rule the preview shows changed (its text; "{}"-only when empty).
     void RulePreviewChanged(const QString &ruleText);
+    // The user switched the view from the grid's context menu.
+    void ViewOptionsChanged(bool categorized, bool sortAssignedValues);
 
 private:
     void Rebuild(const QString &focusName);
@@ -136,6 +139,8 @@ private:
     QTreeView *m_view;
     QWidget *m_previewPanel;
     QPointer<QWidget> m_preview;
+    QAction *m_categorizedAction;  // child of this, on the grid's context menu
+    QAction *m_sortAssignedAction; // child of this, on the grid's context menu
 };
 
 } // namespace skelmar

@@ -11,6 +11,7 @@
 #include "inspector/gui/qsStyleInspector.h"
 #include "model/u_CssRule.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
@@ -309,6 +310,27 @@ TEST_F(StyleInspectorTest, CategorisedViewListsPropertiesUnderTheirGroups)
     const QRect caption = inspector.Grid()->visualRect(group);
     QTest::mousePress(inspector.Grid()->viewport(), Qt::LeftButton, {}, caption.center());
     EXPECT_EQ(inspector.FocusedPropertyName(), Q("color"));
+}
+
+TEST_F(StyleInspectorTest, ContextMenuSwitchesTheView)
+{
+    inspector.ShowRule(Rule("{ color: red }"));
+    QSignalSpy changed(&inspector, &TqsStyleInspector::ViewOptionsChanged);
+    QAction *categorized = inspector.findChild<QAction *>(Q("actInspectorCategorized"));
+    QAction *sorted = inspector.findChild<QAction *>(Q("actInspectorSortAssigned"));
+    ASSERT_NE(categorized, nullptr);
+    ASSERT_NE(sorted, nullptr);
+    EXPECT_TRUE(sorted->isChecked());
+    categorized->trigger();
+    EXPECT_TRUE(inspector.Categorized());
+    EXPECT_EQ(inspector.Grid()->model()->rowCount(), Level2().Groups.size());
+    sorted->trigger();
+    EXPECT_FALSE(inspector.SortAssignedValues());
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.last().at(0).toBool(), true);
+    EXPECT_EQ(changed.last().at(1).toBool(), false);
+    // The values stay.
+    EXPECT_EQ(inspector.RowValue(Q("color")), Q("red"));
 }
 
 TEST_F(StyleInspectorTest, ClearingDisablesAndEmpties)
