@@ -68,6 +68,8 @@ bool TqsStyleDefinition::FindProperty(const QString &name, TqsCssPropertyDef *de
 
 bool TqsStyleDefinition::PropertyExists(const QString &name) const
 {
+    if (SupportsCustomProperties && name.startsWith(QLatin1String("--")) && name.size() > 2)
+        return true;
     return PropertyDef(name) != nullptr;
 }
 
@@ -182,6 +184,8 @@ bool TqsStyleDefinition::MatchesType(const QString &valueTextOrType, const QStri
 
 bool TqsStyleDefinition::IsValidColor(const QString &value) const
 {
+    if (SupportsModernColors && IsModernColor(value))
+        return true;
     if (IsRgbColor(value))
         return SupportsRgbColors;
     if (IsHexColor(value) || IsStandardColorName(value))
