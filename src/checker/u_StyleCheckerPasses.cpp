@@ -384,8 +384,16 @@ void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition,
                 AddFinding(sSelectorKindUnsupported.toString().arg(kind.name), 22, rule.Selector);
         }
     }
-    if (IsEnabled(17)) {
+    // The colons of an at-rule's prelude (@supports (color: red)) are no
+    // pseudo-classes.
+    if (IsEnabled(17) && !rule.Selector.startsWith(QLatin1Char('@'))) {
         for (const QString &pseudo : rule.Pseudo()) {
+            // One browser's own pseudo-class (::-moz-focus-inner) is that
+            // browser's business where the definition knows vendor prefixes.
+            if (!definition.PrefixedProperties.isEmpty() &&
+                TqsStyleDefinition::IsVendorPrefixed(
+                    QStringView(pseudo).mid(pseudo.lastIndexOf(u':') + 1).toString()))
+                continue;
             if (!definition.SupportsCss3Pseudo && pseudo.startsWith(QLatin1String("::")))
                 AddFinding(sCss3PseudoUnsupported.toString(), 17, rule.Selector);
             else if (!definition.IsPseudoSupported(pseudo))
@@ -458,9 +466,18 @@ bool TqsStyleChecker::CheckPrefixedProperty(const TqsStyleDefinition &definition
     if (definition.PrefixedProperties.isEmpty() || !d.LowerProperty.startsWith(QLatin1Char('-')) ||
         definition.PropertyExists(d.Property))
         return false;
-    const auto engines = definition.PrefixedProperties.constFind(d.LowerProperty);
-    if (engines == definition.PrefixedProperties.constEnd())
-        return false;
+    auto engines = definition.PrefixedProperties.constFind(d.LowerProperty);
+    if (engines == definition.PrefixedProperties.constEnd()) {
+        // Any other prefixed property is one browser's own: a hint, never an
+        // unknown property.
+        if (!TqsStyleDefinition::IsVendorPrefixed(d.LowerProperty))
+            return false;
+        if (IsEnabled(43))
+            AddFinding(
+                sPrefixedIgnored.toString().arg(d.Property, d.LowerProperty.section(QLatin1Char('-'), 1, 1)),
+                43, rule.Selector, d.Value, d.Property);
+        return true;
+    }
     const bool understood = !definition.Engine.isEmpty() &&
                             engines->split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(definition.Engine);
     if (understood) {

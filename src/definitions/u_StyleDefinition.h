@@ -188,6 +188,11 @@ public:
     QHash<QString, QString> PrefixedProperties;
     // Whether a value holds var(), env() or attr() (then it is not type-checked).
     static bool HasSubstitution(const QString &value);
+    // A definition of today's CSS (it knows custom properties): values are
+    // judged by today's grammar where the older rules were stricter.
+    bool IsModern() const { return SupportsCustomProperties; }
+    // Whether a word starts with a vendor prefix (-webkit-, -moz-, -ms-, -o-).
+    static bool IsVendorPrefixed(const QString &word);
     // Whether a token is a calc(), min(), max() or clamp() expression.
     static bool IsMathFunction(const QString &token);
     // Colour notations of today's CSS beyond hex and rgb(r, g, b).

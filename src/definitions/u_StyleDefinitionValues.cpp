@@ -142,6 +142,10 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
     message = deftext::sNotValidValue.arg(token, property);
     if (SupportsMathFunctions && IsMathFunction(token) && AcceptsNumbers(def))
         return true;
+    // A definition that knows vendor prefixes takes a prefixed keyword
+    // (-webkit-sticky) as one browser's form of a value, not as a mistake.
+    if (!PrefixedProperties.isEmpty() && IsVendorPrefixed(token))
+        return true;
     for (const TqsCssValueDef &valueDef : def.Values) {
         const QString &text = valueDef.Text;
         if (token.compare(text, Qt::CaseInsensitive) == 0)
@@ -161,7 +165,8 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
             stop = true;
             return false;
         }
-        if (text.contains(QLatin1String("<family-name>"), Qt::CaseInsensitive) &&
+        // Today's CSS takes unquoted names of several words.
+        if (!IsModern() && text.contains(QLatin1String("<family-name>"), Qt::CaseInsensitive) &&
             token.contains(QLatin1Char(' ')) && !StartsWithQuote(token)) {
             message = deftext::sFontNameNeedsQuotes.toString();
             stop = true;
@@ -186,6 +191,13 @@ bool TqsStyleDefinition::HasSubstitution(const QString &value)
     return value.contains(substitution);
 }
 
+bool TqsStyleDefinition::IsVendorPrefixed(const QString &word)
+{
+    static const QRegularExpression prefixed(QStringLiteral("^-(webkit|moz|ms|o|khtml)-[a-z]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return prefixed.match(word).hasMatch();
+}
+
 bool TqsStyleDefinition::IsMathFunction(const QString &token)
 {
     static const QRegularExpression math(QStringLiteral("^(calc|min|max|clamp)\\(.*\\)$"),
@@ -197,8 +209,11 @@ bool TqsStyleDefinition::IsMathFunction(const QString &token)
 bool TqsStyleDefinition::IsModernColor(const QString &token)
 {
     static const QRegularExpression modern(
-        QStringLiteral("^((rgba?|hsla?|hwb|lab|lch|oklab|oklch|color|color-mix|light-dark)\\(.*\\)|"
-                       "#[0-9a-f]{4}|#[0-9a-f]{8}|currentcolor|transparent)$"),
+        QStringLiteral(
+            "^((rgba?|hsla?|hwb|lab|lch|oklab|oklch|color|color-mix|light-dark)\\(.*\\)|"
+            "#[0-9a-f]{4}|#[0-9a-f]{8}|currentcolor|transparent|canvas|canvastext|linktext|visitedtext|"
+            "activetext|buttonface|buttontext|buttonborder|field|fieldtext|highlight|highlighttext|"
+            "selecteditem|selecteditemtext|mark|marktext|graytext|accentcolor|accentcolortext)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     return modern.match(token.trimmed()).hasMatch();
 }
