@@ -427,6 +427,10 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
         }
         if (fontFace || rule.Descriptors)
             continue;
+        // An at-rule statement inside a block (@apply, @tailwind) is no
+        // declaration in today's CSS.
+        if (definition.IsModern() && d.Property.startsWith(QLatin1Char('@')))
+            continue;
         if (Options.ShowBrowserTips)
             CheckBrowserTips(definition, rule, d);
         if (CheckPrefixedProperty(definition, rule, d))

@@ -186,7 +186,8 @@ public:
     // "[prefixed]": vendor-prefixed properties the browser data knows, each
     // with the engines (lower case, blank separated) that understand it.
     QHash<QString, QString> PrefixedProperties;
-    // Whether a value holds var(), env() or attr() (then it is not type-checked).
+    // Whether a value holds var(), env(), attr() or a --custom() function
+    // (then it is not type-checked).
     static bool HasSubstitution(const QString &value);
     // A definition of today's CSS (it knows custom properties): values are
     // judged by today's grammar where the older rules were stricter.

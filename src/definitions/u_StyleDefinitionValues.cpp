@@ -112,8 +112,10 @@ bool TqsStyleDefinition::ValidateUncached(const QString &property, const QString
     if (EqualsNoCase(property, QLatin1String("font")))
         return ValidateFontShorthand(withoutImportant, message);
 
+    // Today's text-shadow lists shadows of several words each; the older
+    // definitions judge each comma-separated part as one value.
     const bool commaSplit = EqualsNoCase(property, QLatin1String("font-family")) ||
-                            EqualsNoCase(property, QLatin1String("text-shadow"));
+                            (!IsModern() && EqualsNoCase(property, QLatin1String("text-shadow")));
     const QStringList tokens = SplitValueTokens(prepared, commaSplit);
     if (!def->Multiple && def->ValueCount < tokens.size() && !def->ValueText.contains(QLatin1Char('*')) &&
         !def->ValueText.contains(QLatin1Char(','))) {
@@ -186,8 +188,9 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
 
 bool TqsStyleDefinition::HasSubstitution(const QString &value)
 {
-    static const QRegularExpression substitution(QStringLiteral("\\b(var|env|attr)\\s*\\("),
-                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression substitution(
+        QStringLiteral("(\\b(var|env|attr)|(^|[^\\w-])--[a-zA-Z_][\\w-]*)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
     return value.contains(substitution);
 }
 

@@ -96,8 +96,9 @@ private:
     // sheet of any depth exports.
     struct Level
     {
-        qsizetype p;  // where the next item of the level starts
-        qsizetype to; // the level's end: its closing brace or the text's end
+        qsizetype p;            // where the next item of the level starts
+        qsizetype to;           // the level's end: its closing brace or the text's end
+        bool styleRule = false; // the block of a nesting parent: its own declarations stand between the rules
     };
 
     void ExportLevels(const QString &t)
@@ -137,6 +138,14 @@ private:
         qsizetype k = p;
         while (k < to && t[k] != u'{' && t[k] != u'}' && t[k] != u';')
             ++k;
+        if (level.styleRule && (k >= to || t[k] != u'{')) {
+            // A nesting parent's own declarations go with it.
+            const qsizetype end = k < to && t[k] == u';' ? k : qMin(k, to);
+            for (const BlockItem &item : SplitBlockContent(QStringView(t).mid(p, end - p)))
+                Item(item);
+            p = end + 1;
+            return std::nullopt;
+        }
         if (k >= to || t[k] == u'}') {
             m_report.removed << exporttexts::sReportDroppedText.toString().arg(
                 Plain(QStringView(t).mid(p, qMin(k + 1, to) - p)));
@@ -160,7 +169,8 @@ private:
         if (FirstOpenAfter(k) > close) // innermost
             Rule(QStringView(t).mid(start, k - start), QStringView(t).mid(k, close + 1 - k));
         else if (Wrapper(t, start, k, close))
-            return Level{k + 1, close};
+            return Level{k + 1, close,
+                         !Plain(QStringView(t).mid(start, k - start)).startsWith(QLatin1Char('@'))};
         return std::nullopt;
     }
 
@@ -277,12 +287,33 @@ private:
             return;
         }
         m_out += selector + QStringLiteral(" {") + m_eol;
+        // @property and its kind hold descriptors, which no definition lists.
+        const bool descriptors = IsDescriptorBlock(selector);
         for (const BlockItem &item : items)
-            Item(item);
+            Item(item, descriptors);
         m_out += QLatin1Char('}') + m_eol + m_eol;
     }
 
-    void Item(const BlockItem &item)
+    static bool IsDescriptorBlock(const QString &selector)
+    {
+        const QString lower = selector.toLower();
+        for (QLatin1StringView atRule :
+             {QLatin1StringView("@property"), QLatin1StringView("@counter-style"),
+              QLatin1StringView("@font-palette-values"), QLatin1StringView("@font-feature-values")}) {
+            if (lower.startsWith(atRule))
+                return true;
+        }
+        return false;
+    }
+
+    // A vendor-prefixed property the target's browser data gives to its own engine.
+    bool PrefixedForTarget(const QString &property) const
+    {
+        const QString engines = m_target.PrefixedProperties.value(property.toLower());
+        return !m_target.Engine.isEmpty() && engines.split(QLatin1Char(' ')).contains(m_target.Engine);
+    }
+
+    void Item(const BlockItem &item, bool descriptors = false)
     {
         if (!item.isDeclaration) {
             if (IsCommentPlaceholder(item.text, 0))
@@ -294,6 +325,10 @@ private:
         const QString property = Plain(item.decl.name);
         const QString value = Plain(item.decl.value);
         const QString declaration = property + m_options.colonStr + value + QLatin1Char(';');
+        if (descriptors || PrefixedForTarget(property)) {
+            m_out += QLatin1Char('\t') + declaration + m_eol;
+            return;
+        }
         if (m_options.checkProperties && !m_target.PropertyExists(property)) {
             DeclarationProblem(exporttexts::sUnsupportedProperty, declaration,
                                exporttexts::sReportRemovedProperty);

@@ -5,6 +5,8 @@
 #include "definitions/u_StyleDefinition.h"
 #include "export/ExportTexts.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace skelmar;
@@ -130,4 +132,36 @@ TEST_F(ExportTest, BlocksNestedToAnyDepthExport)
                                    QStringLiteral("p {\n\tcolor : red;\n}\n\n") +
                                    QStringLiteral("}\n\n").repeated(row.depth - 1) + QStringLiteral("}"));
     }
+}
+
+// Sheets of today's CSS for a target that knows them: a nesting parent keeps
+// its own declarations, blocks of descriptors are copied as they are, and a
+// prefixed property goes with the target whose engine understands it.
+TEST_F(ExportTest, ModernSheetForATargetThatKnowsIt)
+{
+    QByteArray text = test::ReadAll(test::FixturePath(QStringLiteral("export/fixtures/Export Target.def")));
+    text.replace("[definition]", "[definition]\nCustomProperties=1\nNesting=1\nEngine=webkit");
+    text += "\n[prefixed]\n-webkit-appearance=webkit blink\n-moz-appearance=gecko\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Modern Target.def"));
+    ASSERT_TRUE(test::WriteAll(path, text));
+    ASSERT_TRUE(target.LoadFromFile(path));
+    options.commentErrors = false;
+    const QString body = Body(QStringLiteral(".nest { color: red; & .child { color: blue; } margin: 1px }\n"
+                                             "@property --x { syntax: '<length>'; inherits: false; }\n"
+                                             ".a { -webkit-appearance: none; -moz-appearance: none; }\n"));
+    EXPECT_TRUE(body.contains(QStringLiteral(".nest {\n\tcolor : red;\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\tmargin : 1px;\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\tsyntax : '<length>';\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("-webkit-appearance")));
+    EXPECT_FALSE(body.contains(QStringLiteral("-moz-appearance")));
+    for (const QString &removed : report.removed)
+        EXPECT_FALSE(removed.contains(QStringLiteral("color: red"))) << removed.toStdString();
+}
+
+// Any target: a nesting parent's declarations are never dropped as stray text.
+TEST_F(ExportTest, NestingParentKeepsItsDeclarations)
+{
+    const QString body = Body(QStringLiteral(".nest { color: red; .child { color: blue; } }\n"));
+    EXPECT_TRUE(body.contains(QStringLiteral("color : red;"))) << body.toStdString();
 }
