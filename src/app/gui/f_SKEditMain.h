@@ -51,6 +51,9 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
 class TqsStylePalette;
+class TqsLayoutStore;
+class TqsNewsView;
+struct TqsLayoutTarget;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
@@ -144,6 +147,25 @@ public:
     // documents open); the stored EnableSounds is never touched for this.
     bool SoundsMuted() const { return m_soundsMuted; }
 
+    // Layouts (MainWindowLayouts.cpp). Save and load report their failures
+    // to the user and return false.
+    TqsLayoutStore &LayoutStore() const { return *m_layoutStore; }
+    bool SaveLayout(const QString &name);
+    bool LoadLayout(const QString &name);
+    // The layout last loaded or saved ("Current" at start when it was used).
+    QString CurrentLayoutName() const { return m_layoutName; }
+    bool IsLoadingLayout() const { return m_loadingLayout; }
+    // The help window's side, given by the help part: shows a help topic
+    // (negative: the start page) in the help window, and opens the reference
+    // page of the Style Inspector's current property. Until it is given, F1
+    // and the help commands have nothing to open.
+    void SetHelpViewer(std::function<void(int topic)> showTopic,
+                       std::function<void()> inspectorPropertyHelp = {});
+    // What F1 does where the focus is now.
+    void ContextHelp();
+    // The News view (null until it is first shown).
+    TqsNewsView *NewsView() const { return m_news; }
+
 signals:
     // Requests carried out by the document, preview and checker parts as
     // they arrive; until then nothing is connected and nothing happens.
@@ -157,6 +179,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Construction of the command surface (MainWindowCommands.cpp).
@@ -242,6 +265,19 @@ private:
     void EnableFindAgain();
     void RenameClassInCurrentDocument();
 
+    // Layouts, view switching and help (MainWindowLayouts.cpp).
+    void CreateLayoutCommands();
+    TqsLayoutTarget LayoutTarget();
+    bool ApplyStartingLayout();
+    void ChooseStartLayout();
+    void ShowManageLayouts(bool openOnly);
+    void FillLayoutsMenu(QMenu *menu);
+    void ReloadLayoutAfterScreenChange();
+    void HideFloatersLeavingEditView();
+    void ShowFloatersReturningToEditView();
+    void ShowNewsView();
+    void ConnectHelpCommands();
+
     Settings &m_settings;
     SessionState &m_session;
     // The prompt and file dialogs outlive the document commands that use them.
@@ -293,6 +329,15 @@ private:
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
+    // Layouts and views (MainWindowLayouts.cpp).
+    std::unique_ptr<TqsLayoutStore> m_layoutStore;
+    QString m_layoutName;
+    bool m_loadingLayout = false;
+    // The floating panels hidden on leaving the edit view, with their places.
+    QList<std::pair<QDockWidget *, QPoint>> m_hiddenFloaters;
+    TqsNewsView *m_news = nullptr; // a page of m_views, made when first shown
+    std::function<void(int)> m_showHelpTopic;
+    std::function<void()> m_inspectorPropertyHelp;
 };
 
 } // namespace skelmar

@@ -1,0 +1,367 @@
+// The main window's layouts, views and help: saving and loading named
+// layouts and the start-up choice of one, the Layout menu and the Manage
+// Layouts dialog, the reload when the screens change, hiding floating panels
+// while another view than the editor is shown, the News view, and F1.
+#include "app/gui/f_SKEditMain.h"
+
+#include "app/gui/MakerSite.h"
+#include "app/gui/NewsView.h"
+#include "app/gui/ViewTexts.h"
+#include "base/AppPaths.h"
+#include "base/UserPrompt.h"
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditorPanes.h"
+#include "layouts/HelpTopics.h"
+#include "layouts/LayoutNames.h"
+#include "layouts/LayoutStore.h"
+#include "layouts/LayoutTexts.h"
+#include "layouts/gui/LayoutWindow.h"
+#include "layouts/gui/f_ManageLayouts.h"
+#include "settings/Settings.h"
+#include "settings/u_RegProcs.h"
+#include "settings/u_SKSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequenceEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace skelmar {
+
+namespace {
+
+// The panel a widget lies in, or null.
+QDockWidget *PanelOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *dock = qobject_cast<QDockWidget *>(w))
+            return dock;
+    }
+    return nullptr;
+}
+
+bool InsideNamed(QWidget *widget, QLatin1String name)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+// The form name of a window: its class name without the namespace.
+QString FormName(const QWidget *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+} // namespace
+
+TqsLayoutTarget TfSKEditMain::LayoutTarget()
+{
+    TqsLayoutTarget target;
+    target.window = this;
+    for (int i = 0; i < 4 && i < m_panels.size(); ++i)
+        target.panels[size_t(i)] = m_panels[i];
+    target.toolBars = m_toolBars;
+    target.viewBar = findChild<QToolBar *>(QStringLiteral("tbViews"));
+    target.statusBar = statusBar();
+    target.dockingStyle = m_settings.DockingStyle() == 1 ? 1 : 0;
+    target.splitMode = [this] { return m_documents ? m_documents->Panes()->SplitModeValue() : 0; };
+    target.setSplitMode = [this](int mode) {
+        if (m_documents && mode >= 0 && mode <= 2 && mode != m_documents->Panes()->SplitModeValue())
+            m_documents->SetSplitMode(mode);
+    };
+    return target;
+}
+
+bool TfSKEditMain::SaveLayout(const QString &name)
+{
+    TqsLayoutIni ini;
+    SaveLayoutOf(LayoutTarget(), ini);
+    QString error;
+    if (!m_layoutStore->Write(name, ini, &error)) {
+        m_prompt->ShowMessage(MessageKind::Error, layouttext::sLayoutWriteFailed.arg(name, error));
+        return false;
+    }
+    m_layoutName = name;
+    return true;
+}
+
+bool TfSKEditMain::LoadLayout(const QString &name)
+{
+    TqsLayoutIni ini;
+    if (!m_layoutStore->Read(name, ini))
+        return false;
+    if (!IsLayoutVersionValid(ini)) {
+        m_prompt->ShowMessage(MessageKind::Error, layouttext::sInvalidLayout.arg(name));
+        return false;
+    }
+    // The panels' handlers see the flag and leave the arranging to the loader.
+    m_loadingLayout = true;
+    const bool loaded = ApplyLayoutTo(LayoutTarget(), ini);
+    m_loadingLayout = false;
+    if (loaded)
+        m_layoutName = name;
+    return loaded;
+}
+
+bool TfSKEditMain::ApplyStartingLayout()
+{
+    const QString starting = GetStartingLayout(m_settings);
+    ClearStartingLayout(m_settings);
+    if (starting.isEmpty())
+        return false;
+    if (SameLayoutName(starting, kDefaultLayout)) {
+        if (m_layoutStore->LayoutExists(starting))
+            return LoadLayout(starting);
+        m_layoutStore->Delete(kCurrentLayout.toString());
+        return false;
+    }
+    return m_layoutStore->LayoutExists(starting) && LoadLayout(starting);
+}
+
+void TfSKEditMain::ChooseStartLayout()
+{
+    m_layoutStore = std::make_unique<TqsLayoutStore>(m_settings.Layouts());
+    m_layoutStore->SeedFrom(AppPaths::DataFolder() + QStringLiteral("layouts/"));
+    if (ApplyStartingLayout())
+        return;
+    for (QStringView name : {kCurrentLayout, kDefaultLayout}) {
+        if (m_layoutStore->LayoutExists(name.toString()) && LoadLayout(name.toString()))
+            return;
+    }
+    const QStringList layouts = m_layoutStore->ListLayouts();
+    if (layouts.isEmpty())
+        m_prompt->ShowMessage(MessageKind::Warning, viewtext::sNoLayouts.toString());
+    else
+        LoadLayout(layouts.first());
+}
+
+void TfSKEditMain::ShowManageLayouts(bool openOnly)
+{
+    TfManageLayouts dialog(
+        *m_layoutStore, *m_prompt, [this](const QString &name) { return SaveLayout(name); }, openOnly,
+        m_layoutName, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenLayout().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LoadLayout(dialog.ChosenLayout());
+    QApplication::restoreOverrideCursor();
+}
+
+void TfSKEditMain::FillLayoutsMenu(QMenu *menu)
+{
+    menu->clear();
+    for (const QString &name : m_layoutStore->ListLayouts()) {
+        QAction *entry = menu->addAction(name);
+        entry->setCheckable(true);
+        entry->setChecked(SameLayoutName(name, m_layoutName));
+        connect(entry, &QAction::triggered, this, [this, name] {
+            if (!m_layoutStore->LayoutExists(name))
+                return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            LoadLayout(name);
+            QApplication::restoreOverrideCursor();
+            RefreshAfterDocumentChange();
+        });
+    }
+}
+
+void TfSKEditMain::ReloadLayoutAfterScreenChange()
+{
+    if (!m_created || m_closing || m_loadingLayout)
+        return;
+    // The panels keep their places and proportions across the change.
+    const QString scratch = kTemporaryLayout.toString();
+    const QString kept = m_layoutName;
+    if (SaveLayout(scratch))
+        LoadLayout(scratch);
+    m_layoutStore->Delete(scratch);
+    m_layoutName = kept;
+}
+
+void TfSKEditMain::CreateLayoutCommands()
+{
+    ConnectCommand(Cmd::actOptionsManageLayouts, [this] { ShowManageLayouts(false); });
+    // The Layout menu stands before the Options menu.
+    QMenu *layoutMenu = new QMenu(layouttext::sLayoutMenu.toString(), this);
+    layoutMenu->setObjectName(QStringLiteral("mnuLayout"));
+    QMenu *list = layoutMenu->addMenu(layouttext::sLayoutsList.toString());
+    list->setObjectName(QStringLiteral("mnuLayouts"));
+    connect(list, &QMenu::aboutToShow, this, [this, list] { FillLayoutsMenu(list); });
+    layoutMenu->addSeparator();
+    layoutMenu->addAction(&Command(Cmd::actOptionsManageLayouts));
+    QAction *before = nullptr;
+    for (QAction *menu : menuBar()->actions()) {
+        if (menu->menu() && menu->menu()->actions().contains(&Command(Cmd::actOptions)))
+            before = menu;
+    }
+    menuBar()->insertMenu(before, layoutMenu);
+
+    const auto follow = [this](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, &TfSKEditMain::ReloadLayoutAfterScreenChange);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen *screen) {
+        follow(screen);
+        ReloadLayoutAfterScreenChange();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TfSKEditMain::ReloadLayoutAfterScreenChange);
+
+    ConnectToggle(Cmd::actViewViewBar, [this](bool on) {
+        if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("tbViews")))
+            bar->setVisible(on);
+    });
+    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("tbViews"))) {
+        Command(Cmd::actViewViewBar).setChecked(true);
+        connect(bar, &QToolBar::visibilityChanged, this,
+                [this](bool visible) { Command(Cmd::actViewViewBar).setChecked(visible); });
+    }
+    ConnectCommand(Cmd::actViewNews, [this] { SwitchView(ViewNews); });
+    ConnectCommand(Cmd::actOptionsResetEditorMenu, [this] {
+        if (m_prompt->Ask(MessageKind::Confirmation, viewtext::sResetEditorMenu.toString(),
+                          PromptButtons::YesNo) == PromptAnswer::No)
+            return;
+        RegDeleteKey(SettingsRootKey() + QStringLiteral("\\EditorPopup"));
+        m_prompt->ShowMessage(MessageKind::Information, viewtext::sEditorMenuReset.toString());
+    });
+    const auto openMakerPage = [this](int page) {
+        m_opener->OpenWithSystem(MakerPageUrl(page, QCoreApplication::applicationFilePath()).toString());
+    };
+    ConnectCommand(Cmd::actHelpHome, [openMakerPage] { openMakerPage(1); });
+    ConnectCommand(Cmd::actHelpOrder, [openMakerPage] { openMakerPage(2); });
+    ConnectCommand(Cmd::actHelpSupport, [openMakerPage] { openMakerPage(3); });
+    qApp->installEventFilter(this);
+}
+
+void TfSKEditMain::HideFloatersLeavingEditView()
+{
+    m_hiddenFloaters.clear();
+    QScreen *mine = screen();
+    for (QDockWidget *panel : std::as_const(m_panels)) {
+        // A panel floating on another monitor stays where the user put it.
+        if (!panel->isFloating() || panel->isHidden() ||
+            QGuiApplication::screenAt(panel->frameGeometry().center()) != mine)
+            continue;
+        m_hiddenFloaters.append({panel, panel->pos()});
+        panel->hide();
+    }
+}
+
+void TfSKEditMain::ShowFloatersReturningToEditView()
+{
+    for (const auto &[panel, place] : std::as_const(m_hiddenFloaters)) {
+        panel->show();
+        panel->move(place);
+    }
+    m_hiddenFloaters.clear();
+}
+
+void TfSKEditMain::ShowNewsView()
+{
+    if (!m_news) {
+        m_news = new TqsNewsView(m_settings, m_views);
+        m_news->setObjectName(QStringLiteral("pnlNews"));
+        QWidget *placeholder = m_views->widget(ViewNews);
+        m_views->insertWidget(ViewNews, m_news);
+        m_views->removeWidget(placeholder);
+        placeholder->deleteLater();
+        connect(m_news, &TqsNewsView::StatusText, this, [this](const QString &text) {
+            if (text.isEmpty())
+                statusBar()->clearMessage();
+            else
+                statusBar()->showMessage(text);
+        });
+    }
+    m_news->ViewShown();
+}
+
+void TfSKEditMain::SetHelpViewer(std::function<void(int)> showTopic,
+                                 std::function<void()> inspectorPropertyHelp)
+{
+    const bool first = !m_showHelpTopic;
+    m_showHelpTopic = std::move(showTopic);
+    m_inspectorPropertyHelp = std::move(inspectorPropertyHelp);
+    if (first && m_showHelpTopic)
+        ConnectHelpCommands();
+    if (m_created)
+        UpdateViewCommands();
+}
+
+void TfSKEditMain::ConnectHelpCommands()
+{
+    const std::pair<Cmd, int> topics[] = {{Cmd::actHelpMain, 0},
+                                          {Cmd::actHelpCssReference, 50},
+                                          {Cmd::actHelpCssTips, 149},
+                                          {Cmd::actHelpKeyboardShortcuts, 150}};
+    for (const auto &[command, topic] : topics)
+        ConnectCommand(command, [this, topic = topic] { m_showHelpTopic(topic); });
+}
+
+void TfSKEditMain::ContextHelp()
+{
+    statusBar()->clearMessage();
+    QWidget *focus = QApplication::focusWidget();
+    // In a hot-key field F1 is a key like any other.
+    if (qobject_cast<QKeySequenceEdit *>(focus) ||
+        (focus && qobject_cast<QKeySequenceEdit *>(focus->parent())))
+        return;
+    QWidget *active = QApplication::activeWindow();
+    TqsHelpRequest request;
+    QDockWidget *panel = PanelOf(focus);
+    const bool inMainWindow = !active || active == this || (panel && panel->parentWidget() == this);
+    if (inMainWindow) {
+        TqsHelpPlace place = TqsHelpPlace::OtherControl;
+        if (InsideNamed(focus, QLatin1String("TfCheckerResultsPanel")) ||
+            InsideNamed(focus, QLatin1String("trvResults")))
+            place = TqsHelpPlace::CheckerResults;
+        else if (panel && panel->objectName() == QLatin1String("qsAlignInspect"))
+            place = TqsHelpPlace::Inspector;
+        else if (panel && panel->objectName() == QLatin1String("qsAlignSelectors"))
+            place = TqsHelpPlace::Selectors;
+        else if (panel && panel->objectName() == QLatin1String("qsAlignPalette"))
+            place = TqsHelpPlace::Palette;
+        request = HelpForMainWindow(place, m_currentView);
+    } else if (FormName(active) == QLatin1String("TfOptionsDlg")) {
+        // The Options dialog tells its current page by this property.
+        request = HelpForOptionsPage(active->property("currentPageNumber").toInt());
+    } else {
+        request = HelpForWindow(FormName(active));
+    }
+    if (request.kind == TqsHelpRequest::PropertyHelp) {
+        if (m_inspectorPropertyHelp)
+            m_inspectorPropertyHelp();
+        return;
+    }
+    if (m_showHelpTopic)
+        m_showHelpTopic(request.kind == TqsHelpRequest::Topic ? request.topic : -1);
+}
+
+bool TfSKEditMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // F1 (or the Help key) anywhere in the program, without Ctrl or Shift,
+    // once the window is up and until it closes.
+    if (event->type() == QEvent::KeyRelease && m_created && !m_closing && watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool helpKey = key->key() == Qt::Key_F1 || key->key() == Qt::Key_Help;
+        if (helpKey && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) &&
+            !key->isAutoRepeat()) {
+            ContextHelp();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace skelmar
