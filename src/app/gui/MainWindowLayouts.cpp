@@ -78,8 +78,14 @@ TqsLayoutTarget TfSKEditMain::LayoutTarget()
     target.dockingStyle = m_settings.DockingStyle() == 1 ? 1 : 0;
     target.splitMode = [this] { return m_documents ? m_documents->Panes()->SplitModeValue() : 0; };
     target.setSplitMode = [this](int mode) {
-        if (m_documents && mode >= 0 && mode <= 2 && mode != m_documents->Panes()->SplitModeValue())
-            m_documents->SetSplitMode(mode);
+        if (!m_documents || mode < 0 || mode > 2 || mode == m_documents->Panes()->SplitModeValue())
+            return;
+        m_documents->SetSplitMode(mode);
+        // The check marks show the mode the panes ended in (the user may
+        // have refused to close the second pane's documents).
+        const Cmd marks[] = {Cmd::actViewSingleEditor, Cmd::actViewStackedEditors,
+                             Cmd::actViewSideBySideEditors};
+        Command(marks[m_documents->Panes()->SplitModeValue()]).setChecked(true);
     };
     return target;
 }
