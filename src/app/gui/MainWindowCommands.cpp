@@ -259,6 +259,8 @@ void TfSKEditMain::CreateDockPanels()
         // results and preview come with their parts.
         auto *content = new QWidget(panel);
         content->setObjectName(QLatin1String(info.objectName) + QStringLiteral("Content"));
+        // A panel can hold the focus (F4, F1) before its tool fills it.
+        content->setFocusPolicy(Qt::StrongFocus);
         panel->setWidget(content);
         addDockWidget(info.area, panel);
         m_panels.append(panel);
@@ -326,6 +328,8 @@ void TfSKEditMain::UpdateViewCommands()
             continue;
         SetCommandEnabled(command, ViewAllowsCommand(command, m_currentView, context));
     }
+    // Refresh rebuilds the preview here; the site views' rebuild comes with them.
+    SetCommandEnabled(Cmd::actViewRefresh, editView && m_available.test(size_t(Cmd::actPreviewUpdate)));
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Command(kViews[v].command).setChecked(v == m_currentView);
     // The rule commands follow the caret, not the view: the flow decides.

@@ -6,11 +6,13 @@
 
 #include "app/gui/MakerSite.h"
 #include "app/gui/NewsView.h"
+#include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/ViewTexts.h"
 #include "base/AppPaths.h"
 #include "base/UserPrompt.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
+#include "editor/gui/qsSyntaxMemo.h"
 #include "layouts/HelpTopics.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
@@ -235,6 +237,17 @@ void TfSKEditMain::CreateLayoutCommands()
                 [this](bool visible) { Command(Cmd::actViewViewBar).setChecked(visible); });
     }
     ConnectCommand(Cmd::actViewNews, [this] { SwitchView(ViewNews); });
+    ConnectCommand(Cmd::actViewToggleEditorInspectorFocus, [this] { ToggleEditorInspectorFocus(); });
+    ConnectCommand(Cmd::actViewRefresh, [this] {
+        if (m_currentView != ViewEdit)
+            return;
+        ISelectorTreePanel *tree = m_ruleFlow ? m_ruleFlow->ToolPanels().Selectors : nullptr;
+        TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr;
+        if (tree && editor && PanelOf(QApplication::focusWidget()) == m_panels.value(1))
+            tree->Rebuild(editor->LfText());
+        else if (Command(Cmd::actPreviewUpdate).isEnabled())
+            Command(Cmd::actPreviewUpdate).trigger();
+    });
     ConnectCommand(Cmd::actOptionsResetEditorMenu, [this] {
         if (m_prompt->Ask(MessageKind::Confirmation, viewtext::sResetEditorMenu.toString(),
                           PromptButtons::YesNo) == PromptAnswer::No)
@@ -249,6 +262,25 @@ void TfSKEditMain::CreateLayoutCommands()
     ConnectCommand(Cmd::actHelpOrder, [openMakerPage] { openMakerPage(2); });
     ConnectCommand(Cmd::actHelpSupport, [openMakerPage] { openMakerPage(3); });
     qApp->installEventFilter(this);
+}
+
+void TfSKEditMain::ToggleEditorInspectorFocus()
+{
+    TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    const bool inEditor = focus && focus->window() == this && qobject_cast<TqsSyntaxMemoBase *>(focus);
+    if (!inEditor || m_panels.isEmpty()) {
+        if (editor)
+            editor->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    QDockWidget *inspector = m_panels.first();
+    inspector->show();
+    inspector->raise(); // selects its tab in a tabbed site
+    if (IStyleInspectorPanel *panel = m_ruleFlow ? m_ruleFlow->ToolPanels().Inspector : nullptr)
+        panel->ShowAndFocus();
+    else if (inspector->widget())
+        inspector->widget()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TfSKEditMain::HideFloatersLeavingEditView()

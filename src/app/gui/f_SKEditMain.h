@@ -277,6 +277,7 @@ private:
     void ShowFloatersReturningToEditView();
     void ShowNewsView();
     void ConnectHelpCommands();
+    void ToggleEditorInspectorFocus();
 
     Settings &m_settings;
     SessionState &m_session;
