@@ -25,6 +25,12 @@ inline constexpr QStringView sBadLayoutName =
     u"\"%1\" cannot be used as a layout name.  A name may not contain / or \\, begin with a dot or hold "
     u"control characters.";
 inline constexpr QStringView sLayoutWriteFailed = u"The layout \"%1\" could not be saved: %2";
+// The editor menu's customisation.
+inline constexpr QStringView sCustomizeEditorMenu = u"Customize Editor Menu";
+inline constexpr QStringView sMoveUp = u"Move &Up";
+inline constexpr QStringView sMoveDown = u"Move &Down";
+inline constexpr QStringView sBeginGroup = u"&Begin a group";
+inline constexpr QStringView sEditorMenuNotSaved = u"The editor menu could not be saved.";
 inline constexpr QStringView sLayoutDeleteFailed = u"The layout \"%1\" could not be deleted.";
 
 } // namespace skelmar::layouttext

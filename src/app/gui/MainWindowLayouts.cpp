@@ -13,11 +13,13 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
+#include "layouts/EditorPopupStore.h"
 #include "layouts/HelpTopics.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
 #include "layouts/LayoutTexts.h"
 #include "layouts/gui/LayoutWindow.h"
+#include "layouts/gui/f_CustomizeEditorMenu.h"
 #include "layouts/gui/f_ManageLayouts.h"
 #include "settings/Settings.h"
 #include "settings/u_RegProcs.h"
@@ -66,7 +68,76 @@ QString FormName(const QWidget *window)
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
+// The editor menu as items: a separator begins the group of the next item.
+QList<TqsPopupItemRec> MenuItems(const QMenu *menu)
+{
+    QList<TqsPopupItemRec> items;
+    bool group = false;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            group = !items.isEmpty();
+            continue;
+        }
+        if (action->objectName().isEmpty())
+            continue;
+        items.append({action->objectName(), group, true});
+        group = false;
+    }
+    return items;
+}
+
+// Rebuilds the menu from items; false when an item names no command (it is
+// left out).
+bool SetMenuItems(QMenu *menu, const QList<TqsPopupItemRec> &items, const QList<QAction *> &commands)
+{
+    bool allKnown = true;
+    menu->clear();
+    for (const TqsPopupItemRec &item : items) {
+        QAction *found = nullptr;
+        for (QAction *command : commands) {
+            if (command->objectName() == item.itemName)
+                found = command;
+        }
+        allKnown = allKnown && found;
+        if (!found || !item.visible)
+            continue;
+        if (item.beginGroup && !menu->isEmpty())
+            menu->addSeparator();
+        menu->addAction(found);
+    }
+    return allKnown;
+}
+
 } // namespace
+
+void TfSKEditMain::LoadEditorMenu()
+{
+    const std::optional<QList<TqsPopupItemRec>> stored = LoadEditorPopup();
+    if (!m_editorMenu || !stored)
+        return;
+    // Items of commands that no longer exist are dropped, for good.
+    if (!SetMenuItems(m_editorMenu, *stored, m_actions))
+        SaveEditorPopup(MenuItems(m_editorMenu));
+}
+
+void TfSKEditMain::CustomizeEditorMenu()
+{
+    if (!m_editorMenu)
+        return;
+    const QList<TqsPopupItemRec> before = MenuItems(m_editorMenu);
+    QList<TqsMenuCommand> commands;
+    for (QAction *action : std::as_const(m_actions))
+        commands.append({action->objectName(), action->iconText(), action->icon()});
+    TfCustomizeEditorMenu dialog(commands, before, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<TqsPopupItemRec> after = dialog.Items();
+    if (after == before)
+        return;
+    SetMenuItems(m_editorMenu, after, m_actions);
+    if (!SaveEditorPopup(after))
+        m_prompt->ShowMessage(MessageKind::Error, layouttext::sEditorMenuNotSaved.toString());
+}
 
 TqsLayoutTarget TfSKEditMain::LayoutTarget()
 {
@@ -140,6 +211,8 @@ bool TfSKEditMain::ApplyStartingLayout()
 
 void TfSKEditMain::ChooseStartLayout()
 {
+    // The editor menu as the user arranged it belongs to the window's look too.
+    LoadEditorMenu();
     m_layoutStore = std::make_unique<TqsLayoutStore>(m_settings.Layouts());
     m_layoutStore->SeedFrom(AppPaths::DataFolder() + QStringLiteral("layouts/"));
     if (ApplyStartingLayout())
@@ -248,11 +321,12 @@ void TfSKEditMain::CreateLayoutCommands()
         else if (Command(Cmd::actPreviewUpdate).isEnabled())
             Command(Cmd::actPreviewUpdate).trigger();
     });
+    ConnectCommand(Cmd::actOptionsCustomizeEditorMenu, [this] { CustomizeEditorMenu(); });
     ConnectCommand(Cmd::actOptionsResetEditorMenu, [this] {
         if (m_prompt->Ask(MessageKind::Confirmation, viewtext::sResetEditorMenu.toString(),
                           PromptButtons::YesNo) == PromptAnswer::No)
             return;
-        RegDeleteKey(SettingsRootKey() + QStringLiteral("\\EditorPopup"));
+        ResetEditorPopup();
         m_prompt->ShowMessage(MessageKind::Information, viewtext::sEditorMenuReset.toString());
     });
     const auto openMakerPage = [this](int page) {

@@ -278,6 +278,8 @@ private:
     void ShowNewsView();
     void ConnectHelpCommands();
     void ToggleEditorInspectorFocus();
+    void LoadEditorMenu();
+    void CustomizeEditorMenu();
 
     Settings &m_settings;
     SessionState &m_session;

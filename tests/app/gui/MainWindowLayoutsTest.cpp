@@ -13,7 +13,9 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "layouts/EditorPopupStore.h"
 #include "layouts/LayoutStore.h"
+#include "layouts/gui/f_CustomizeEditorMenu.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
 
@@ -21,11 +23,13 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -397,4 +401,45 @@ TEST_F(MainWindowLayoutsTest, ToggleFocusGoesBetweenEditorAndInspector)
     window.Command(Cmd::actViewToggleEditorInspectorFocus).trigger();
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+TEST_F(MainWindowLayoutsTest, EditorMenuIsCustomizedStoredAndReset)
+{
+    ResetEditorPopup();
+    // A stored menu that names a command that no longer exists.
+    ASSERT_TRUE(SaveEditorPopup({{QStringLiteral("actEditPaste"), false, true},
+                                 {QStringLiteral("actGone"), false, true},
+                                 {QStringLiteral("actEditUndo"), true, true}}));
+    TfSKEditMain &window = Make();
+    QStringList shown;
+    for (QAction *action : window.EditorPopupMenu()->actions())
+        shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(shown, QStringList({"actEditPaste", "-", "actEditUndo"}));
+    // The dropped item is gone from the store as well.
+    EXPECT_EQ(LoadEditorPopup()->size(), 2);
+
+    // Customising: untick Paste, move Undo down one place.
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto *dialog = qobject_cast<TfCustomizeEditorMenu *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstMenuItems"));
+        list->item(0)->setCheckState(Qt::Unchecked);
+        list->setCurrentRow(1);
+        dialog->MoveCurrent(1);
+        list->item(1)->setCheckState(Qt::Checked); // the command after Undo
+        answered = true;
+        dialog->accept();
+    });
+    window.Command(Cmd::actOptionsCustomizeEditorMenu).trigger();
+    ASSERT_TRUE(answered);
+    const auto stored = LoadEditorPopup();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 2);
+    EXPECT_EQ(stored->at(1).itemName, QStringLiteral("actEditUndo"));
+    EXPECT_EQ(window.EditorPopupMenu()->actions().last()->objectName(), QStringLiteral("actEditUndo"));
+
+    window.Command(Cmd::actOptionsResetEditorMenu).trigger();
+    EXPECT_FALSE(LoadEditorPopup().has_value());
+    EXPECT_EQ(m_prompt->messages.last(), viewtext::sEditorMenuReset.toString());
 }

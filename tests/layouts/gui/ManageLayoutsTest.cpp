@@ -1,10 +1,10 @@
 // The Manage Layouts dialog: the list, the protected default, deleting and
 // saving under a typed name.
-#include "layouts/gui/f_ManageLayouts.h"
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "layouts/LayoutStore.h"
 #include "layouts/LayoutTexts.h"
+#include "layouts/gui/f_ManageLayouts.h"
 
 #include <QListWidget>
 #include <QPushButton>
