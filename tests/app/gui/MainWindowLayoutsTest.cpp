@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,14 @@ protected:
         QList<bool> hidden;
         QList<QStringList> tabs;
         bool operator==(const Arrangement &) const = default;
+        friend void PrintTo(const Arrangement &a, std::ostream *os)
+        {
+            for (int i = 0; i < a.areas.size(); ++i) {
+                *os << "\n  " << kPanelNames[i] << " area " << a.areas[i]
+                    << (a.floating[i] ? " floating" : "") << (a.hidden[i] ? " hidden" : "") << " tabs "
+                    << a.tabs[i].join(u',').toStdString();
+            }
+        }
     };
 
     Arrangement Take() const
@@ -442,4 +451,25 @@ TEST_F(MainWindowLayoutsTest, EditorMenuIsCustomizedStoredAndReset)
     window.Command(Cmd::actOptionsResetEditorMenu).trigger();
     EXPECT_FALSE(LoadEditorPopup().has_value());
     EXPECT_EQ(m_prompt->messages.last(), viewtext::sEditorMenuReset.toString());
+}
+
+TEST_F(MainWindowLayoutsTest, ScreenChangeKeepsThePanelsWhereTheyAre)
+{
+    TfSKEditMain &window = Make();
+    window.addDockWidget(Qt::LeftDockWidgetArea, Panel(2));
+    Panel(1)->setFloating(true);
+    Panel(1)->move(300, 200);
+    Settle();
+    const Arrangement before = Take();
+    QScreen *screen = window.screen();
+    ASSERT_NE(screen, nullptr);
+    emit screen->geometryChanged(screen->geometry());
+    Settle();
+    const Arrangement after = Take();
+    EXPECT_EQ(after.areas, before.areas);
+    EXPECT_EQ(after.floating, before.floating);
+    EXPECT_EQ(after.hidden, before.hidden);
+    EXPECT_EQ(Panel(1)->pos(), QPoint(300, 200));
+    EXPECT_FALSE(window.LayoutStore().LayoutExists(QStringLiteral("__temporary_layout__")));
+    EXPECT_EQ(window.CurrentLayoutName(), QStringLiteral("Default"));
 }
