@@ -1,6 +1,6 @@
 // Which commands each view of the work area allows, and the F1 topics.
 #include "layouts/ViewCommands.h"
-#include "layouts/HelpTopics.h"
+#include "layouts/ContextHelpTopics.h"
 
 #include <gtest/gtest.h>
 

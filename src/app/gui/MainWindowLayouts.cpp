@@ -1,7 +1,8 @@
-// The main window's layouts, views and help: saving and loading named
-// layouts and the start-up choice of one, the Layout menu and the Manage
-// Layouts dialog, the reload when the screens change, hiding floating panels
-// while another view than the editor is shown, the News view, and F1.
+// The main window's layouts and views: saving and loading named layouts and
+// the start-up choice of one, the Layout menu and the Manage Layouts dialog,
+// the reload when the screens change, hiding floating panels while another
+// view than the editor is shown, the News view, the editor menu's
+// customisation, and the pages of the program's web site.
 #include "app/gui/f_SKEditMain.h"
 
 #include "app/gui/MakerSite.h"
@@ -14,7 +15,6 @@
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "layouts/EditorPopupStore.h"
-#include "layouts/HelpTopics.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
 #include "layouts/LayoutTexts.h"
@@ -29,8 +29,6 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequenceEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,22 +48,6 @@ QDockWidget *PanelOf(QWidget *widget)
             return dock;
     }
     return nullptr;
-}
-
-bool InsideNamed(QWidget *widget, QLatin1String name)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->objectName() == name)
-            return true;
-    }
-    return false;
-}
-
-// The form name of a window: its class name without the namespace.
-QString FormName(const QWidget *window)
-{
-    const QString name = QString::fromLatin1(window->metaObject()->className());
-    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
 // The editor menu as items: a separator begins the group of the next item.
@@ -335,7 +317,6 @@ void TfSKEditMain::CreateLayoutCommands()
     ConnectCommand(Cmd::actHelpHome, [openMakerPage] { openMakerPage(1); });
     ConnectCommand(Cmd::actHelpOrder, [openMakerPage] { openMakerPage(2); });
     ConnectCommand(Cmd::actHelpSupport, [openMakerPage] { openMakerPage(3); });
-    qApp->installEventFilter(this);
 }
 
 void TfSKEditMain::ToggleEditorInspectorFocus()
@@ -397,83 +378,6 @@ void TfSKEditMain::ShowNewsView()
         });
     }
     m_news->ViewShown();
-}
-
-void TfSKEditMain::SetHelpViewer(std::function<void(int)> showTopic,
-                                 std::function<void()> inspectorPropertyHelp)
-{
-    const bool first = !m_showHelpTopic;
-    m_showHelpTopic = std::move(showTopic);
-    m_inspectorPropertyHelp = std::move(inspectorPropertyHelp);
-    if (first && m_showHelpTopic)
-        ConnectHelpCommands();
-    if (m_created)
-        UpdateViewCommands();
-}
-
-void TfSKEditMain::ConnectHelpCommands()
-{
-    const std::pair<Cmd, int> topics[] = {{Cmd::actHelpMain, 0},
-                                          {Cmd::actHelpCssReference, 50},
-                                          {Cmd::actHelpCssTips, 149},
-                                          {Cmd::actHelpKeyboardShortcuts, 150}};
-    for (const auto &[command, topic] : topics)
-        ConnectCommand(command, [this, topic = topic] { m_showHelpTopic(topic); });
-}
-
-void TfSKEditMain::ContextHelp()
-{
-    statusBar()->clearMessage();
-    QWidget *focus = QApplication::focusWidget();
-    // In a hot-key field F1 is a key like any other.
-    if (qobject_cast<QKeySequenceEdit *>(focus) ||
-        (focus && qobject_cast<QKeySequenceEdit *>(focus->parent())))
-        return;
-    QWidget *active = QApplication::activeWindow();
-    TqsHelpRequest request;
-    QDockWidget *panel = PanelOf(focus);
-    const bool inMainWindow = !active || active == this || (panel && panel->parentWidget() == this);
-    if (inMainWindow) {
-        TqsHelpPlace place = TqsHelpPlace::OtherControl;
-        if (InsideNamed(focus, QLatin1String("TfCheckerResultsPanel")) ||
-            InsideNamed(focus, QLatin1String("trvResults")))
-            place = TqsHelpPlace::CheckerResults;
-        else if (panel && panel->objectName() == QLatin1String("qsAlignInspect"))
-            place = TqsHelpPlace::Inspector;
-        else if (panel && panel->objectName() == QLatin1String("qsAlignSelectors"))
-            place = TqsHelpPlace::Selectors;
-        else if (panel && panel->objectName() == QLatin1String("qsAlignPalette"))
-            place = TqsHelpPlace::Palette;
-        request = HelpForMainWindow(place, m_currentView);
-    } else if (FormName(active) == QLatin1String("TfOptionsDlg")) {
-        // The Options dialog tells its current page by this property.
-        request = HelpForOptionsPage(active->property("currentPageNumber").toInt());
-    } else {
-        request = HelpForWindow(FormName(active));
-    }
-    if (request.kind == TqsHelpRequest::PropertyHelp) {
-        if (m_inspectorPropertyHelp)
-            m_inspectorPropertyHelp();
-        return;
-    }
-    if (m_showHelpTopic)
-        m_showHelpTopic(request.kind == TqsHelpRequest::Topic ? request.topic : -1);
-}
-
-bool TfSKEditMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // F1 (or the Help key) anywhere in the program, without Ctrl or Shift,
-    // once the window is up and until it closes.
-    if (event->type() == QEvent::KeyRelease && m_created && !m_closing && watched->isWidgetType()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool helpKey = key->key() == Qt::Key_F1 || key->key() == Qt::Key_Help;
-        if (helpKey && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) &&
-            !key->isAutoRepeat()) {
-            ContextHelp();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace skelmar

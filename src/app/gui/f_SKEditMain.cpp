@@ -90,6 +90,7 @@ bool TfSKEditMain::Create()
     CreateSearch();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
+    CreateInsightAndHelp();
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();
@@ -121,8 +122,7 @@ bool TfSKEditMain::Create()
     // 15. Show the window, in the layout chosen for this start.
     show();
     ChooseStartLayout();
-    // 16.-17. TODO: Style Insight list; TODO: the active
-    //    style definition.
+    // 16.-17. Style Insight and the active definition: CreateInsightAndHelp.
     // 18. Commands by view; TODO: accept dropped files.
     UpdateViewCommands();
     // 19.-20. App Paths and the installed-version value have no counterpart
@@ -149,7 +149,7 @@ bool TfSKEditMain::Create()
     } else {
         RunStartupAction(m_startupAction);
     }
-    // 25. F1 is watched from CreateLayoutCommands on. TODO: the exception handler.
+    // 25. F1 context help: CreateInsightAndHelp. TODO: the exception handler.
     // 26. The Beginner layout hides much: say so, once the window shows.
     if (!m_firstRun && SameLayoutName(m_layoutName, kBeginnerLayout)) {
         QTimer::singleShot(0, this, [this] {

@@ -12,6 +12,7 @@
 
 #include "app/gui/ToolPanels.h"
 #include "base/CommandLine.h"
+#include "layouts/ContextHelpTopics.h"
 #include "preferences/Shortcuts.h"
 #include "settings/gui/SessionState.h"
 
@@ -56,6 +57,9 @@ class TqsNewsView;
 struct TqsLayoutTarget;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
+class TqsHelpViewer;
+class TqsPropertyHelp;
+class TqsStyleInsightPopup;
 struct TqsStyleCheckerErrorRec;
 
 class TfSKEditMain : public QMainWindow
@@ -140,6 +144,14 @@ public:
                                std::function<void(const QString &)> accepted);
     void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
                               std::function<void(const QString &)> accepted);
+    // Help and completion (null before Create()); MainWindowHelp.cpp.
+    TqsHelpViewer *HelpViewer() const { return m_helpViewer; }
+    TqsPropertyHelp *PropertyHelpStrip() const { return m_propertyHelp; }
+    TqsStyleInsightPopup *StyleInsight() const { return m_insight; }
+    // F1: the help page of the window or panel that has the focus.
+    void ShowContextHelp();
+    // What F1 opens for a focus widget (null: none) in the active window.
+    TqsHelpRequest ContextHelpRequest(QWidget *focus) const;
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
 
@@ -155,14 +167,6 @@ public:
     // The layout last loaded or saved ("Current" at start when it was used).
     QString CurrentLayoutName() const { return m_layoutName; }
     bool IsLoadingLayout() const { return m_loadingLayout; }
-    // The help window's side, given by the help part: shows a help topic
-    // (negative: the start page) in the help window, and opens the reference
-    // page of the Style Inspector's current property. Until it is given, F1
-    // and the help commands have nothing to open.
-    void SetHelpViewer(std::function<void(int topic)> showTopic,
-                       std::function<void()> inspectorPropertyHelp = {});
-    // What F1 does where the focus is now.
-    void ContextHelp();
     // The News view (null until it is first shown).
     TqsNewsView *NewsView() const { return m_news; }
 
@@ -179,7 +183,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Construction of the command surface (MainWindowCommands.cpp).
@@ -276,7 +279,6 @@ private:
     void HideFloatersLeavingEditView();
     void ShowFloatersReturningToEditView();
     void ShowNewsView();
-    void ConnectHelpCommands();
     void ToggleEditorInspectorFocus();
     void LoadEditorMenu();
     void CustomizeEditorMenu();
@@ -321,6 +323,14 @@ private:
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
     QMenu *m_editorMenu = nullptr;              // child of this; the editor's right-click menu
+    // Style Insight, property help and the help commands (MainWindowHelp.cpp).
+    void CreateInsightAndHelp();
+    void ConnectHelpCommands();
+    void AttachInsightToCurrentEditor();
+    TqsHelpViewer *m_helpViewer = nullptr;     // child of this
+    TqsPropertyHelp *m_propertyHelp = nullptr; // child of the inspector panel
+    TqsStyleInsightPopup *m_insight = nullptr; // child of this
+    std::unique_ptr<IPropertyHelpPanel> m_propertyHelpFollower;
     // The colour tools (MainWindowColors.cpp): the palette lives in its dock.
     void ConnectColorTools();
     void PickColorIntoEditor(bool fromValueAtCaret);
@@ -339,8 +349,6 @@ private:
     // The floating panels hidden on leaving the edit view, with their places.
     QList<std::pair<QDockWidget *, QPoint>> m_hiddenFloaters;
     TqsNewsView *m_news = nullptr; // a page of m_views, made when first shown
-    std::function<void(int)> m_showHelpTopic;
-    std::function<void()> m_inspectorPropertyHelp;
 };
 
 } // namespace skelmar

@@ -13,9 +13,11 @@
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "help/gui/HelpViewer.h"
 #include "layouts/EditorPopupStore.h"
 #include "layouts/LayoutStore.h"
 #include "layouts/gui/f_CustomizeEditorMenu.h"
+#include "layouts/gui/f_ManageLayouts.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
 
@@ -259,35 +261,45 @@ TEST_F(MainWindowLayoutsTest, FloatersStepAsideWhileTheNewsViewShows)
     EXPECT_TRUE(window.Command(Cmd::actViewSingleEditor).isEnabled());
 }
 
-TEST_F(MainWindowLayoutsTest, F1OpensThePageOfThePlaceInFocus)
+TEST_F(MainWindowLayoutsTest, F1TopicFollowsTheFocus)
 {
     TfSKEditMain &window = Make();
-    QList<int> topics;
-    int propertyHelp = 0;
-    window.SetHelpViewer([&topics](int topic) { topics << topic; }, [&propertyHelp] { ++propertyHelp; });
     window.activateWindow();
-    const auto pressF1 = [](QWidget *at) {
-        at->setFocus();
-        QApplication::processEvents();
-        QTest::keyRelease(at, Qt::Key_F1);
-    };
-    for (int i : {1, 3, 0}) {
-        QDockWidget *panel = Panel(i);
-        panel->show();
-        panel->raise();
-        panel->widget()->setFocusPolicy(Qt::StrongFocus);
-        pressF1(panel->widget());
+    using R = TqsHelpRequest;
+    const auto topic = [](int n) { return R{R::Topic, n}; };
+    const struct
+    {
+        int panel;
+        R expected;
+    } rows[] = {{1, topic(103)}, {3, topic(152)}, {0, R{R::PropertyHelp, 0}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(kPanelNames[row.panel]);
+        Panel(row.panel)->show();
+        EXPECT_EQ(window.ContextHelpRequest(Panel(row.panel)->widget()), row.expected);
     }
     TqsStyleMemo *memo = window.findChild<TqsEditorPanes *>()->CurrentPane()->StyleMemo();
     ASSERT_NE(memo, nullptr);
-    pressF1(memo);
-    EXPECT_EQ(topics, QList<int>({103, 152, -1}));
-    EXPECT_EQ(propertyHelp, 1);
-    // With F1 held with Ctrl, nothing.
-    QTest::keyRelease(memo, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(topics.size(), 3);
-    window.Command(Cmd::actHelpCssTips).trigger();
-    EXPECT_EQ(topics.last(), 149);
+    EXPECT_EQ(window.ContextHelpRequest(memo), R());
+    // A floating panel is still the main window's.
+    Panel(1)->setFloating(true);
+    EXPECT_EQ(window.ContextHelpRequest(Panel(1)->widget()), topic(103));
+    // A dialog of its own has its own page.
+    TfManageLayouts dialog(window.LayoutStore(), *m_prompt, {}, false, QString(), &window);
+    dialog.show();
+    EXPECT_EQ(window.ContextHelpRequest(dialog.findChild<QListWidget *>()), topic(134));
+    dialog.close();
+
+    // The key itself, released in the selectors panel, opens their page.
+    Panel(1)->setFloating(false);
+    Panel(1)->show();
+    Panel(1)->raise();
+    window.activateWindow();
+    Panel(1)->widget()->setFocus();
+    QApplication::processEvents();
+    QTest::keyRelease(Panel(1)->widget(), Qt::Key_F1);
+    ASSERT_NE(window.HelpViewer()->Window(), nullptr);
+    EXPECT_EQ(window.HelpViewer()->Window()->CurrentPage(),
+              QStringLiteral("Editing Style Sheets/selector-list.html"));
 }
 
 TEST_F(MainWindowLayoutsTest, UndoReachesTheEditorWhileAFloatingPanelHasTheFocus)

@@ -1,4 +1,4 @@
-#include "layouts/HelpTopics.h"
+#include "layouts/ContextHelpTopics.h"
 
 namespace skelmar {
 
