@@ -20,6 +20,7 @@ inline constexpr QStringView sDefaultProtected = u"The default layout cannot be 
 inline constexpr QStringView sOverwrite = u"A layout named %1 already exists.  Do you wish to overwrite it?";
 inline constexpr QStringView sLayoutMenu = u"&Layout";
 inline constexpr QStringView sLayoutsList = u"Layouts";
+inline constexpr QStringView sLayoutButton = u"Layout";
 // Our own messages: a layout name becomes a file name, so some cannot be.
 inline constexpr QStringView sBadLayoutName =
     u"\"%1\" cannot be used as a layout name.  A name may not contain / or \\, begin with a dot or hold "

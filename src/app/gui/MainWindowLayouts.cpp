@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace skelmar {
 
@@ -270,6 +271,18 @@ void TfSKEditMain::CreateLayoutCommands()
             before = menu;
     }
     menuBar()->insertMenu(before, layoutMenu);
+    // The same menu behind a button of the tools bar, which every shipped
+    // layout shows (the Beginner layout's hint points at it).
+    if (QToolBar *tools = findChild<QToolBar *>(QStringLiteral("tbTools"))) {
+        auto *button = new QAction(QIcon::fromTheme(QStringLiteral("view-group")),
+                                   layouttext::sLayoutButton.toString(), this);
+        button->setObjectName(QStringLiteral("btnLayout"));
+        button->setMenu(layoutMenu);
+        tools->addSeparator();
+        tools->addAction(button);
+        if (auto *tool = qobject_cast<QToolButton *>(tools->widgetForAction(button)))
+            tool->setPopupMode(QToolButton::InstantPopup);
+    }
 
     const auto follow = [this](QScreen *screen) {
         connect(screen, &QScreen::geometryChanged, this, &TfSKEditMain::ReloadLayoutAfterScreenChange);

@@ -385,6 +385,12 @@ TEST_F(MainWindowLayoutsTest, LayoutMenuListsTheLayouts)
     for (QAction *entry : list->actions())
         names << entry->text();
     EXPECT_EQ(names, QStringList({"Default", "Beginner", "Minimal"}));
+    // The tools bar carries the same menu behind a button with a picture.
+    auto *button = window.findChild<QAction *>(QStringLiteral("btnLayout"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    EXPECT_TRUE(button->menu()->actions().contains(list->menuAction()));
+    EXPECT_FALSE(button->icon().isNull());
     list->actions().at(2)->trigger();
     Settle();
     EXPECT_EQ(window.CurrentLayoutName(), QStringLiteral("Minimal"));
