@@ -192,8 +192,12 @@ void LoadFloatingPanel(const TqsLayoutTarget &target, QDockWidget *panel, const 
     QScreen *screen = QGuiApplication::screenAt(rect.center());
     if (!screen)
         screen = target.window->screen();
-    if (screen)
-        rect = MovedInside(rect, screen->availableGeometry());
+    if (screen) {
+        // A damaged file's giant window still fits the screen.
+        const QRect area = screen->availableGeometry();
+        rect.setSize(rect.size().boundedTo(area.size()));
+        rect = MovedInside(rect, area);
+    }
     panel->setFloating(true);
     panel->resize(rect.size());
     panel->move(rect.topLeft());

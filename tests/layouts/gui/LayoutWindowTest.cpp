@@ -219,6 +219,13 @@ TEST_F(LayoutWindow, FloaterOnAMissingMonitorComesBackOnScreen)
     const QRect screen = m_window->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(Panel(2)->pos())) << Panel(2)->pos().x();
     EXPECT_EQ(Panel(2)->size(), QSize(300, 200));
+
+    // A giant rectangle from a damaged file is cut down to the screen.
+    ini.SetInt(QStringLiteral("Undocked qsAlignOutput"), QStringLiteral("Right"), 5000 + 100000);
+    ASSERT_TRUE(ApplyLayoutTo(m_target, ini));
+    Settle();
+    EXPECT_LE(Panel(2)->width(), screen.width());
+    EXPECT_TRUE(screen.contains(Panel(2)->pos()));
 }
 
 TEST_F(LayoutWindow, ToolBarRowsAndVisibility)
