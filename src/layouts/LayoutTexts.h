@@ -26,6 +26,7 @@ inline constexpr QStringView sBadLayoutName =
     u"\"%1\" cannot be used as a layout name.  A name may not contain / or \\, begin with a dot or hold "
     u"control characters.";
 inline constexpr QStringView sLayoutWriteFailed = u"The layout \"%1\" could not be saved: %2";
+inline constexpr QStringView sCustomizeToolbars = u"Customize Toolbars";
 // The editor menu's customisation.
 inline constexpr QStringView sCustomizeEditorMenu = u"Customize Editor Menu";
 inline constexpr QStringView sMoveUp = u"Move &Up";

@@ -20,6 +20,7 @@
 #include "layouts/LayoutTexts.h"
 #include "layouts/gui/LayoutWindow.h"
 #include "layouts/gui/f_CustomizeEditorMenu.h"
+#include "layouts/gui/f_CustomizeToolbars.h"
 #include "layouts/gui/f_ManageLayouts.h"
 #include "settings/Settings.h"
 #include "settings/u_RegProcs.h"
@@ -317,6 +318,8 @@ void TfSKEditMain::CreateLayoutCommands()
             Command(Cmd::actPreviewUpdate).trigger();
     });
     ConnectCommand(Cmd::actOptionsCustomizeEditorMenu, [this] { CustomizeEditorMenu(); });
+    ConnectCommand(Cmd::actOptionsCustomizeToolbars,
+                   [this] { TfCustomizeToolbars(m_toolBars, this).exec(); });
     ConnectCommand(Cmd::actOptionsResetEditorMenu, [this] {
         if (m_prompt->Ask(MessageKind::Confirmation, viewtext::sResetEditorMenu.toString(),
                           PromptButtons::YesNo) == PromptAnswer::No)

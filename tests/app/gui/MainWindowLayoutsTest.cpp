@@ -17,6 +17,7 @@
 #include "layouts/EditorPopupStore.h"
 #include "layouts/LayoutStore.h"
 #include "layouts/gui/f_CustomizeEditorMenu.h"
+#include "layouts/gui/f_CustomizeToolbars.h"
 #include "layouts/gui/f_ManageLayouts.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
@@ -490,4 +491,31 @@ TEST_F(MainWindowLayoutsTest, ScreenChangeKeepsThePanelsWhereTheyAre)
     EXPECT_EQ(Panel(1)->pos(), QPoint(300, 200));
     EXPECT_FALSE(window.LayoutStore().LayoutExists(QStringLiteral("__temporary_layout__")));
     EXPECT_EQ(window.CurrentLayoutName(), QStringLiteral("Default"));
+}
+
+TEST_F(MainWindowLayoutsTest, CustomizeToolbarsShowsAndHidesBars)
+{
+    TfSKEditMain &window = Make();
+    QToolBar *edit = window.findChild<QToolBar *>(QStringLiteral("tbEdit"));
+    ASSERT_FALSE(edit->isHidden());
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto *dialog = qobject_cast<TfCustomizeToolbars *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstToolbars"));
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == QStringLiteral("Edit"))
+                list->item(i)->setCheckState(Qt::Unchecked);
+        }
+        answered = true;
+        dialog->accept();
+    });
+    window.Command(Cmd::actOptionsCustomizeToolbars).trigger();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(edit->isHidden());
+    // The choice travels with the layout.
+    ASSERT_TRUE(window.SaveLayout(QStringLiteral("NoEdit")));
+    edit->show();
+    ASSERT_TRUE(window.LoadLayout(QStringLiteral("NoEdit")));
+    EXPECT_TRUE(edit->isHidden());
 }
