@@ -306,7 +306,6 @@ void TfSKEditMain::CreateLayoutCommands()
                 [this](bool visible) { Command(Cmd::actViewViewBar).setChecked(visible); });
     }
     ConnectCommand(Cmd::actViewNews, [this] { SwitchView(ViewNews); });
-    ConnectCommand(Cmd::actViewToggleEditorInspectorFocus, [this] { ToggleEditorInspectorFocus(); });
     ConnectCommand(Cmd::actViewRefresh, [this] {
         if (m_currentView != ViewEdit)
             return;
@@ -333,25 +332,6 @@ void TfSKEditMain::CreateLayoutCommands()
     ConnectCommand(Cmd::actHelpHome, [openMakerPage] { openMakerPage(1); });
     ConnectCommand(Cmd::actHelpOrder, [openMakerPage] { openMakerPage(2); });
     ConnectCommand(Cmd::actHelpSupport, [openMakerPage] { openMakerPage(3); });
-}
-
-void TfSKEditMain::ToggleEditorInspectorFocus()
-{
-    TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr;
-    QWidget *focus = QApplication::focusWidget();
-    const bool inEditor = focus && focus->window() == this && qobject_cast<TqsSyntaxMemoBase *>(focus);
-    if (!inEditor || m_panels.isEmpty()) {
-        if (editor)
-            editor->setFocus(Qt::ShortcutFocusReason);
-        return;
-    }
-    QDockWidget *inspector = m_panels.first();
-    inspector->show();
-    inspector->raise(); // selects its tab in a tabbed site
-    if (IStyleInspectorPanel *panel = m_ruleFlow ? m_ruleFlow->ToolPanels().Inspector : nullptr)
-        panel->ShowAndFocus();
-    else if (inspector->widget())
-        inspector->widget()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TfSKEditMain::HideFloatersLeavingEditView()

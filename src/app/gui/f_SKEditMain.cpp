@@ -18,6 +18,7 @@
 #include "app/gui/NewsView.h"
 #include "app/gui/ViewTexts.h"
 #include "app/gui/f_DefaultCheck.h"
+#include "inspector/gui/qsStyleInspector.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
 #include "settings/Settings.h"
@@ -63,6 +64,12 @@ TfSKEditMain::~TfSKEditMain()
     // the widget tree: free the panes first.
     delete m_documents;
     m_documents = nullptr;
+    // The inspector outlives the definitions (members): it must not use
+    // them while the window's widgets close.
+    if (m_inspector) {
+        m_inspector->ClearRule();
+        m_inspector->SetStyleDefinition(nullptr);
+    }
     // The results tree outlives the catalogue (a member); it must not ask it.
     if (m_checkerPanel)
         m_checkerPanel->Tree()->SetCatalogue(nullptr);

@@ -55,6 +55,8 @@ class TqsStylePalette;
 class TqsLayoutStore;
 class TqsNewsView;
 struct TqsLayoutTarget;
+class TqsStyleInspector;
+class TqsSelectorPanel;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 class TqsHelpViewer;
@@ -144,6 +146,9 @@ public:
                                std::function<void(const QString &)> accepted);
     void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
                               std::function<void(const QString &)> accepted);
+    // The Style Inspector and the selector tree (null before Create()).
+    TqsStyleInspector *StyleInspector() const { return m_inspector; }
+    TqsSelectorPanel *SelectorPanel() const { return m_selectorPanel; }
     // Help and completion (null before Create()); MainWindowHelp.cpp.
     TqsHelpViewer *HelpViewer() const { return m_helpViewer; }
     TqsPropertyHelp *PropertyHelpStrip() const { return m_propertyHelp; }
@@ -279,7 +284,6 @@ private:
     void HideFloatersLeavingEditView();
     void ShowFloatersReturningToEditView();
     void ShowNewsView();
-    void ToggleEditorInspectorFocus();
     void LoadEditorMenu();
     void CustomizeEditorMenu();
 
@@ -340,6 +344,12 @@ private:
     void AfterColorEdit();
     TqsStylePalette *m_palette = nullptr; // child of its dock panel
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
+    // The inspector and selector panels in their docks (MainWindowInspector.cpp).
+    void ConnectInspectorPanels();
+    TqsStyleInspector *m_inspector = nullptr;    // child of its dock panel
+    TqsSelectorPanel *m_selectorPanel = nullptr; // child of its dock panel
+    std::unique_ptr<IStyleInspectorPanel> m_inspectorFollower;
+    std::unique_ptr<ISelectorTreePanel> m_selectorFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
     // Layouts and views (MainWindowLayouts.cpp).

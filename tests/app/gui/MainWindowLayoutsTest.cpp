@@ -413,24 +413,6 @@ TEST(MakerSite, AddressesCarryTheFileNameOnly)
     EXPECT_EQ(LastWebViewText(QDate(2026, 3, 7)), QStringLiteral("03072026"));
 }
 
-TEST_F(MainWindowLayoutsTest, ToggleFocusGoesBetweenEditorAndInspector)
-{
-    TfSKEditMain &window = Make();
-    window.activateWindow();
-    Panel(0)->hide();
-    TqsStyleMemo *memo = window.findChild<TqsEditorPanes *>()->CurrentPane()->StyleMemo();
-    ASSERT_NE(memo, nullptr);
-    memo->setFocus();
-    Settle();
-    window.Command(Cmd::actViewToggleEditorInspectorFocus).trigger();
-    Settle();
-    EXPECT_FALSE(Panel(0)->isHidden());
-    EXPECT_TRUE(Panel(0)->isAncestorOf(QApplication::focusWidget()));
-    window.Command(Cmd::actViewToggleEditorInspectorFocus).trigger();
-    Settle();
-    EXPECT_EQ(QApplication::focusWidget(), memo);
-}
-
 TEST_F(MainWindowLayoutsTest, EditorMenuIsCustomizedStoredAndReset)
 {
     ResetEditorPopup();
