@@ -1,5 +1,6 @@
 // The main window's command surface: one QAction per command, the menus and
 // tool bars that show them, the five views and the dock panels.
+#include "app/gui/CommandIcons.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_SKEditMain.h"
 #include "preferences/CommandTable.h"
@@ -8,6 +9,7 @@
 #include "app/gui/RuleSelectionFlow.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/qsStyleMemo.h"
+#include "layouts/ViewCommands.h"
 #include "widgets/gui/qsBarHSLSpinEdit.h"
 
 #include <QAction>
@@ -59,26 +61,6 @@ const ViewInfo kViews[] = {
     {"pnlNews", Cmd::actViewNews},
 };
 
-struct IconInfo
-{
-    Cmd command;
-    QStyle::StandardPixmap pixmap;
-};
-
-const IconInfo kIcons[] = {
-    {Cmd::actFileNewBlank, QStyle::SP_FileIcon},
-    {Cmd::actFileOpen, QStyle::SP_DialogOpenButton},
-    {Cmd::actFileSave, QStyle::SP_DialogSaveButton},
-    {Cmd::actFileClose, QStyle::SP_DialogCloseButton},
-    {Cmd::actEditUndo, QStyle::SP_ArrowBack},
-    {Cmd::actEditRedo, QStyle::SP_ArrowForward},
-    {Cmd::actViewRefresh, QStyle::SP_BrowserReload},
-    {Cmd::actHelpMain, QStyle::SP_DialogHelpButton},
-    {Cmd::actToolsStyleCheck, QStyle::SP_DialogApplyButton},
-    {Cmd::actSiteOpen, QStyle::SP_DirOpenIcon},
-    {Cmd::actPreviewUpdate, QStyle::SP_BrowserReload},
-};
-
 } // namespace
 
 void TfSKEditMain::CreateActions()
@@ -93,8 +75,7 @@ void TfSKEditMain::CreateActions()
         action->setEnabled(false);
         m_actions.append(action);
     }
-    for (const IconInfo &icon : kIcons)
-        Command(icon.command).setIcon(style()->standardIcon(icon.pixmap));
+    ApplyCommandIcons(m_actions);
     // The view commands pick one of five views.
     auto *views = new QActionGroup(this);
     for (const ViewInfo &view : kViews)
@@ -272,10 +253,14 @@ void TfSKEditMain::CreateDockPanels()
     for (const PanelInfo &info : kPanels) {
         auto *panel = new QDockWidget(info.caption.toString(), this);
         panel->setObjectName(QLatin1String(info.objectName));
+        // The three dock sites are left, right and bottom.
+        panel->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
         // TODO: the Style Inspector and selector tree; the palette,
         // results and preview come with their parts.
         auto *content = new QWidget(panel);
         content->setObjectName(QLatin1String(info.objectName) + QStringLiteral("Content"));
+        // A panel can hold the focus (F4, F1) before its tool fills it.
+        content->setFocusPolicy(Qt::StrongFocus);
         panel->setWidget(content);
         addDockWidget(info.area, panel);
         m_panels.append(panel);
@@ -306,6 +291,7 @@ void TfSKEditMain::ConnectCommands()
         SetLockToolbars(locked);
         m_settings.SetLockToolbars(locked);
     });
+    CreateLayoutCommands();
     ConnectCommand(Cmd::actHelpAbout, [this] {
         QMessageBox::about(this, texts::sAppTitle.toString(), texts::sAboutText.toString());
     });
@@ -330,14 +316,20 @@ void TfSKEditMain::SetCommandEnabled(Cmd command, bool enabled)
 
 void TfSKEditMain::UpdateViewCommands()
 {
-    // TODO: the preview commands also need the preview features, and
-    // actPreviewEdit needs UseDefault off, once the preview part lands.
     const bool editView = m_currentView == ViewEdit;
+    TqsViewCommandContext context;
+    context.previewFeatures = !m_settings.PreviewFeaturesDisabled();
+    context.useDefault = m_settings.UseDefault();
     for (int i = 0; i < kCommandCount; ++i) {
         const Cmd command = Cmd(i);
-        const bool viewAllows = editView || !CommandOf(command).Has(command_flag::EditViewOnly);
-        SetCommandEnabled(command, viewAllows);
+        // The second engine's commands are left alone while it is missing.
+        if (!context.geckoAvailable &&
+            (command == Cmd::actPreviewNetscape || command == Cmd::actPreviewSplit))
+            continue;
+        SetCommandEnabled(command, ViewAllowsCommand(command, m_currentView, context));
     }
+    // Refresh rebuilds the preview here; the site views' rebuild comes with them.
+    SetCommandEnabled(Cmd::actViewRefresh, editView && m_available.test(size_t(Cmd::actPreviewUpdate)));
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Command(kViews[v].command).setChecked(v == m_currentView);
     // The rule commands follow the caret, not the view: the flow decides.

@@ -12,6 +12,7 @@
 #include "help/gui/HelpViewer.h"
 #include "help/gui/qsPropertyHelp.h"
 #include "insight/gui/StyleInsightPopup.h"
+#include "layouts/ContextHelpTopics.h"
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
 
@@ -19,6 +20,7 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequenceEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -54,9 +56,10 @@ public:
         if (event->type() == QEvent::KeyRelease) {
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool help = key->key() == Qt::Key_F1 || key->key() == Qt::Key_Help;
+            // Any window of the program: dialogs have pages of their own.
             if (help && !key->isAutoRepeat() &&
-                !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) &&
-                QApplication::activeWindow() == m_window) {
+                !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && watched->isWidgetType() &&
+                m_window->IsCreated() && !m_window->IsClosing()) {
                 m_window->ShowContextHelp();
                 return true;
             }
@@ -71,6 +74,13 @@ public:
 private:
     TfSKEditMain *m_window;
 };
+
+// The form name of a window: its class name without the namespace.
+QString FormName(const QWidget *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
 
 bool IsInside(const QWidget *widget, const QString &ancestorName)
 {
@@ -191,31 +201,41 @@ void TfSKEditMain::ShowContextHelp()
         return;
     statusBar()->clearMessage();
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus)) {
-        m_helpViewer->ShowHelpTopic(-1);
+    // In a hot-key field F1 is a key like any other.
+    if (qobject_cast<QKeySequenceEdit *>(focus) ||
+        (focus && qobject_cast<QKeySequenceEdit *>(focus->parent())))
         return;
-    }
-    if (IsInside(focus, m_panels[0]->objectName())) {
+    const TqsHelpRequest request = ContextHelpRequest(focus);
+    if (request.kind == TqsHelpRequest::PropertyHelp)
         m_helpViewer->OpenPropertyHelp(m_propertyHelp->CurrentProperty());
-        return;
+    else
+        m_helpViewer->ShowHelpTopic(request.kind == TqsHelpRequest::Topic ? request.topic : -1);
+}
+
+TqsHelpRequest TfSKEditMain::ContextHelpRequest(QWidget *focus) const
+{
+    QWidget *active = QApplication::activeWindow();
+    const QWidget *window = focus ? focus->window() : active;
+    // A floating panel is still the main window's.
+    const bool mainWindow = !window || window == this ||
+                            (qobject_cast<const QDockWidget *>(window) && window->parentWidget() == this);
+    if (!mainWindow) {
+        const QString form = FormName(window);
+        // The Options dialog tells its current page by this property.
+        if (form == QLatin1String("TfOptionsDlg"))
+            return HelpForOptionsPage(window->property("currentPageNumber").toInt());
+        return HelpForWindow(form);
     }
-    const struct
-    {
-        QString panel;
-        int topic;
-    } panelTopics[] = {
-        {m_panels[1]->objectName(), help_topic::SelectorList},
-        {QStringLiteral("trvStyleCheckerResults"), help_topic::CheckerMessages},
-        {m_panels[3]->objectName(), help_topic::Palette},
-    };
-    for (const auto &entry : panelTopics) {
-        if (IsInside(focus, entry.panel)) {
-            m_helpViewer->ShowHelpTopic(entry.topic);
-            return;
-        }
-    }
-    static constexpr int kViewTopics[] = {-1, 127, 128, 160, -1};
-    m_helpViewer->ShowHelpTopic(kViewTopics[std::clamp(m_currentView, 0, 4)]);
+    TqsHelpPlace place = TqsHelpPlace::OtherControl;
+    if (focus && IsInside(focus, QStringLiteral("trvStyleCheckerResults")))
+        place = TqsHelpPlace::CheckerResults;
+    else if (focus && IsInside(focus, m_panels[0]->objectName()))
+        place = TqsHelpPlace::Inspector;
+    else if (focus && IsInside(focus, m_panels[1]->objectName()))
+        place = TqsHelpPlace::Selectors;
+    else if (focus && IsInside(focus, m_panels[3]->objectName()))
+        place = TqsHelpPlace::Palette;
+    return HelpForMainWindow(place, m_currentView);
 }
 
 } // namespace skelmar

@@ -12,10 +12,15 @@
 #include "editor/gui/EditorPanes.h"
 #include "fonts/gui/f_FontPicker.h"
 
+#include "app/gui/CommandIcons.h"
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
+#include "app/gui/NewsView.h"
+#include "app/gui/ViewTexts.h"
 #include "app/gui/f_DefaultCheck.h"
 #include "inspector/gui/qsStyleInspector.h"
+#include "layouts/LayoutNames.h"
+#include "layouts/LayoutStore.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -38,6 +43,8 @@ TfSKEditMain::TfSKEditMain(Settings &settings, SessionState &session, const QStr
 {
     setObjectName(QStringLiteral("fSKEditMain"));
     setWindowTitle(texts::sProductCaption.toString());
+    UseBundledIconTheme();
+    setWindowIcon(ProgramIcon());
     CreateActions();
     CreateMenus();
     CreateToolBars();
@@ -105,11 +112,8 @@ bool TfSKEditMain::Create()
     // 6. TODO: re-detect the preview browsers when they were missing.
     // 7. Window position.
     m_session.RestoreWindowPosition(this);
-    // 8.-9. TODO: view bar and rulers; the starting layout is consumed here
-    //    (read and deleted) and loaded by the layout part.
-    const QString startingLayout = m_settings.StartingLayout();
-    m_settings.Remove(setting::StartingLayout);
-    Q_UNUSED(startingLayout);
+    // 8. TODO: rulers. 9. The layout is chosen once the window shows (15),
+    //    so that its sites have their sizes.
     // 11. The one-shot start-up action.
     m_startupAction = m_settings.StartupAction();
     if (m_startupAction != 0)
@@ -122,8 +126,9 @@ bool TfSKEditMain::Create()
     Command(Cmd::actOptionsLockToolbars).setChecked(locked);
     SetLockToolbars(locked);
     LoadShortcuts();
-    // 15. Show the window.
+    // 15. Show the window, in the layout chosen for this start.
     show();
+    ChooseStartLayout();
     // 16.-17. Style Insight and the active definition: CreateInsightAndHelp.
     // 18. Commands by view; TODO: accept dropped files.
     UpdateViewCommands();
@@ -152,7 +157,12 @@ bool TfSKEditMain::Create()
         RunStartupAction(m_startupAction);
     }
     // 25. F1 context help: CreateInsightAndHelp. TODO: the exception handler.
-    // 26. TODO: the Beginner layout hint comes with the layout part.
+    // 26. The Beginner layout hides much: say so, once the window shows.
+    if (!m_firstRun && SameLayoutName(m_layoutName, kBeginnerLayout)) {
+        QTimer::singleShot(0, this, [this] {
+            m_prompt->ShowMessage(MessageKind::Information, viewtext::sBeginnerHint.toString());
+        });
+    }
     return true;
 }
 
@@ -261,9 +271,13 @@ void TfSKEditMain::SwitchView(int view)
     }
     m_previousView = m_currentView;
     m_currentView = view;
-    // TODO: hide floating panels on leaving the edit view and show them on
-    // return, with the site views (the floating-panel bookkeeping needs them).
+    if (m_previousView == ViewEdit)
+        HideFloatersLeavingEditView();
+    else if (view == ViewEdit)
+        ShowFloatersReturningToEditView();
     m_views->setCurrentIndex(view);
+    if (view == ViewNews)
+        ShowNewsView();
     UpdateViewCommands();
 }
 
@@ -317,7 +331,8 @@ void TfSKEditMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // TODO: save the layout "Current" with the layout part.
+    if (m_layoutStore)
+        SaveLayout(kCurrentLayout.toString());
     // Floating panels go back to their dock sites.
     for (QDockWidget *panel : std::as_const(m_panels))
         panel->setFloating(false);

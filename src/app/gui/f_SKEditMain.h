@@ -12,6 +12,7 @@
 
 #include "app/gui/ToolPanels.h"
 #include "base/CommandLine.h"
+#include "layouts/ContextHelpTopics.h"
 #include "preferences/Shortcuts.h"
 #include "settings/gui/SessionState.h"
 
@@ -51,6 +52,9 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
 class TqsStylePalette;
+class TqsLayoutStore;
+class TqsNewsView;
+struct TqsLayoutTarget;
 class TqsStyleInspector;
 class TqsSelectorPanel;
 enum class TqsCustomStyleAction : int;
@@ -151,12 +155,25 @@ public:
     TqsStyleInsightPopup *StyleInsight() const { return m_insight; }
     // F1: the help page of the window or panel that has the focus.
     void ShowContextHelp();
+    // What F1 opens for a focus widget (null: none) in the active window.
+    TqsHelpRequest ContextHelpRequest(QWidget *focus) const;
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
     bool SoundsMuted() const { return m_soundsMuted; }
+
+    // Layouts (MainWindowLayouts.cpp). Save and load report their failures
+    // to the user and return false.
+    TqsLayoutStore &LayoutStore() const { return *m_layoutStore; }
+    bool SaveLayout(const QString &name);
+    bool LoadLayout(const QString &name);
+    // The layout last loaded or saved ("Current" at start when it was used).
+    QString CurrentLayoutName() const { return m_layoutName; }
+    bool IsLoadingLayout() const { return m_loadingLayout; }
+    // The News view (null until it is first shown).
+    TqsNewsView *NewsView() const { return m_news; }
 
 signals:
     // Requests carried out by the document, preview and checker parts as
@@ -256,6 +273,20 @@ private:
     void EnableFindAgain();
     void RenameClassInCurrentDocument();
 
+    // Layouts, view switching and help (MainWindowLayouts.cpp).
+    void CreateLayoutCommands();
+    TqsLayoutTarget LayoutTarget();
+    bool ApplyStartingLayout();
+    void ChooseStartLayout();
+    void ShowManageLayouts(bool openOnly);
+    void FillLayoutsMenu(QMenu *menu);
+    void ReloadLayoutAfterScreenChange();
+    void HideFloatersLeavingEditView();
+    void ShowFloatersReturningToEditView();
+    void ShowNewsView();
+    void LoadEditorMenu();
+    void CustomizeEditorMenu();
+
     Settings &m_settings;
     SessionState &m_session;
     // The prompt and file dialogs outlive the document commands that use them.
@@ -321,6 +352,13 @@ private:
     std::unique_ptr<ISelectorTreePanel> m_selectorFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
+    // Layouts and views (MainWindowLayouts.cpp).
+    std::unique_ptr<TqsLayoutStore> m_layoutStore;
+    QString m_layoutName;
+    bool m_loadingLayout = false;
+    // The floating panels hidden on leaving the edit view, with their places.
+    QList<std::pair<QDockWidget *, QPoint>> m_hiddenFloaters;
+    TqsNewsView *m_news = nullptr; // a page of m_views, made when first shown
 };
 
 } // namespace skelmar

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,14 +18,18 @@ TqsSelectorPanel::TqsSelectorPanel(Settings &settings, IUserPrompt *prompt, QWid
     : QWidget(parent), m_settings(settings), m_tree(new TqsSelectorTree(prompt, this))
 {
     setObjectName(QStringLiteral("pnlSelectors"));
-    m_delete = new QAction(texts::sSelectorDelete.toString(), this);
+    // Tool-bar buttons show pictures, from the desktop's icon theme.
+    m_delete =
+        new QAction(QIcon::fromTheme(QStringLiteral("edit-delete")), texts::sSelectorDelete.toString(), this);
     m_delete->setObjectName(QStringLiteral("actSelectorDelete"));
     m_delete->setEnabled(false);
-    m_refresh = new QAction(texts::sSelectorRefresh.toString(), this);
+    m_refresh = new QAction(QIcon::fromTheme(QStringLiteral("view-refresh")),
+                            texts::sSelectorRefresh.toString(), this);
     m_refresh->setObjectName(QStringLiteral("actSelectorRefresh"));
     // Only a tree older than the text has anything to refresh.
     m_refresh->setEnabled(false);
     auto *groupingMenu = new QMenu(texts::sSelectorGrouping.toString(), this);
+    groupingMenu->setIcon(QIcon::fromTheme(QStringLiteral("view-group")));
     auto *group = new QActionGroup(this);
     const QStringView captions[] = {texts::sGroupingNone, texts::sGroupingContextual,
                                     texts::sGroupingElement};
@@ -42,7 +47,7 @@ TqsSelectorPanel::TqsSelectorPanel(Settings &settings, IUserPrompt *prompt, QWid
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tbSelectors"));
     bar->setIconSize(QSize(16, 16));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addAction(m_delete);
     bar->addAction(m_refresh);
     auto *groupingButton = new QToolButton(bar);

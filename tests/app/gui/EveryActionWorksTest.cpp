@@ -83,6 +83,19 @@ private:
     int *m_asked;
 };
 
+// Hands nothing to other programs, but counts: opening a page or a file
+// with the system's program is the command's visible effect.
+class CountingOpener : public IDocumentOpener
+{
+public:
+    explicit CountingOpener(int *opened) : m_opened(opened) {}
+    void OpenWithSystem(const QString &) override { ++*m_opened; }
+    void OpenInHtmlEditor(const QString &) override { ++*m_opened; }
+
+private:
+    int *m_opened;
+};
+
 // Another enabled choice of the exclusive group `action` is the checked
 // member of, so that choosing `action` again has something to change; null
 // when it has none.
@@ -115,7 +128,7 @@ protected:
         m_fileDialogsAsked = 0;
         m_window->SetUserInterface(std::move(prompt),
                                    std::make_unique<CountingFileDialogs>(&m_fileDialogsAsked),
-                                   std::make_unique<NoOpener>());
+                                   std::make_unique<CountingOpener>(&m_opened));
         ASSERT_TRUE(m_window->Create());
         const QString path = m_dir->filePath(QStringLiteral("TimePicker.css"));
         ASSERT_TRUE(test::WriteAll(path, test::ReadAll(test::CorpusPath(QLatin1String(kCorpusSheet)))));
@@ -194,6 +207,7 @@ protected:
             seen << QStringLiteral("tree %1=%2").arg(tree->objectName(), shown.join(u'|'));
         }
         seen << QStringLiteral("file dialogs=%1").arg(m_fileDialogsAsked)
+             << QStringLiteral("opened=%1").arg(m_opened)
              << QStringLiteral("status=%1").arg(m_window->statusBar()->isVisible())
              << QStringLiteral("state=%1").arg(int(m_window->windowState()))
              << QStringLiteral("view=%1").arg(m_window->CurrentView())
@@ -230,6 +244,7 @@ protected:
     std::unique_ptr<TfSKEditMain> m_window;
     FakePrompt *m_prompt = nullptr; // owned by the window
     int m_fileDialogsAsked = 0;
+    int m_opened = 0;
 };
 
 TEST_F(EveryActionWorks, WithADocumentOpen)

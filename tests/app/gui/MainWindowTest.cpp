@@ -184,11 +184,13 @@ TEST_F(MainWindowTest, ViewsPanelsAndToolBarsHaveTheirNames)
     ASSERT_NE(views, nullptr);
     EXPECT_EQ(views->count(), 5);
     EXPECT_EQ(window.CurrentView(), TfSKEditMain::ViewEdit);
+    // The default layout leaves the editor most of the window: the palette
+    // waits hidden until the user asks for it.
     for (const char *name : {"qsAlignInspect", "qsAlignSelectors", "qsAlignOutput", "qsAlignPalette"}) {
         SCOPED_TRACE(name);
         auto *panel = window.findChild<QDockWidget *>(QLatin1String(name));
         ASSERT_NE(panel, nullptr);
-        EXPECT_FALSE(panel->isHidden());
+        EXPECT_EQ(panel->isHidden(), qstrcmp(name, "qsAlignPalette") == 0);
     }
     EXPECT_FALSE(window.findChildren<QToolBar *>().isEmpty());
 }
