@@ -197,6 +197,8 @@ TqsBuiltPreview BuildPreviewDocument(const TqsPreviewRequest &request, TqsTempFi
     TqsBuiltPreview result;
     const QString base = TempBaseName(request.HtmlTempFile);
     TextFileFormat utf8;
+    // A byte-order mark tells the engine the encoding of a page without a charset.
+    utf8.hasBom = true;
     if (request.PreviewFile.isEmpty()) {
         const QString folder = tempFiles.PrivateFolder(&result.Error);
         if (folder.isEmpty())
