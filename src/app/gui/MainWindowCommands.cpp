@@ -330,8 +330,6 @@ void TfSKEditMain::SetCommandEnabled(Cmd command, bool enabled)
 
 void TfSKEditMain::UpdateViewCommands()
 {
-    // TODO: the preview commands also need the preview features, and
-    // actPreviewEdit needs UseDefault off, once the preview part lands.
     const bool editView = m_currentView == ViewEdit;
     for (int i = 0; i < kCommandCount; ++i) {
         const Cmd command = Cmd(i);
@@ -340,6 +338,8 @@ void TfSKEditMain::UpdateViewCommands()
     }
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Command(kViews[v].command).setChecked(v == m_currentView);
+    // The preview commands also need the preview features and a preview file.
+    UpdatePreviewCommands();
     // The rule commands follow the caret, not the view: the flow decides.
     if (m_ruleFlow)
         m_ruleFlow->SetEditViewActive(editView);

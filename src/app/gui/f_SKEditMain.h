@@ -51,6 +51,8 @@ class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
 class TqsStyleMemoTab;
 class TqsStylePalette;
+class TqsPreviewController;
+class TqsPreviewPanel;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 struct TqsStyleCheckerErrorRec;
@@ -139,6 +141,9 @@ public:
                               std::function<void(const QString &)> accepted);
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
+    // The preview (null before Create()).
+    TqsPreviewController *Preview() const { return m_preview; }
+    TqsPreviewPanel *PreviewPanel() const { return m_previewPanel; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -290,6 +295,19 @@ private:
     void RunValueAction(TqsCustomStyleAction action, const QString &value, QString &newValue);
     void AfterColorEdit();
     TqsStylePalette *m_palette = nullptr; // child of its dock panel
+    // The preview (MainWindowPreview.cpp): its page in the output panel.
+    void CreatePreview();
+    void ConnectPreviewCommands();
+    void StartPreview();
+    void UpdatePreviewCommands();
+    void ReleasePreview();
+    bool PreviewVisible() const;
+    void ShowPreviewPage();
+    QDockWidget *OutputPanel() const;
+    TqsPreviewPanel *m_previewPanel = nullptr;   // a page of m_outputPages
+    TqsPreviewController *m_preview = nullptr;   // child of this
+    std::unique_ptr<IPreviewPanel> m_previewFollower;
+    quint64 m_previewRevision = 0;
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;

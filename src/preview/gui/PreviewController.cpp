@@ -405,7 +405,7 @@ void TqsPreviewController::SetRulerUnit(int rulerUnit)
 
 void TqsPreviewController::PreviewShown()
 {
-    if (m_pending)
+    if (m_pending || !m_hasShown)
         UpdatePreview(false);
 }
 
