@@ -40,7 +40,7 @@ QString TqsTempFiles::PrivateFolder(QString *errorMessage)
 {
     if (!m_folder) {
         auto folder =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/skelmar-XXXXXX"));
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/skelmar-preview-XXXXXX"));
         if (!folder->isValid()) {
             if (errorMessage)
                 *errorMessage = folder->errorString();

@@ -15,6 +15,8 @@
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
+#include "preview/gui/qsRulePreview.h"
+#include "model/u_CssRule.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace skelmar {
 
@@ -44,7 +47,57 @@ private:
     QPointer<TqsPreviewController> m_preview;
 };
 
+// Until the Style Inspector is in place its panel shows the rule preview of
+// the rule under the caret, alone. The inspector, once there, takes the panel
+// and embeds the same widget.
+class RulePreviewStandIn : public IStyleInspectorPanel
+{
+public:
+    RulePreviewStandIn(QDockWidget *dock, TqsRulePreview *preview) : m_dock(dock), m_preview(preview) {}
+    bool IsPanelVisible() const override { return m_dock && m_dock->isVisible(); }
+    void ShowRule(const TqsCssRule &rule, const TqsStyleDefinition *) override
+    {
+        if (m_preview && IsPanelVisible())
+            m_preview->ShowRule(rule.GetText());
+    }
+    void ClearRule() override
+    {
+        if (m_preview && m_preview->Browser()->HasBrowser())
+            m_preview->Clear();
+    }
+    bool HasFocus() const override { return false; }
+    bool RulePreviewShown() const override { return m_preview != nullptr; }
+    void ShowAndFocus() override
+    {
+        if (m_dock)
+            m_dock->show();
+    }
+
+private:
+    QPointer<QDockWidget> m_dock;
+    QPointer<TqsRulePreview> m_preview;
+};
+
 } // namespace
+
+void TfSKEditMain::CreateRulePreviewStandIn()
+{
+    if (!m_ruleFlow || m_ruleFlow->ToolPanels().Inspector)
+        return;
+    auto *dock = findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"));
+    QWidget *placeholder = dock ? dock->widget() : nullptr;
+    if (!placeholder || placeholder->objectName() != QLatin1String("qsAlignInspectContent") || placeholder->layout())
+        return;
+    auto *layout = new QVBoxLayout(placeholder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *preview = new TqsRulePreview(placeholder);
+    preview->SetSampleText(m_settings.PreviewSampleText());
+    layout->addWidget(preview);
+    m_rulePreviewStandIn = std::make_unique<RulePreviewStandIn>(dock, preview);
+    TqsToolPanels panels = m_ruleFlow->ToolPanels();
+    panels.Inspector = m_rulePreviewStandIn.get();
+    m_ruleFlow->SetToolPanels(panels);
+}
 
 bool TfSKEditMain::PreviewVisible() const
 {
@@ -125,6 +178,7 @@ void TfSKEditMain::CreatePreview()
         panels.Preview = m_previewFollower.get();
         m_ruleFlow->SetToolPanels(panels);
     }
+    CreateRulePreviewStandIn();
 }
 
 QDockWidget *TfSKEditMain::OutputPanel() const

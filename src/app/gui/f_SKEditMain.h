@@ -307,6 +307,9 @@ private:
     TqsPreviewPanel *m_previewPanel = nullptr;   // a page of m_outputPages
     TqsPreviewController *m_preview = nullptr;   // child of this
     std::unique_ptr<IPreviewPanel> m_previewFollower;
+    // The rule preview shown in the inspector's panel until the inspector is built.
+    void CreateRulePreviewStandIn();
+    std::unique_ptr<IStyleInspectorPanel> m_rulePreviewStandIn;
     quint64 m_previewRevision = 0;
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
     QByteArray m_geometryBeforeFullScreen;
