@@ -53,11 +53,14 @@ private:
 class RulePreviewStandIn : public IStyleInspectorPanel
 {
 public:
-    RulePreviewStandIn(QDockWidget *dock, TqsRulePreview *preview) : m_dock(dock), m_preview(preview) {}
+    // shown: the inspector's preview setting (ShowPreview), read at start.
+    RulePreviewStandIn(QDockWidget *dock, TqsRulePreview *preview, bool shown)
+        : m_dock(dock), m_preview(preview), m_shown(shown)
+    {}
     bool IsPanelVisible() const override { return m_dock && m_dock->isVisible(); }
     void ShowRule(const TqsCssRule &rule, const TqsStyleDefinition *) override
     {
-        if (m_preview && IsPanelVisible())
+        if (m_preview && m_shown && IsPanelVisible())
             m_preview->ShowRule(rule.GetText());
     }
     void ClearRule() override
@@ -66,7 +69,7 @@ public:
             m_preview->Clear();
     }
     bool HasFocus() const override { return false; }
-    bool RulePreviewShown() const override { return m_preview != nullptr; }
+    bool RulePreviewShown() const override { return m_preview && m_shown; }
     void ShowAndFocus() override
     {
         if (m_dock)
@@ -76,6 +79,7 @@ public:
 private:
     QPointer<QDockWidget> m_dock;
     QPointer<TqsRulePreview> m_preview;
+    bool m_shown;
 };
 
 } // namespace
@@ -93,7 +97,7 @@ void TfSKEditMain::CreateRulePreviewStandIn()
     auto *preview = new TqsRulePreview(placeholder);
     preview->SetSampleText(m_settings.PreviewSampleText());
     layout->addWidget(preview);
-    m_rulePreviewStandIn = std::make_unique<RulePreviewStandIn>(dock, preview);
+    m_rulePreviewStandIn = std::make_unique<RulePreviewStandIn>(dock, preview, m_settings.ShowPreview());
     TqsToolPanels panels = m_ruleFlow->ToolPanels();
     panels.Inspector = m_rulePreviewStandIn.get();
     m_ruleFlow->SetToolPanels(panels);
