@@ -127,8 +127,8 @@ int Run(const QStringList &arguments, CliIo &io)
     if (!Parse(arguments, args, io.err))
         return kExitUsage;
     TqsPreviewRequest request;
-    request.Sample.ImageUrl =
-        QUrl::fromLocalFile(AppPaths::DataFolder() + QStringLiteral("preview/IMG.svg")).toString(QUrl::FullyEncoded);
+    request.Sample.ImageUrl = QUrl::fromLocalFile(AppPaths::DataFolder() + QStringLiteral("preview/IMG.svg"))
+                                  .toString(QUrl::FullyEncoded);
     request.Sample.AnchorHref = previewtext::sAnchorHref.toString();
     TextFileFormat format;
     if (args.mode == QLatin1String("sample")) {
@@ -150,8 +150,8 @@ int Run(const QStringList &arguments, CliIo &io)
         return kExitUsage;
     request.SheetText = sheet.text;
     request.SheetFile = AbsoluteFile(args.css);
-    request.PreviewFile = args.input == QLatin1String("-") ? QStringLiteral("standard-input.html")
-                                                           : AbsoluteFile(args.input);
+    request.PreviewFile =
+        args.input == QLatin1String("-") ? QStringLiteral("standard-input.html") : AbsoluteFile(args.input);
     request.PreviewText = html;
     request.RemoveLinks = args.removeLinks;
     QString page = PreparePreviewText(request);
@@ -160,9 +160,9 @@ int Run(const QStringList &arguments, CliIo &io)
     return Write(args, page, html.format, io);
 }
 
-const CliRegistration registration({QStringLiteral("preview"),
-                                    QStringLiteral("write the sample page or a document with the sheet applied"),
-                                    kUsage, Run});
+const CliRegistration
+    registration({QStringLiteral("preview"),
+                  QStringLiteral("write the sample page or a document with the sheet applied"), kUsage, Run});
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "preview/PreviewDocument.h"
 
 #include "base/AtomicFile.h"
+#include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
 #include "preview/u_TempfileManager.h"
-#include "preview/u_DocType.h"
 #include "sites/u_HTMLProcs.h"
 
 #include <QFileInfo>
@@ -89,9 +89,9 @@ QString InjectStyleBlock(const QString &html, const QString &styleText)
 {
     if (styleText.isEmpty())
         return html;
-    const QString block = kCrLf + QStringLiteral("<style type=\"text/css\">") + kCrLf + QStringLiteral("<!--") +
-                          kCrLf + StyleElementText(styleText) + kCrLf + QStringLiteral("-->") + kCrLf +
-                          QStringLiteral("</style>") + kCrLf;
+    const QString block = kCrLf + QStringLiteral("<style type=\"text/css\">") + kCrLf +
+                          QStringLiteral("<!--") + kCrLf + StyleElementText(styleText) + kCrLf +
+                          QStringLiteral("-->") + kCrLf + QStringLiteral("</style>") + kCrLf;
     QString out = html;
     qsizetype at = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
     if (at < 0)
@@ -120,7 +120,8 @@ QString InsertBaseHref(const QString &html, const QString &folder)
 {
     if (html.contains(QLatin1String("<base href"), Qt::CaseInsensitive))
         return html;
-    const QString line = kCrLf + u'\t' + QStringLiteral("<base href=\"%1\">").arg(EscapeAttribute(FolderUrl(folder)));
+    const QString line =
+        kCrLf + u'\t' + QStringLiteral("<base href=\"%1\">").arg(EscapeAttribute(FolderUrl(folder)));
     QString out = html;
     const qsizetype head = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
     out.insert(head < 0 ? 0 : head + 6, line);
@@ -231,7 +232,9 @@ TqsBuiltPreview BuildPreviewDocument(const TqsPreviewRequest &request, TqsTempFi
         result.Text = InsertBaseHref(result.Text, folder);
         const QString privateFolder = tempFiles.PrivateFolder(&result.Error);
         const bool html = IsHtmlFile(request.PreviewFile, request.Types);
-        path = privateFolder.isEmpty() ? QString() : privateFolder + base + (html && !ext.isEmpty() ? ext : QStringLiteral(".htm"));
+        path = privateFolder.isEmpty()
+                   ? QString()
+                   : privateFolder + base + (html && !ext.isEmpty() ? ext : QStringLiteral(".htm"));
     }
     if (path.isEmpty() || !Write(path, result.Text, request.PreviewText.format, result))
         return result;

@@ -1,5 +1,7 @@
 #include "preview/PreviewPages.h"
 
+#include "model/CssScan.h"
+#include "model/TextFile.h"
 #include "model/u_CssSelectors.h"
 #include "preview/PreviewTexts.h"
 #include "sites/u_HTMLProcs.h"
@@ -74,7 +76,8 @@ Markup ElementMarkup(const QString &element, const QString &cls, const TqsSample
     else if (upper.startsWith(u"IMG"))
         m = Make(QStringLiteral("<img src=\"%1\" alt=\"image\">").arg(Escaped(options.ImageUrl)), QString());
     else if (upper.startsWith(u"INPUT"))
-        m = Make(QStringLiteral("<form><%1 value=\"Element INPUT\">").arg(element), QStringLiteral("</form>"));
+        m = Make(QStringLiteral("<form><%1 value=\"Element INPUT\">").arg(element),
+                 QStringLiteral("</form>"));
     else if (upper.startsWith(u"OPTION") || upper.startsWith(u"SELECT"))
         m = Make(QStringLiteral("<form><select><option>Element OPTION"),
                  QStringLiteral("</option></select></form>"));
@@ -121,7 +124,8 @@ QString CombinatorLine(const QString &selector, QChar combinator, QStringView na
         opens += m.open;
         closes.prepend(m.close);
     }
-    return opens + name.toString() + u' ' + Escaped(selector) + closes.join(QString()) + QStringLiteral("<br>");
+    return opens + name.toString() + u' ' + Escaped(selector) + closes.join(QString()) +
+           QStringLiteral("<br>");
 }
 
 // The selector as the sample page compares and labels it.
@@ -164,13 +168,14 @@ QString SampleLine(const QString &s, const TqsSamplePageOptions &options)
     QString cls;
     SplitElementClass(s, element, cls);
     if (element.isEmpty())
-        return cls.isEmpty() ? QString()
-                             : QStringLiteral("<div class=\"%1\">Class %2</div>").arg(Escaped(cls), Escaped(cls));
+        return cls.isEmpty()
+                   ? QString()
+                   : QStringLiteral("<div class=\"%1\">Class %2</div>").arg(Escaped(cls), Escaped(cls));
     QString label;
     if (element.startsWith(u'#'))
         label = QStringLiteral("ID ") + Escaped(element.mid(1));
-    else if (s.compare(u"INPUT", Qt::CaseInsensitive) != 0 && s.compare(u"OPTION", Qt::CaseInsensitive) != 0 &&
-             s.compare(u"SELECT", Qt::CaseInsensitive) != 0)
+    else if (s.compare(u"INPUT", Qt::CaseInsensitive) != 0 &&
+             s.compare(u"OPTION", Qt::CaseInsensitive) != 0 && s.compare(u"SELECT", Qt::CaseInsensitive) != 0)
         label = QStringLiteral("Element ") + Escaped(s);
     const Markup m = ElementMarkup(element, cls, options);
     if (!m.valid)
@@ -178,19 +183,154 @@ QString SampleLine(const QString &s, const TqsSamplePageOptions &options)
     return m.open + label + m.close + QStringLiteral("<br>");
 }
 
+bool IsMasked(CssCharKind kind)
+{
+    return kind == CssCharKind::Quoted || kind == CssCharKind::InParen;
+}
+
+// Which characters of the sheet the selector scan sees: comments,
+// @import/@namespace/@charset statements and @media headers and their
+// closing braces are left out. kinds: the scan of the sheet.
+void StripForGroups(const QString &sheet, std::vector<bool> &keep, std::vector<CssCharKind> &kinds)
+{
+    kinds = ScanCss(sheet);
+    const qsizetype n = sheet.size();
+    // A "*/" before any "/*" ends a comment that began before this text.
+    const qsizetype close = sheet.indexOf(QLatin1String("*/"));
+    const qsizetype open = sheet.indexOf(QLatin1String("/*"));
+    if (close >= 0 && (open < 0 || close < open) && kinds[size_t(close)] == CssCharKind::Code) {
+        const qsizetype from = close + 2;
+        const std::vector<CssCharKind> rest = ScanCss(sheet.mid(from));
+        for (qsizetype i = 0; i < n; ++i)
+            kinds[size_t(i)] = i < from ? CssCharKind::Comment : rest[size_t(i - from)];
+    }
+    keep.assign(size_t(n), true);
+    for (qsizetype i = 0; i < n; ++i)
+        keep[size_t(i)] = kinds[size_t(i)] != CssCharKind::Comment;
+    if (sheet.contains(u'@')) {
+        const auto code = [&](qsizetype i) { return keep[size_t(i)] && !IsMasked(kinds[size_t(i)]); };
+        for (const QLatin1String keyword :
+             {QLatin1String("@import"), QLatin1String("@namespace"), QLatin1String("@charset")}) {
+            for (qsizetype at = sheet.indexOf(keyword, 0, Qt::CaseInsensitive); at >= 0;
+                 at = sheet.indexOf(keyword, at + 1, Qt::CaseInsensitive)) {
+                if (!code(at))
+                    continue;
+                qsizetype semicolon = at + keyword.size();
+                while (semicolon < n && !(sheet.at(semicolon) == u';' && code(semicolon)))
+                    ++semicolon;
+                if (semicolon >= n)
+                    break;
+                for (qsizetype k = at; k <= semicolon; ++k)
+                    keep[size_t(k)] = false;
+                at = semicolon;
+            }
+        }
+        bool media = false;
+        for (qsizetype at = sheet.indexOf(QLatin1String("@media"), 0, Qt::CaseInsensitive); at >= 0 && !media;
+             at = sheet.indexOf(QLatin1String("@media"), at + 1, Qt::CaseInsensitive))
+            media = keep[size_t(at)];
+        if (media) {
+            for (qsizetype at = sheet.indexOf(QLatin1String("@media"), 0, Qt::CaseInsensitive); at >= 0;
+                 at = sheet.indexOf(QLatin1String("@media"), at + 1, Qt::CaseInsensitive)) {
+                if (!code(at))
+                    continue;
+                qsizetype brace = at;
+                while (brace < n && !(sheet.at(brace) == u'{' && code(brace)))
+                    ++brace;
+                if (brace >= n)
+                    break;
+                for (qsizetype k = at; k <= brace; ++k)
+                    keep[size_t(k)] = false;
+                at = brace;
+            }
+            // A wrapper's closing brace: a "}" after another "}" with only
+            // white space between; the white space and the brace go.
+            const auto blank = [&](qsizetype i) {
+                const QChar c = sheet.at(i);
+                return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+            };
+            for (qsizetype i = 0; i < n; ++i) {
+                if (!keep[size_t(i)] || sheet.at(i) != u'}' || IsMasked(kinds[size_t(i)]))
+                    continue;
+                qsizetype j = i + 1;
+                while (j < n && (!keep[size_t(j)] || blank(j)))
+                    ++j;
+                if (j >= n || sheet.at(j) != u'}' || IsMasked(kinds[size_t(j)]))
+                    continue;
+                for (qsizetype m = i + 1; m <= j; ++m)
+                    keep[size_t(m)] = false;
+                i = j;
+            }
+        }
+    }
+}
+
 } // namespace
+
+QStringList SampleSelectorGroups(const QString &styleSheet)
+{
+    // Works on the sheet itself with the left-out characters skipped: no
+    // copy of a large sheet is made.
+    std::vector<bool> keep;
+    std::vector<CssCharKind> kinds;
+    StripForGroups(styleSheet, keep, kinds);
+    const QChar *text = styleSheet.constData();
+    const qsizetype n = styleSheet.size();
+    const auto isBrace = [&](qsizetype i, char16_t brace) {
+        return keep[size_t(i)] && text[i] == brace && !IsMasked(kinds[size_t(i)]);
+    };
+    QStringList groups;
+    qsizetype cursor = 0;
+    qsizetype nextClose = -2;
+    qsizetype open = 0;
+    QString group;
+    while (true) {
+        open = std::max(open, cursor);
+        while (open < n && !isBrace(open, u'{'))
+            ++open;
+        if (open >= n)
+            break;
+        qsizetype start = open;
+        for (qsizetype k = open - 1; k >= cursor; --k) {
+            if (!keep[size_t(k)])
+                continue;
+            if (isBrace(k, u'{') || isBrace(k, u'}'))
+                break;
+            start = k;
+        }
+        group.clear();
+        for (qsizetype k = start; k < open; ++k) {
+            if (keep[size_t(k)])
+                group.append(text[k]);
+        }
+        group = group.trimmed();
+        if (!group.isEmpty())
+            groups << group;
+        if (nextClose != -1 && nextClose < cursor) {
+            nextClose = cursor;
+            while (nextClose < n && !isBrace(nextClose, u'}'))
+                ++nextClose;
+            if (nextClose >= n)
+                nextClose = -1;
+        }
+        cursor = (nextClose > open) ? nextClose + 1 : open + 1;
+    }
+    return groups;
+}
 
 QString StyleElementText(const QString &styleSheet)
 {
+    if (!styleSheet.contains(QLatin1String("</")))
+        return styleSheet;
     QString text = styleSheet;
     text.replace(QStringLiteral("</"), QStringLiteral("<\\/"));
     return text;
 }
 
-QString BuildSampleLines(const QString &styleSheet, const TqsSamplePageOptions &options)
+namespace {
+
+QString SampleLinesOf(const QStringList &groups, const TqsSamplePageOptions &options)
 {
-    QStringList groups;
-    ExtractSelectors(styleSheet, groups);
     QString lines;
     QSet<QString> handled;
     for (QString group : groups) {
@@ -213,13 +353,21 @@ QString BuildSampleLines(const QString &styleSheet, const TqsSamplePageOptions &
     return lines;
 }
 
-QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder, const TqsSamplePageOptions &options)
+} // namespace
+
+QString BuildSampleLines(const QString &styleSheet, const TqsSamplePageOptions &options)
 {
-    QStringList groups;
-    if (!ExtractSelectors(styleSheet, groups))
+    return SampleLinesOf(SampleSelectorGroups(styleSheet), options);
+}
+
+QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder,
+                        const TqsSamplePageOptions &options)
+{
+    const QStringList groups = SampleSelectorGroups(styleSheet);
+    if (groups.isEmpty())
         return QString();
     QString page;
-    page.reserve(styleSheet.size() * 2 + 256);
+    page.reserve(styleSheet.size() + groups.size() * 64 + 512);
     page += options.Dtd + kCrLf;
     page += QStringLiteral("<html><head><title>%1</title>").arg(previewtext::sPageTitle) + kCrLf;
     if (!baseFolder.isEmpty()) {
@@ -231,7 +379,7 @@ QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder, co
     page += QStringLiteral("--></style>") + kCrLf;
     page += QStringLiteral("</head>") + kCrLf;
     page += QStringLiteral("<body>") + kCrLf;
-    page += BuildSampleLines(styleSheet, options);
+    page += SampleLinesOf(groups, options);
     page += QStringLiteral("</body></html>") + kCrLf;
     return page;
 }
@@ -244,9 +392,10 @@ QString BuildRulePreviewPage(const QString &block, const QString &dtd, const QSt
     if (!rule.contains(u'}'))
         rule.append(u'}');
     return dtd + kCrLf + QStringLiteral("<html><head><title>%1</title>").arg(previewtext::sPageTitle) +
-           QStringLiteral("<style type=\"text/css\">") + QStringLiteral(".skpreview") + StyleElementText(rule) +
-           QStringLiteral("</style>") + QStringLiteral("</head><body>") + QStringLiteral("<div class=\"skpreview\">") +
-           Escaped(sampleText) + QStringLiteral("</div>") + QStringLiteral("</body></html>");
+           QStringLiteral("<style type=\"text/css\">") + QStringLiteral(".skpreview") +
+           StyleElementText(rule) + QStringLiteral("</style>") + QStringLiteral("</head><body>") +
+           QStringLiteral("<div class=\"skpreview\">") + Escaped(sampleText) + QStringLiteral("</div>") +
+           QStringLiteral("</body></html>");
 }
 
 bool IsEmptyDeclarationBlock(const QString &block)

@@ -10,15 +10,22 @@
 // Pure text functions: no widgets, no files.
 
 #include <QString>
+#include <QStringList>
 
 namespace skelmar {
 
 struct TqsSamplePageOptions
 {
-    QString Dtd;       // PreviewDTD: put first; empty for none
-    QString ImageUrl;  // the address of the image sample
+    QString Dtd;        // PreviewDTD: put first; empty for none
+    QString ImageUrl;   // the address of the image sample
     QString AnchorHref; // where the anchor sample points
 };
+
+// The selector groups of the sheet's rules in document order, as the
+// program's selector scan finds them (comments, @import, @namespace and
+// @charset statements and @media wrappers left out), in one pass over the
+// text.
+QStringList SampleSelectorGroups(const QString &styleSheet);
 
 // The style sheet text made safe to stand inside a <style> element: every
 // "</" becomes "<\/", which CSS reads as the same characters.
@@ -27,7 +34,8 @@ QString StyleElementText(const QString &styleSheet);
 // The sample page; empty when the sheet has no selector group at all.
 // baseFolder: the folder relative addresses of the sheet resolve against;
 // empty for none. Lines end in CR LF.
-QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder, const TqsSamplePageOptions &options);
+QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder,
+                        const TqsSamplePageOptions &options);
 
 // The sample lines alone (what goes between <body> and </body>).
 QString BuildSampleLines(const QString &styleSheet, const TqsSamplePageOptions &options);

@@ -19,9 +19,11 @@ inline constexpr QStringView sDocTypeComboHint = u"Change the preview DOCTYPE";
 
 // The preview file chooser.
 inline constexpr QStringView sServerSideNoMappings =
-    u"Based on the file extension, the selected preview file probably contains server-side scripting, but you "
+    u"Based on the file extension, the selected preview file probably contains server-side scripting, but "
+    u"you "
     u"have no server mappings defined.  When a mapping is defined, Skelmar will pass preview files through a "
-    u"local web server before displaying them, which means that any server-side scripting will be processed by "
+    u"local web server before displaying them, which means that any server-side scripting will be processed "
+    u"by "
     u"the server.\r\n\r\nWould you like to configure your mappings now?";
 inline constexpr QStringView sAllFilesFilter = u"All Files (*.*)|*.*|";
 

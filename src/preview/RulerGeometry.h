@@ -33,8 +33,8 @@ struct TqsRulerInput
     // Pixels per inch along the ruler; 96 at a zoom of 1. Pixels units are
     // scaled by Dpi / 96, so both follow the page's zoom.
     double Dpi = 96;
-    int Start = 0;     // offset subtracted from every position
-    int Length = 0;    // the ruler's length
+    int Start = 0;  // offset subtracted from every position
+    int Length = 0; // the ruler's length
     int Thickness = 18;
     bool Toward = true; // ticks grow from the edge next to the page
 };

@@ -30,7 +30,8 @@ TEST(PreviewCommand, SheetWithoutRulesGivesNoPage)
     const QString sheet = dir.filePath(QStringLiteral("empty.css"));
     ASSERT_TRUE(WriteAll(sheet, "/* nothing */\n"));
     const QString out = dir.filePath(QStringLiteral("out.html"));
-    const CliResult r = RunCli({QStringLiteral("preview"), QStringLiteral("sample"), sheet, QStringLiteral("-o"), out});
+    const CliResult r =
+        RunCli({QStringLiteral("preview"), QStringLiteral("sample"), sheet, QStringLiteral("-o"), out});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(out));
 }
@@ -42,10 +43,11 @@ TEST(PreviewCommand, DocumentGetsTheSheetAndKeepsItsLinksWorking)
     const QString sheet = dir.filePath(QStringLiteral("site/css/main.css"));
     const QString html = dir.filePath(QStringLiteral("site/index.html"));
     ASSERT_TRUE(WriteAll(sheet, "body { background: url(bg.png) }"));
-    ASSERT_TRUE(WriteAll(html, "<html><head><link rel=\"stylesheet\" href=\"css/main.css\"></head><body></body></html>"));
+    ASSERT_TRUE(WriteAll(
+        html, "<html><head><link rel=\"stylesheet\" href=\"css/main.css\"></head><body></body></html>"));
     const QString out = dir.filePath(QStringLiteral("out.html"));
-    CliResult r = RunCli({QStringLiteral("preview"), QStringLiteral("doc"), html, QStringLiteral("--css"), sheet,
-                          QStringLiteral("--remove-links"), QStringLiteral("-o"), out});
+    CliResult r = RunCli({QStringLiteral("preview"), QStringLiteral("doc"), html, QStringLiteral("--css"),
+                          sheet, QStringLiteral("--remove-links"), QStringLiteral("-o"), out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString page = QString::fromUtf8(ReadAll(out));
     EXPECT_TRUE(page.contains(QStringLiteral("<base href=\"file://")));

@@ -1,7 +1,7 @@
 // The prepared preview document: the text steps, and where the file goes.
 // A file the program did not make is never written over or deleted.
-#include "common/TestSupport.h"
 #include "preview/PreviewDocument.h"
+#include "common/TestSupport.h"
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
 #include "preview/u_TempfileManager.h"
@@ -41,7 +41,8 @@ const UrlCase kUrlCases[] = {
 };
 
 class RewriteUrlsTest : public ::testing::TestWithParam<UrlCase>
-{};
+{
+};
 
 TEST_P(RewriteUrlsTest, AgainstSheetFolder)
 {
@@ -54,49 +55,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewriteUrlsTest, ::testing::ValuesIn(kUrlCases),
 
 TEST(PreviewDocumentText, StyleBlockPlacement)
 {
-    const QString block = QStringLiteral("\r\n<style type=\"text/css\">\r\n<!--\r\np{}\r\n-->\r\n</style>\r\n");
+    const QString block =
+        QStringLiteral("\r\n<style type=\"text/css\">\r\n<!--\r\np{}\r\n-->\r\n</style>\r\n");
     EXPECT_EQ(InjectStyleBlock(QStringLiteral("<html><HEAD></HEAD><body></body>"), QStringLiteral("p{}")),
               QStringLiteral("<html><HEAD>") + block + QStringLiteral("</HEAD><body></body>"));
     EXPECT_EQ(InjectStyleBlock(QStringLiteral("<html><body>x"), QStringLiteral("p{}")),
               QStringLiteral("<html>") + block + QStringLiteral("<body>x"));
-    EXPECT_EQ(InjectStyleBlock(QStringLiteral("plain"), QStringLiteral("p{}")), block + QStringLiteral("plain"));
+    EXPECT_EQ(InjectStyleBlock(QStringLiteral("plain"), QStringLiteral("p{}")),
+              block + QStringLiteral("plain"));
     EXPECT_EQ(InjectStyleBlock(QStringLiteral("<head></head>"), QString()), QStringLiteral("<head></head>"));
     // The sheet cannot end the block early.
-    const QString hostile = InjectStyleBlock(QStringLiteral("<head></head>"), QStringLiteral("</style><script>"));
+    const QString hostile =
+        InjectStyleBlock(QStringLiteral("<head></head>"), QStringLiteral("</style><script>"));
     EXPECT_EQ(hostile.count(QStringLiteral("</style")), 1);
 }
 
 TEST(PreviewDocumentText, OnlyStyleSheetLinksRemoved)
 {
-    const QString html = QStringLiteral("<head><LINK REL=\"StyleSheet\" href=\"a.css\"><link rel=icon href=i.png>"
-                                        "<link href='b.css' rel='stylesheet' /></head>");
+    const QString html =
+        QStringLiteral("<head><LINK REL=\"StyleSheet\" href=\"a.css\"><link rel=icon href=i.png>"
+                       "<link href='b.css' rel='stylesheet' /></head>");
     EXPECT_EQ(RemoveStyleSheetLinks(html), QStringLiteral("<head><link rel=icon href=i.png></head>"));
-    EXPECT_EQ(RemoveXmlStyleSheetInstructions(QStringLiteral("<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\"?><r/>")),
+    EXPECT_EQ(RemoveXmlStyleSheetInstructions(
+                  QStringLiteral("<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\"?><r/>")),
               QStringLiteral("<?xml version=\"1.0\"?><r/>"));
 }
 
 TEST(PreviewDocumentText, BaseHrefOnceAfterHead)
 {
-    EXPECT_EQ(InsertBaseHref(QStringLiteral("<html><head><title>t</title></head>"), QStringLiteral("/site/a b")),
-              QStringLiteral("<html><head>\r\n\t<base href=\"file:///site/a%20b/\"><title>t</title></head>"));
+    EXPECT_EQ(
+        InsertBaseHref(QStringLiteral("<html><head><title>t</title></head>"), QStringLiteral("/site/a b")),
+        QStringLiteral("<html><head>\r\n\t<base href=\"file:///site/a%20b/\"><title>t</title></head>"));
     const QString based = QStringLiteral("<head><BASE HREF=\"http://x/\"></head>");
     EXPECT_EQ(InsertBaseHref(based, QStringLiteral("/site")), based);
-    EXPECT_TRUE(InsertBaseHref(QStringLiteral("<p>x"), QStringLiteral("/s")).startsWith(QStringLiteral("\r\n\t<base")));
+    EXPECT_TRUE(InsertBaseHref(QStringLiteral("<p>x"), QStringLiteral("/s"))
+                    .startsWith(QStringLiteral("\r\n\t<base")));
 }
 
 TEST(PreviewDocumentText, XmlStyleSheetInstruction)
 {
-    EXPECT_EQ(InsertXmlStyleSheetInstruction(QStringLiteral("<?xml version=\"1.0\"?><r/>"), QStringLiteral("s.css")),
+    EXPECT_EQ(InsertXmlStyleSheetInstruction(QStringLiteral("<?xml version=\"1.0\"?><r/>"),
+                                             QStringLiteral("s.css")),
               QStringLiteral("<?xml version=\"1.0\"?>\r\n<?xml-stylesheet href=\"s.css\" title=\"skpreview\" "
                              "type=\"text/css\"?><r/>"));
-    EXPECT_EQ(InsertXmlStyleSheetInstruction(QStringLiteral("<r/>"), QStringLiteral("s.css")), QStringLiteral("<r/>"));
+    EXPECT_EQ(InsertXmlStyleSheetInstruction(QStringLiteral("<r/>"), QStringLiteral("s.css")),
+              QStringLiteral("<r/>"));
 }
 
 TEST(PreviewDocumentText, DocTypeReplacement)
 {
     EXPECT_EQ(ReplaceDocType(QStringLiteral("<!DOCTYPE X>"), QStringLiteral("<html>")),
               QStringLiteral("<!DOCTYPE X><html>"));
-    EXPECT_EQ(ReplaceDocType(QString(), QStringLiteral("<!doctype html>\n<html>")), QStringLiteral("\n<html>"));
+    EXPECT_EQ(ReplaceDocType(QString(), QStringLiteral("<!doctype html>\n<html>")),
+              QStringLiteral("\n<html>"));
     EXPECT_EQ(ReplaceDocType(QStringLiteral("<!DOCTYPE Y>"), QStringLiteral("a<!DOCTYPE html>b")),
               QStringLiteral("<!DOCTYPE Y>ab"));
 }
@@ -107,8 +118,8 @@ TEST(PreviewDocumentText, HtmlDocumentGetsSheetAndDoctype)
     request.SheetText = QStringLiteral("p { background: url(bg.png) }");
     request.SheetFile = QStringLiteral("/site/css/main.css");
     request.PreviewFile = QStringLiteral("/site/index.html");
-    request.PreviewText.text =
-        QStringLiteral("<!DOCTYPE html><html><head><link rel=stylesheet href=css/main.css></head><body></body></html>");
+    request.PreviewText.text = QStringLiteral(
+        "<!DOCTYPE html><html><head><link rel=stylesheet href=css/main.css></head><body></body></html>");
     request.RemoveLinks = true;
     request.Dtd = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">");
     const QString text = PreparePreviewText(request);

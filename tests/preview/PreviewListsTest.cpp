@@ -33,12 +33,14 @@ TEST_F(PreviewLists, DefaultDocTypes)
     EXPECT_EQ(list.at(2).Text, QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Strict//EN\">"));
     EXPECT_EQ(list.at(4).Text, QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                                               "\"http://www.w3.org/TR/html4/strict.dtd\">"));
-    EXPECT_EQ(list.at(5).Text, QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                                              "\"http://www.w3.org/TR/html4/loose.dtd\">"));
+    EXPECT_EQ(list.at(5).Text,
+              QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     EXPECT_EQ(list.at(6).Text, QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
                                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">"));
-    EXPECT_EQ(list.at(7).Text, QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                                              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"));
+    EXPECT_EQ(list.at(7).Text,
+              QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"));
     EXPECT_EQ(GetDocTypeText(QStringLiteral("html 4.01 strict")), list.at(2).Text);
     EXPECT_TRUE(GetDocTypeText(QStringLiteral("(None/Unchanged)")).isEmpty());
 }
@@ -91,7 +93,8 @@ TEST_F(PreviewLists, BadMappingListKeepsStoredOnes)
 {
     ASSERT_TRUE(SaveMappings({QStringLiteral("/web/")}, {QStringLiteral("http://one/")}));
     QString error;
-    EXPECT_FALSE(SaveMappings({QStringLiteral("/a/"), QStringLiteral("/b/")}, {QStringLiteral("http://a/")}, &error));
+    EXPECT_FALSE(
+        SaveMappings({QStringLiteral("/a/"), QStringLiteral("/b/")}, {QStringLiteral("http://a/")}, &error));
     EXPECT_FALSE(error.isEmpty());
     ForgetMappings();
     EXPECT_EQ(GetMappingCount(), 1);

@@ -1,6 +1,6 @@
 // The rulers' ticks and numbers in each unit.
-#include "common/TestSupport.h"
 #include "preview/RulerGeometry.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 

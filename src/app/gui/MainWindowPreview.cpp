@@ -7,16 +7,16 @@
 #include "base/UserPrompt.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
-#include "editor/gui/qsSyntaxMemoTab.h"
 #include "editor/gui/qsSyntaxMemo.h"
+#include "editor/gui/qsSyntaxMemoTab.h"
+#include "model/u_CssRule.h"
 #include "preview/PreviewTexts.h"
-#include "preview/u_PreviewFiles.h"
-#include "preview/u_TempfileManager.h"
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRulePreview.h"
-#include "model/u_CssRule.h"
+#include "preview/u_PreviewFiles.h"
+#include "preview/u_TempfileManager.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -90,7 +90,8 @@ void TfSKEditMain::CreateRulePreviewStandIn()
         return;
     auto *dock = findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"));
     QWidget *placeholder = dock ? dock->widget() : nullptr;
-    if (!placeholder || placeholder->objectName() != QLatin1String("qsAlignInspectContent") || placeholder->layout())
+    if (!placeholder || placeholder->objectName() != QLatin1String("qsAlignInspectContent") ||
+        placeholder->layout())
         return;
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -259,8 +260,8 @@ void TfSKEditMain::UpdatePreviewCommands()
         return;
     const bool editView = m_currentView == ViewEdit;
     const bool enabled = !m_preview->PreviewsDisabled();
-    for (Cmd command : {Cmd::actPreviewUpdate, Cmd::actPreviewSelect, Cmd::actPreviewMicrosoft,
-                        Cmd::actPreviewRulers}) {
+    for (Cmd command :
+         {Cmd::actPreviewUpdate, Cmd::actPreviewSelect, Cmd::actPreviewMicrosoft, Cmd::actPreviewRulers}) {
         SetCommandEnabled(command, enabled && editView);
     }
     SetCommandEnabled(Cmd::actPreviewApplyStyle, enabled && !m_preview->UseDefault());

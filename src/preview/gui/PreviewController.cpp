@@ -4,13 +4,13 @@
 #include "editor/gui/DocumentCommands.h"
 #include "preview/PreviewDocument.h"
 #include "preview/PreviewTexts.h"
+#include "preview/gui/qsCssWebBrowser.h"
+#include "preview/gui/qsPreviewPanel.h"
+#include "preview/gui/qsRuler.h"
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
 #include "preview/u_PreviewFiles.h"
 #include "preview/u_TempfileManager.h"
-#include "preview/gui/qsCssWebBrowser.h"
-#include "preview/gui/qsPreviewPanel.h"
-#include "preview/gui/qsRuler.h"
 #include "settings/Settings.h"
 #include "sites/u_HTMLProcs.h"
 
@@ -36,8 +36,9 @@ bool IsAddressName(const QString &name)
     return name.contains(QLatin1String("://")) || name.contains(QLatin1String(":\\\\"));
 }
 
-const QStringList kServerSideExtensions = {QStringLiteral("asp"), QStringLiteral("asa"), QStringLiteral("cfm"),
-                                           QStringLiteral("cfml"), QStringLiteral("jsp")};
+const QStringList kServerSideExtensions = {QStringLiteral("asp"), QStringLiteral("asa"),
+                                           QStringLiteral("cfm"), QStringLiteral("cfml"),
+                                           QStringLiteral("jsp")};
 
 bool LooksServerSide(const QString &file)
 {
@@ -84,8 +85,9 @@ void TqsPreviewController::BuildFontSizeMenu()
     m_fontMenu->setObjectName(QStringLiteral("mnuFontSize"));
     connect(this, &QObject::destroyed, m_fontMenu, &QObject::deleteLater);
     m_fontSizes = new QActionGroup(m_fontMenu);
-    const QStringView captions[] = {previewtext::sFontLargest, previewtext::sFontLarger, previewtext::sFontMedium,
-                                    previewtext::sFontSmaller, previewtext::sFontSmallest};
+    const QStringView captions[] = {previewtext::sFontLargest, previewtext::sFontLarger,
+                                    previewtext::sFontMedium, previewtext::sFontSmaller,
+                                    previewtext::sFontSmallest};
     for (int i = 0; i < 5; ++i) {
         const int size = 4 - i;
         QAction *action = m_fontMenu->addAction(captions[i].toString());
@@ -315,7 +317,8 @@ void TqsPreviewController::SelectPreviewFile()
     const QString filter = DialogFilter(QStringLiteral("HTML Files"), Types.HTMLExtensions) +
                            DialogFilter(QStringLiteral("XML Files"), Types.XMLExtensions) +
                            previewtext::sAllFilesFilter.toString();
-    const QStringList chosen = m_dialogs->ChooseOpenFiles(QString(), m_settings.PreviewFileDir(), filter, false);
+    const QStringList chosen =
+        m_dialogs->ChooseOpenFiles(QString(), m_settings.PreviewFileDir(), filter, false);
     if (chosen.isEmpty())
         return;
     const QString file = chosen.first();

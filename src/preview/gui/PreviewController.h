@@ -59,8 +59,8 @@ class TqsPreviewController : public QObject
 public:
     // settings, prompt, dialogs and tempFiles are not owned and must outlive
     // the controller; the panel is not owned either (it lives in its dock).
-    TqsPreviewController(Settings &settings, IUserPrompt &prompt, IFileDialogs *dialogs, TqsPreviewPanel *panel,
-                         TqsTempFiles &tempFiles, QObject *parent = nullptr);
+    TqsPreviewController(Settings &settings, IUserPrompt &prompt, IFileDialogs *dialogs,
+                         TqsPreviewPanel *panel, TqsTempFiles &tempFiles, QObject *parent = nullptr);
     ~TqsPreviewController() override;
 
     TqsPreviewHost Host;
@@ -141,8 +141,8 @@ private:
     QActionGroup *m_fontSizes = nullptr;
 
     QString m_previewFile;
-    DecodedText m_previewText;      // what was read from the preview file
-    QDateTime m_previewStamp;       // its modification time when read
+    DecodedText m_previewText; // what was read from the preview file
+    QDateTime m_previewStamp;  // its modification time when read
     bool m_applyStyleSheet = true;
     bool m_pending = false;
     bool m_disabled = false;

@@ -79,8 +79,8 @@ void TfAddMappingDlg::accept()
 
 void TfAddMappingDlg::BrowseFolder()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, previewtext::sMapFromBrowse.toString(), m_from->currentText());
+    const QString folder = QFileDialog::getExistingDirectory(this, previewtext::sMapFromBrowse.toString(),
+                                                             m_from->currentText());
     if (!folder.isEmpty())
         m_from->setEditText(MappingSideWithSeparator(folder + u'/'));
 }

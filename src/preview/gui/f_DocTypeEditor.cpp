@@ -98,8 +98,8 @@ TfDocTypeEditor::TfDocTypeEditor(IUserPrompt &prompt, QWidget *parent) : QDialog
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &TfDocTypeEditor::EditSelected);
     connect(m_remove, &QPushButton::clicked, this, &TfDocTypeEditor::RemoveSelected);
     connect(defaults, &QPushButton::clicked, this, [this] {
-        if (m_prompt.Ask(MessageKind::Confirmation, previewtext::sResetDocTypes.toString(), PromptButtons::YesNo) !=
-            PromptAnswer::No)
+        if (m_prompt.Ask(MessageKind::Confirmation, previewtext::sResetDocTypes.toString(),
+                         PromptButtons::YesNo) != PromptAnswer::No)
             ResetToDefaults();
     });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TfDocTypeEditor::UpdateButtons);

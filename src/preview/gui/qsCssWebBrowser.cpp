@@ -13,7 +13,8 @@ namespace skelmar {
 
 QString SampleImageUrl()
 {
-    return QUrl::fromLocalFile(AppPaths::DataFolder() + QStringLiteral("preview/IMG.svg")).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(AppPaths::DataFolder() + QStringLiteral("preview/IMG.svg"))
+        .toString(QUrl::FullyEncoded);
 }
 
 TqsCssWebBrowser::TqsCssWebBrowser(QWidget *parent, const QString &pageName)

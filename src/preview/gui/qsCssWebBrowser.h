@@ -15,7 +15,8 @@ class TqsCssWebBrowser : public TqsWebBrowser
 public:
     // pageName: the file, in the program's private temporary folder, a page
     // is written to when it cannot go to the engine as a string.
-    explicit TqsCssWebBrowser(QWidget *parent = nullptr, const QString &pageName = QStringLiteral("preview.htm"));
+    explicit TqsCssWebBrowser(QWidget *parent = nullptr,
+                              const QString &pageName = QStringLiteral("preview.htm"));
     ~TqsCssWebBrowser() override;
 
     QString PageFile() const { return m_pageFile; }

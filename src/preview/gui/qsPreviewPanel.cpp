@@ -68,7 +68,8 @@ TqsPreviewPanel::TqsPreviewPanel(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(1, 1);
 
     connect(m_unitsBox, &TqsRulerUnitsBox::UnitChosen, this, &TqsPreviewPanel::SetRulerUnit);
-    connect(m_primary, &TqsWebBrowser::OnZoomChanged, this, [this](TqsWebBrowser *, double f) { FollowZoom(f); });
+    connect(m_primary, &TqsWebBrowser::OnZoomChanged, this,
+            [this](TqsWebBrowser *, double f) { FollowZoom(f); });
     SetRulerUnit(0);
     SetRulersVisible(false);
 }

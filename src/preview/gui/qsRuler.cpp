@@ -119,7 +119,9 @@ void TqsRuler::paintEvent(QPaintEvent *)
         else
             p.drawLine(from, tick.Position, to, tick.Position);
     }
-    int across = m_toward ? t / 8 : (horizontal ? t - fm.height() : t - fm.horizontalAdvance(QStringLiteral("000")) - 4);
+    int across = m_toward
+                     ? t / 8
+                     : (horizontal ? t - fm.height() : t - fm.horizontalAdvance(QStringLiteral("000")) - 4);
     across = std::max(across, 0);
     for (const TqsRulerLabel &label : g.Labels) {
         const QString number = QString::number(label.Number);
@@ -159,7 +161,8 @@ TqsRulerUnitsBox::TqsRulerUnitsBox(QWidget *parent) : QFrame(parent)
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("mnuRulerUnits"));
     m_group = new QActionGroup(this);
-    const QStringView captions[] = {previewtext::sUnitPixels, previewtext::sUnitInches, previewtext::sUnitCentimeters};
+    const QStringView captions[] = {previewtext::sUnitPixels, previewtext::sUnitInches,
+                                    previewtext::sUnitCentimeters};
     for (int unit = 0; unit < 3; ++unit) {
         QAction *action = m_menu->addAction(captions[unit].toString());
         action->setCheckable(true);

@@ -39,7 +39,8 @@ QWebEngineProfile *PreviewProfile()
 class PreviewPage : public QWebEnginePage
 {
 public:
-    PreviewPage(TqsWebBrowser *host, QObject *parent) : QWebEnginePage(PreviewProfile(), parent), m_host(host) {}
+    PreviewPage(TqsWebBrowser *host, QObject *parent) : QWebEnginePage(PreviewProfile(), parent), m_host(host)
+    {}
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
@@ -204,7 +205,8 @@ bool TqsWebBrowser::LoadFromString(const QString &html, const QString &pageFile)
     const QByteArray bytes = html.toUtf8();
     // Relative addresses in a page given as a string resolve against the
     // page file's folder, which also lets the page load local files.
-    const QUrl base = pageFile.isEmpty() ? QUrl::fromLocalFile(GetTempFolder()) : QUrl::fromLocalFile(pageFile);
+    const QUrl base =
+        pageFile.isEmpty() ? QUrl::fromLocalFile(GetTempFolder()) : QUrl::fromLocalFile(pageFile);
     if (bytes.size() > kMaxStringPageBytes) {
         // The engine drops a large page given as a string without a word.
         if (pageFile.isEmpty() || !WriteFileAtomically(pageFile, QByteArray("\xEF\xBB\xBF") + bytes))
@@ -225,7 +227,8 @@ void TqsWebBrowser::ShowEmptyDocument()
     if (!m_view)
         return;
     m_suppressEvents = true;
-    m_view->setContent(BuildEmptyDocument(m_clearColor.rgb()).toUtf8(), QStringLiteral("text/html;charset=UTF-8"));
+    m_view->setContent(BuildEmptyDocument(m_clearColor.rgb()).toUtf8(),
+                       QStringLiteral("text/html;charset=UTF-8"));
     m_address.clear();
     m_suppressEvents = false;
 }
