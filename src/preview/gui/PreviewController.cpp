@@ -301,7 +301,11 @@ void TqsPreviewController::SetPreviewFile(const QString &name)
         combo->setCurrentIndex(index);
     }
     if (!usable) {
+        // A file that is not there is dropped: the sample page shows instead.
         RemovePreviewFile(name);
+        m_previewFile.clear();
+        m_settings.SetUseDefault(true);
+        emit CommandsChanged();
         return;
     }
     if (!Host.PreviewVisible())
