@@ -1,13 +1,13 @@
 // The preview's decisions without a browser engine: debounced refreshes that
 // skip what is already shown, a hidden preview that only notes the update,
 // and preview documents whose temporary files are only ever the program's own.
+#include "preview/gui/PreviewController.h"
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
-#include "preview/u_TempfileManager.h"
-#include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRuler.h"
+#include "preview/u_TempfileManager.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>

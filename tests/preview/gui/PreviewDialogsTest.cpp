@@ -1,9 +1,9 @@
 // The DOCTYPE editor, the DOCTYPE entry dialog and the Mapping dialog.
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
-#include "preview/u_DocType.h"
 #include "preview/gui/f_AddMappingDlg.h"
 #include "preview/gui/f_DocTypeEditor.h"
+#include "preview/u_DocType.h"
 #include "settings/u_RegProcs.h"
 #include "widgets/gui/qsRegCombo.h"
 
@@ -58,7 +58,7 @@ TEST(DocTypeEditor, DefaultAsksFirst)
     ASSERT_NE(defaults, nullptr);
     defaults->click();
     EXPECT_EQ(editor.Rows().size(), 9); // "No" keeps the rows
-    defaults->click();                    // any answer but "No" resets
+    defaults->click();                  // any answer but "No" resets
     EXPECT_EQ(editor.Rows(), GetDefaultDocTypes());
     EXPECT_EQ(prompt.said.size(), 2);
 }
