@@ -304,8 +304,8 @@ private:
     bool PreviewVisible() const;
     void ShowPreviewPage();
     QDockWidget *OutputPanel() const;
-    TqsPreviewPanel *m_previewPanel = nullptr;   // a page of m_outputPages
-    TqsPreviewController *m_preview = nullptr;   // child of this
+    TqsPreviewPanel *m_previewPanel = nullptr; // a page of m_outputPages
+    TqsPreviewController *m_preview = nullptr; // child of this
     std::unique_ptr<IPreviewPanel> m_previewFollower;
     // The rule preview shown in the inspector's panel until the inspector is built.
     void CreateRulePreviewStandIn();
