@@ -28,7 +28,11 @@ QString WithSlash(const QString &folder)
 
 TqsTempFiles::TqsTempFiles() = default;
 
-TqsTempFiles::~TqsTempFiles() = default;
+// The end of the process is the last chance: what is still listed goes.
+TqsTempFiles::~TqsTempFiles()
+{
+    DeleteTempFiles();
+}
 
 TqsTempFiles &TqsTempFiles::Instance()
 {
