@@ -85,6 +85,7 @@ bool TfSKEditMain::Create()
     CreatePreview();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
+    CreateInsightAndHelp();
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();
@@ -118,8 +119,7 @@ bool TfSKEditMain::Create()
     LoadShortcuts();
     // 15. Show the window.
     show();
-    // 16.-17. TODO: Style Insight list; TODO: the active
-    //    style definition.
+    // 16.-17. Style Insight and the active definition: CreateInsightAndHelp.
     // 18. Commands by view; TODO: accept dropped files.
     UpdateViewCommands();
     // 19.-20. App Paths and the installed-version value have no counterpart
@@ -147,7 +147,7 @@ bool TfSKEditMain::Create()
     } else {
         RunStartupAction(m_startupAction);
     }
-    // 25. TODO: F1 context help and the exception handler.
+    // 25. F1 context help: CreateInsightAndHelp. TODO: the exception handler.
     // 26. TODO: the Beginner layout hint comes with the layout part.
     return true;
 }

@@ -55,6 +55,9 @@ class TqsPreviewController;
 class TqsPreviewPanel;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
+class TqsHelpViewer;
+class TqsPropertyHelp;
+class TqsStyleInsightPopup;
 struct TqsStyleCheckerErrorRec;
 
 class TfSKEditMain : public QMainWindow
@@ -139,6 +142,12 @@ public:
                                std::function<void(const QString &)> accepted);
     void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
                               std::function<void(const QString &)> accepted);
+    // Help and completion (null before Create()); MainWindowHelp.cpp.
+    TqsHelpViewer *HelpViewer() const { return m_helpViewer; }
+    TqsPropertyHelp *PropertyHelpStrip() const { return m_propertyHelp; }
+    TqsStyleInsightPopup *StyleInsight() const { return m_insight; }
+    // F1: the help page of the window or panel that has the focus.
+    void ShowContextHelp();
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
     // The preview (null before Create()).
@@ -287,6 +296,14 @@ private:
     TqsRuleSelectionFlow *m_ruleFlow = nullptr; // child of this
     QWidgetAction *m_luminosity = nullptr;      // child of this; its box sits on the edit tool bar
     QMenu *m_editorMenu = nullptr;              // child of this; the editor's right-click menu
+    // Style Insight, property help and the help commands (MainWindowHelp.cpp).
+    void CreateInsightAndHelp();
+    void ConnectHelpCommands();
+    void AttachInsightToCurrentEditor();
+    TqsHelpViewer *m_helpViewer = nullptr;     // child of this
+    TqsPropertyHelp *m_propertyHelp = nullptr; // child of the inspector panel
+    TqsStyleInsightPopup *m_insight = nullptr; // child of this
+    std::unique_ptr<IPropertyHelpPanel> m_propertyHelpFollower;
     // The colour tools (MainWindowColors.cpp): the palette lives in its dock.
     void ConnectColorTools();
     void PickColorIntoEditor(bool fromValueAtCaret);

@@ -57,19 +57,24 @@ QRgb DefinitionColor(const QString &resource)
 
 } // namespace
 
-bool GetDefinitionIcon(TqsStyleDefCatalogue &catalogue, const QString &path, QPixmap &picture)
+QPixmap DefinitionPictureForKey(const QString &iconKey)
 {
-    const std::optional<QString> key = catalogue.DefinitionIconKey(path);
-    if (!key)
-        return false;
     static QHash<QString, QPixmap> pictures; // one per resource, for the run
-    const QString resource = TqsStyleDefCatalogue::DefinitionIconResource(*key);
+    const QString resource = TqsStyleDefCatalogue::DefinitionIconResource(iconKey);
     auto it = pictures.find(resource);
     if (it == pictures.end()) {
         const QString word = resource.section(QLatin1Char('_'), -1);
         it = pictures.insert(resource, DrawnPicture(resource, DefinitionColor(resource), word.at(0)));
     }
-    picture = it.value();
+    return it.value();
+}
+
+bool GetDefinitionIcon(TqsStyleDefCatalogue &catalogue, const QString &path, QPixmap &picture)
+{
+    const std::optional<QString> key = catalogue.DefinitionIconKey(path);
+    if (!key)
+        return false;
+    picture = DefinitionPictureForKey(*key);
     return true;
 }
 

@@ -29,6 +29,10 @@ enum class TqsStyleIconKind : int
 // when the file does not exist.
 bool GetDefinitionIcon(TqsStyleDefCatalogue &catalogue, const QString &path, QPixmap &picture);
 
+// The picture of a definition icon key ("w3c", "msie" ...), drawn when the
+// resources have none. Kept for the run.
+QPixmap DefinitionPictureForKey(const QString &iconKey);
+
 // The icon of a kind; a null icon for a number outside 0-6. Kept for the run.
 QIcon GetStyleIcon(int kind);
 

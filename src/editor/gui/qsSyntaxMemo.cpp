@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciprinter.h>
@@ -49,6 +51,10 @@ TqsSyntaxMemoBase::TqsSyntaxMemoBase(QWidget *parent) : QsciScintilla(parent), m
     // of it; the lines shown take their colours when the pieces reach them.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
     InstallMemoAccessibility();
+    // Scrolling by the user closes the completion list (it would float away
+    // from its caret).
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideInsight(); });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { HideInsight(); });
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int pos, int type, const char *text, int length, int, int, int, int, int token, int) {
@@ -427,6 +433,10 @@ void TqsSyntaxMemoBase::OnScintillaModified(int pos, int type, const char *text,
 
 void TqsSyntaxMemoBase::keyPressEvent(QKeyEvent *event)
 {
+    if (OfferKeyToInsight(event)) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Undo)) {
         Undo();
         return;
@@ -454,6 +464,7 @@ void TqsSyntaxMemoBase::keyPressEvent(QKeyEvent *event)
 
 void TqsSyntaxMemoBase::mousePressEvent(QMouseEvent *event)
 {
+    HideInsight();
     ClearHighlights();
     if (event->button() == Qt::RightButton) {
         const QPoint p = event->position().toPoint();
@@ -513,7 +524,85 @@ void TqsSyntaxMemoBase::wheelEvent(QWheelEvent *event)
         event->accept();
         return;
     }
+    HideInsight();
     QsciScintilla::wheelEvent(event);
+}
+
+void TqsSyntaxMemoBase::focusOutEvent(QFocusEvent *event)
+{
+    HideInsight();
+    QsciScintilla::focusOutEvent(event);
+}
+
+// --- completion list ---
+
+bool TqsSyntaxMemoBase::OfferKeyToInsight(QKeyEvent *event)
+{
+    if (!m_insight || isReadOnly() || !(m_insightEnabled || m_insight->ListVisible()))
+        return false;
+    if (m_insight->KeyDown(event->key()))
+        return true;
+    QChar typed;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        typed = u'\r';
+        break;
+    case Qt::Key_Tab:
+        typed = u'\t';
+        break;
+    default:
+        if (event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            typed = event->text().at(0);
+    }
+    if (typed.isNull() || (typed.unicode() < u' ' && typed != u'\r' && typed != u'\t'))
+        return false;
+    // The key may have gone to the list while another list took its place.
+    return m_insight && m_insight->TypedChar(typed);
+}
+
+void TqsSyntaxMemoBase::HideInsight()
+{
+    if (m_insight)
+        m_insight->HideList();
+}
+
+void TqsSyntaxMemoBase::ShowInsight()
+{
+    if (m_insight && !isReadOnly() && !m_insight->ListVisible())
+        m_insight->ShowRequested();
+}
+
+QPoint TqsSyntaxMemoBase::GetInsightPosition(QSize listSize) const
+{
+    if (!m_insight || isReadOnly())
+        return {};
+    auto *self = const_cast<TqsSyntaxMemoBase *>(this);
+    const long pos = self->SendScintilla(SCI_GETCURRENTPOS);
+    const int x = int(self->SendScintilla(SCI_POINTXFROMPOSITION, 0UL, pos));
+    const int lineTop = int(self->SendScintilla(SCI_POINTYFROMPOSITION, 0UL, pos));
+    const int lineHeight = int(self->SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    const int line = int(self->SendScintilla(SCI_LINEFROMPOSITION, pos));
+    const int lastLine = int(self->SendScintilla(SCI_GETLINECOUNT)) - 1;
+    const int wHeight = fontMetrics().height();
+    QPoint below = viewport()->mapToGlobal(QPoint(x, lineTop + lineHeight + 1));
+    if (line >= lastLine)
+        below.ry() += wHeight + 5;
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    QPoint at = below;
+    if (at.x() > area.right() - listSize.width())
+        at.setX(area.right() - listSize.width());
+    if (at.y() > area.bottom() - listSize.height())
+        at.setY(viewport()->mapToGlobal(QPoint(x, lineTop + lineHeight)).y() -
+                (wHeight + listSize.height() + 5));
+    return at;
+}
+
+void TqsSyntaxMemoBase::InsertCompletion(const QString &text)
+{
+    TqsEditTransaction edit(*this, ugInsert);
+    InsertText(text, true);
 }
 
 // --- printing ---

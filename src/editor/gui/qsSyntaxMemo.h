@@ -8,6 +8,7 @@
 // are the only places that convert. The document held by QScintilla always
 // uses LF line breaks; the file's own line-break mode is kept beside it.
 
+#include "editor/gui/InsightHook.h"
 #include "editor/qsStyleMemoParser.h"
 #include "settings/SettingDefaults.h"
 
@@ -179,6 +180,20 @@ public:
     const TqsEditorSettings &EditorSettings() const { return m_settings; }
     void ApplySettings();
 
+    // --- completion list ---
+    // The list attached to this editor (not owned; null: none).
+    IEditorInsight *Insight() const { return m_insight; }
+    void SetInsight(IEditorInsight *insight) { m_insight = insight; }
+    bool InsightEnabled() const { return m_insightEnabled; }
+    void SetInsightEnabled(bool on) { m_insightEnabled = on; }
+    // Opens the completion list at the caret (Ctrl+Space).
+    virtual void ShowInsight();
+    // Where a list of this size goes: below the caret's line, or above it
+    // when there is no room below; kept inside the screen (global coordinates).
+    QPoint GetInsightPosition(QSize listSize) const;
+    // Inserts an accepted entry at the caret as one undo step.
+    void InsertCompletion(const QString &text);
+
     // --- printing ---
     // Prints all lines, or the lines of the selection, to the printer (a
     // QsciPrinter may print to a PDF file). Returns false when nothing printed.
@@ -202,6 +217,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // Gives a key to the completion list first; true when the list used it.
+    bool OfferKeyToInsight(QKeyEvent *event);
+    void HideInsight();
 
     TqsCssLexer &CssLexer() const { return *m_lexer; }
     // The hand over a fold placeholder, the text cursor again once the mouse
@@ -244,6 +263,8 @@ private:
 
     static constexpr int kHighlightIndicator = 8;
 
+    IEditorInsight *m_insight = nullptr; // not owned
+    bool m_insightEnabled = true;
     TqsCssLexer *m_lexer = nullptr;               // owned by this editor (a lexer serves one editor)
     const TqsStyleMemoParser *m_parser = nullptr; // shared, owned by the pane set
     TqsStyleMemoParser m_ownParser;               // used until a shared parser is given

@@ -204,6 +204,11 @@ protected:
              << QStringLiteral("clipboard=%1").arg(QApplication::clipboard()->text())
              << QStringLiteral("said=%1").arg(m_prompt->said.join(u'|'))
              << QStringLiteral("locked=%1").arg(m_window->findChild<QToolBar *>()->isMovable());
+        // Windows of their own: the help window, the completion list.
+        for (const QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != m_window.get() && w->isVisible())
+                seen << QStringLiteral("window %1").arg(w->objectName());
+        }
         QWidget *focus = QApplication::focusWidget();
         seen << QStringLiteral("focus=%1")
                     .arg(focus ? focus->objectName() + QLatin1String(focus->metaObject()->className())
