@@ -14,10 +14,12 @@
 #include "settings/Settings.h"
 #include "sites/u_HTMLProcs.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -75,6 +77,28 @@ TqsPreviewController::TqsPreviewController(Settings &settings, IUserPrompt &prom
         SetPreviewFile(name.isEmpty() ? CreateEntry() : name);
     });
     connect(m_panel->UnitsBox(), &TqsRulerUnitsBox::UnitChosen, this, &TqsPreviewController::SetRulerUnit);
+    m_panel->PreviewFiles()->view()->installEventFilter(this);
+}
+
+bool TqsPreviewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_panel && watched == m_panel->PreviewFiles()->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        RemovePreviewFileItem(m_panel->PreviewFiles()->view()->currentIndex().row());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TqsPreviewController::RemovePreviewFileItem(int index)
+{
+    QComboBox *combo = m_panel ? m_panel->PreviewFiles() : nullptr;
+    if (!combo || index <= 0 || index >= combo->count() || combo->itemText(index) == CreateEntry())
+        return;
+    RemovePreviewFile(combo->itemText(index));
+    const QSignalBlocker block(combo);
+    combo->removeItem(index);
+    combo->view()->setCurrentIndex(combo->model()->index(index - 1, 0));
 }
 
 TqsPreviewController::~TqsPreviewController() = default;

@@ -92,6 +92,10 @@ public:
     void FillDocTypeCombo();
     void DocTypeChosen(int index);
     void FillPreviewFilesCombo();
+    // Delete in the open list of preview documents: the item goes from the
+    // list and from the stored preview files (not the first item, the
+    // sample page); the item above is highlighted.
+    void RemovePreviewFileItem(int index);
 
     void SetRulersVisible(bool on);
     void SetRulerUnit(int rulerUnit);
@@ -109,6 +113,9 @@ public:
     TqsPreviewPanel *Panel() const { return m_panel; }
     // How many times a page was actually handed to the engine.
     int RefreshCount() const { return m_refreshCount; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // Whether "Edit Preview File" and "Apply Style Sheet" can work now.

@@ -7,6 +7,7 @@
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRuler.h"
+#include "preview/u_PreviewFiles.h"
 #include "preview/u_TempfileManager.h"
 #include "settings/Settings.h"
 
@@ -96,6 +97,27 @@ TEST_F(PreviewControllerTest, DocTypeDropDownListsDefaultsAndSetsTheSetting)
     EXPECT_TRUE(settings.PreviewDTD().startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC")));
     preview->DocTypeChosen(0);
     EXPECT_TRUE(settings.PreviewDTD().isEmpty());
+}
+
+TEST_F(PreviewControllerTest, DeleteRemovesAPreviewFileButNeverTheSamplePageEntry)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("page.html"));
+    ASSERT_TRUE(test::WriteAll(doc, "<html></html>"));
+    AddPreviewFile(doc);
+    TqsPreviewPanel panel;
+    Make(&panel);
+    preview->FillPreviewFilesCombo();
+    QComboBox *combo = panel.PreviewFiles();
+    const int index = combo->findText(doc);
+    ASSERT_GT(index, 0);
+    preview->RemovePreviewFileItem(0);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("(Create from current style sheet)"));
+    preview->RemovePreviewFileItem(index);
+    EXPECT_EQ(combo->findText(doc), -1);
+    QStringList stored;
+    GetPreviewFiles(stored);
+    EXPECT_FALSE(stored.contains(doc));
 }
 
 TEST_F(PreviewControllerTest, RulersFollowTheUnitsMenuAndAreStored)
