@@ -86,7 +86,12 @@ inline constexpr QStringView sBodyWithoutTdTip =
     u"%1 ignores the BODY style inside tables, so consider adding TD to this selector."; // 37
 inline constexpr QStringView sBolderTip = u"%1 renders \"bolder\" as extra bold";        // 38
 inline constexpr QStringView sQuotedUrlTip = u"%1 doesn't support quoted URLs";          // 39
-inline constexpr QStringView sCursiveTip = u"%1 may render cursive fonts illegibly";     // 40
+inline constexpr QStringView sPrefixedUnderstood =
+    u"%1 is a vendor-prefixed property that %2 understands; other browsers ignore it."; // 42
+inline constexpr QStringView sPrefixedIgnored =
+    u"%1 is a vendor-prefixed property of other browsers (%2); this one ignores it."; // 43
+inline constexpr QStringView sNestedSelectorKind = u"Nested";
+inline constexpr QStringView sCursiveTip = u"%1 may render cursive fonts illegibly"; // 40
 inline constexpr QStringView sBackgroundPositionTip =
     u"%1 may incorrectly display background images if a background-position is used without a "
     u"background-repeat"; // 41

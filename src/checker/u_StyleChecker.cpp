@@ -190,6 +190,28 @@ void TqsStyleChecker::NoteAtRules(const QString &blanked)
     }
 }
 
+// At-rules whose blocks hold descriptors of their own rather than properties.
+constexpr QLatin1StringView kDescriptorAtRules[] = {
+    QLatin1StringView("@property"), QLatin1StringView("@counter-style"),
+    QLatin1StringView("@font-palette-values"), QLatin1StringView("@font-feature-values"),
+    QLatin1StringView("@view-transition")};
+
+void TqsStyleChecker::ClassifyNesting(Rule &rule, const QString &lowerSelector, const QString &parent)
+{
+    for (QLatin1StringView atRule : kDescriptorAtRules) {
+        if (lowerSelector.startsWith(atRule))
+            rule.Descriptors = true;
+    }
+    if (parent.isEmpty())
+        return;
+    const QString lowerParent = parent.toLower();
+    rule.Keyframe =
+        lowerParent.startsWith(QLatin1Char('@')) && lowerParent.contains(QLatin1String("keyframes"));
+    // Group at-rules (@media, @supports, @layer, @container ...) hold plain
+    // rules; a rule inside a style rule is nested.
+    rule.Nested = !lowerParent.startsWith(QLatin1Char('@'));
+}
+
 void TqsStyleChecker::PrepareRules(const QString &blanked)
 {
     m_rules.clear();
@@ -204,6 +226,7 @@ void TqsStyleChecker::PrepareRules(const QString &blanked)
         Rule::RareParts rare;
         const QString lowerSelector = rule.Selector.toLower();
         rule.FontFace = lowerSelector.contains(QLatin1String("@font-face"));
+        ClassifyNesting(rule, lowerSelector, block.Parent);
         if (lowerSelector != rule.Selector)
             rare.LowerSelector = lowerSelector;
         // The selector is the same in every pass: classify it once.

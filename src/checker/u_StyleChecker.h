@@ -88,9 +88,12 @@ private:
         int Len = 0; // through "}"
         QString Selector;
         bool Blank = true;
-        bool Wrapper = false;    // only inner blocks: an @media or similar group, not a rule
-        bool FontFace = false;   // the selector contains "@font-face"
-        std::uint16_t Kinds = 0; // selector kinds used by the selector
+        bool Wrapper = false;     // only inner blocks: an @media or similar group, not a rule
+        bool FontFace = false;    // the selector contains "@font-face"
+        bool Keyframe = false;    // a step of @keyframes ("from", "50%"): no selector
+        bool Descriptors = false; // @property, @counter-style ...: descriptors, not properties
+        bool Nested = false;      // a rule inside a style rule (CSS nesting)
+        std::uint16_t Kinds = 0;  // selector kinds used by the selector
         // Parts few rules have, kept apart so that a sheet of a million plain
         // rules does not pay for them.
         struct RareParts
@@ -117,10 +120,12 @@ private:
     bool CheckStructure(const QString &text);
     void NoteAtRules(const QString &blanked);
     void PrepareRules(const QString &blanked);
+    static void ClassifyNesting(Rule &rule, const QString &lowerSelector, const QString &parent);
+    bool CheckPrefixedProperty(const TqsStyleDefinition &definition, const Rule &rule, const Declaration &d);
 
     // General pass.
     void RunGeneralPass();
-    void CheckSelectorName(const QString &selector);
+    void CheckSelectorName(const QString &selector, bool nested = false);
     void CheckRuleGeneral(const Rule &rule);
     void CheckDeclarationGeneral(const Rule &rule, const Declaration &declaration);
     void CheckUrl(const Rule &rule, const Declaration &declaration, const QString &address);

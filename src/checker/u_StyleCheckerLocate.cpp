@@ -184,6 +184,8 @@ Selection SelectionOf(const TqsStyleCheckerErrorRec &finding)
     case 33:
     case 34:
     case 41:
+    case 42:
+    case 43:
         return Selection::Property;
     case 2:
         return finding.PropertyName.isEmpty() ? Selection::None : Selection::Property;

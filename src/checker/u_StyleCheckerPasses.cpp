@@ -150,7 +150,8 @@ void TqsStyleChecker::RunGeneralPass()
                 skip = true;
             }
         }
-        CheckSelectorName(rule.Selector);
+        if (!rule.Keyframe)
+            CheckSelectorName(rule.Selector, rule.Nested);
         if (IsEnabled(28) && rule.Blank) {
             AddFinding(sEmptyBlock.toString().arg(rule.Selector), 28, rule.Selector);
             skip = true;
@@ -168,7 +169,7 @@ void TqsStyleChecker::RunGeneralPass()
     FinishPass();
 }
 
-void TqsStyleChecker::CheckSelectorName(const QString &selector)
+void TqsStyleChecker::CheckSelectorName(const QString &selector, bool nested)
 {
     if (selector.isEmpty())
         return;
@@ -186,8 +187,11 @@ void TqsStyleChecker::CheckSelectorName(const QString &selector)
             return;
         }
     }
+    // "&" stands for the parent rule's selector, and a nested rule may start
+    // with a combinator; whether a definition knows nesting is its own question.
+    const bool combinator = first == u'>' || first == u'+' || first == u'~';
     if (first == u'.' || first == u'#' || first == u'*' || first == u':' || first == u'@' || first == u'[' ||
-        first.isLetter()) {
+        first == u'&' || (nested && combinator) || first.isLetter()) {
         if (!selector.contains(QLatin1Char('[')) && selector.contains(QLatin1Char('_')))
             AddFinding(sSelectorUnderscore.toString(), 12, selector);
         for (QLatin1Char bad : {QLatin1Char('!'), QLatin1Char('<')}) {
@@ -366,6 +370,12 @@ void TqsStyleChecker::RunDefinitionPass(TqsStyleDefinition &definition)
 
 void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition, const Rule &rule)
 {
+    // A step of @keyframes has no selector to judge, nor has a block of
+    // descriptors (@property --x).
+    if (rule.Keyframe || rule.Descriptors)
+        return;
+    if (IsEnabled(22) && rule.Nested && !definition.SupportsNesting)
+        AddFinding(sSelectorKindUnsupported.toString().arg(sNestedSelectorKind), 22, rule.Selector);
     if (IsEnabled(22)) {
         const TqsSelectorKinds kinds = rule.Kinds;
         for (const SelectorKindRec &kind : kSelectorKinds) {
@@ -374,8 +384,16 @@ void TqsStyleChecker::CheckSelectorSupport(const TqsStyleDefinition &definition,
                 AddFinding(sSelectorKindUnsupported.toString().arg(kind.name), 22, rule.Selector);
         }
     }
-    if (IsEnabled(17)) {
+    // The colons of an at-rule's prelude (@supports (color: red)) are no
+    // pseudo-classes.
+    if (IsEnabled(17) && !rule.Selector.startsWith(QLatin1Char('@'))) {
         for (const QString &pseudo : rule.Pseudo()) {
+            // One browser's own pseudo-class (::-moz-focus-inner) is that
+            // browser's business where the definition knows vendor prefixes.
+            if (!definition.PrefixedProperties.isEmpty() &&
+                TqsStyleDefinition::IsVendorPrefixed(
+                    QStringView(pseudo).mid(pseudo.lastIndexOf(u':') + 1).toString()))
+                continue;
             if (!definition.SupportsCss3Pseudo && pseudo.startsWith(QLatin1String("::")))
                 AddFinding(sCss3PseudoUnsupported.toString(), 17, rule.Selector);
             else if (!definition.IsPseudoSupported(pseudo))
@@ -407,10 +425,12 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
             }
             continue;
         }
-        if (fontFace)
+        if (fontFace || rule.Descriptors)
             continue;
         if (Options.ShowBrowserTips)
             CheckBrowserTips(definition, rule, d);
+        if (CheckPrefixedProperty(definition, rule, d))
+            continue;
         const qsizetype blank = d.Value.indexOf(QLatin1Char(' '));
         if (blank >= 0 && definition.IsUnit(d.Value.mid(blank + 1))) {
             if (IsEnabled(14))
@@ -436,6 +456,39 @@ void TqsStyleChecker::CheckDeclarationsAgainst(const TqsStyleDefinition &definit
                 AddFinding(message, 6, rule.Selector, d.Value, d.Property);
         }
     }
+}
+
+// A vendor-prefixed property the browser data knows is no error: a tip for
+// the engines that understand it, a hint for the others (which ignore it).
+bool TqsStyleChecker::CheckPrefixedProperty(const TqsStyleDefinition &definition, const Rule &rule,
+                                            const Declaration &d)
+{
+    if (definition.PrefixedProperties.isEmpty() || !d.LowerProperty.startsWith(QLatin1Char('-')) ||
+        definition.PropertyExists(d.Property))
+        return false;
+    auto engines = definition.PrefixedProperties.constFind(d.LowerProperty);
+    if (engines == definition.PrefixedProperties.constEnd()) {
+        // Any other prefixed property is one browser's own: a hint, never an
+        // unknown property.
+        if (!TqsStyleDefinition::IsVendorPrefixed(d.LowerProperty))
+            return false;
+        if (IsEnabled(43))
+            AddFinding(
+                sPrefixedIgnored.toString().arg(d.Property, d.LowerProperty.section(QLatin1Char('-'), 1, 1)),
+                43, rule.Selector, d.Value, d.Property);
+        return true;
+    }
+    const bool understood = !definition.Engine.isEmpty() &&
+                            engines->split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(definition.Engine);
+    if (understood) {
+        if (Options.ShowBrowserTips && IsEnabled(42))
+            AddFinding(sPrefixedUnderstood.toString().arg(d.Property, definition.DisplayName), 42,
+                       rule.Selector, d.Value, d.Property);
+    } else if (IsEnabled(43)) {
+        AddFinding(sPrefixedIgnored.toString().arg(d.Property, *engines), 43, rule.Selector, d.Value,
+                   d.Property);
+    }
+    return true;
 }
 
 void TqsStyleChecker::CheckBrowserTips(const TqsStyleDefinition &definition, const Rule &rule,

@@ -102,6 +102,7 @@ struct OpenBlock
     QString text;       // own text so far, inner blocks as one blank each
     bool hasInner = false;
     bool blank = true;
+    QString selector; // read when the block opens, so inner blocks can name it
 };
 
 QString SelectorBefore(const QString &blanked, qsizetype open)
@@ -155,7 +156,7 @@ void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBloc
                 stack.back().text += own;
                 stack.back().blank = stack.back().blank && IsBlankText(own);
             }
-            stack.push_back({i, QStringLiteral("{"), false, true});
+            stack.push_back({i, QStringLiteral("{"), false, true, SelectorBefore(blanked, i)});
             continue;
         }
         if (stack.empty())
@@ -167,7 +168,9 @@ void VisitBlocks(const QString &blanked, const std::function<void(TqsCheckedBloc
         TqsCheckedBlock found;
         found.Pos = int(block.open + 1);
         found.Len = int(i - block.open + 1);
-        found.Selector = SelectorBefore(blanked, block.open);
+        found.Selector = std::move(block.selector);
+        if (!stack.empty())
+            found.Parent = stack.back().selector;
         found.Text = std::move(block.text);
         found.HasInnerBlocks = block.hasInner;
         found.Blank = block.blank && IsBlankText(run);

@@ -54,6 +54,8 @@ struct TqsCheckedBlock
     // what lies around its inner rules.
     QString Text;
     bool HasInnerBlocks = false;
+    // The selector of the block around this one; empty at the top level.
+    QString Parent;
     // Nothing but blanks remains of the block once its inner blocks are out.
     bool Blank = true;
 };

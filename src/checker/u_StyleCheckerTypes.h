@@ -25,7 +25,7 @@ enum class TqsCheckLevel : std::uint8_t
 // One finding of the checker.
 struct TqsStyleCheckerErrorRec
 {
-    std::uint8_t Code = 0;  // message code 1..41
+    std::uint8_t Code = 0;  // message code 1..43
     std::uint8_t Level = 0; // TqsCheckLevel
     QString Message;
     QString PropertyName;
@@ -72,7 +72,7 @@ struct TqsCheckCodeRec
 };
 
 inline constexpr int kFirstCheckCode = 1;
-inline constexpr int kLastCheckCode = 41;
+inline constexpr int kLastCheckCode = 43;
 
 // Indexed by code; entry 0 is unused.
 inline constexpr std::array<TqsCheckCodeRec, kLastCheckCode + 1> kCheckCodes = [] {
@@ -81,7 +81,7 @@ inline constexpr std::array<TqsCheckCodeRec, kLastCheckCode + 1> kCheckCodes = [
         TqsCheckLevel level = TqsCheckLevel::Error;
         if (code == 16 || (code >= 24 && code <= 30))
             level = TqsCheckLevel::Warning;
-        else if (code == 31 || code == 32)
+        else if (code == 31 || code == 32 || code == 43)
             level = TqsCheckLevel::Hint;
         else if (code >= 33)
             level = TqsCheckLevel::Tip;

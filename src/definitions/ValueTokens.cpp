@@ -28,10 +28,14 @@ qsizetype StringEnd(const QString &text, qsizetype open)
 // of the text.
 qsizetype GroupEnd(const QString &text, qsizetype open)
 {
+    // Groups nest: calc(3rem + calc(1em + 2px)) is one group.
+    int depth = 0;
     qsizetype i = open + 1;
     while (i < text.size()) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char(')'))
+        if (c == QLatin1Char('('))
+            ++depth;
+        if (c == QLatin1Char(')') && depth-- == 0)
             return i + 1;
         i = IsQuote(c) ? StringEnd(text, i) : i + 1;
     }

@@ -7,6 +7,7 @@
 #include "model/u_CssColors.h"
 #include "model/u_RegexProcs.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace skelmar {
@@ -68,6 +69,8 @@ bool TqsStyleDefinition::FindProperty(const QString &name, TqsCssPropertyDef *de
 
 bool TqsStyleDefinition::PropertyExists(const QString &name) const
 {
+    if (SupportsCustomProperties && name.startsWith(QLatin1String("--")) && name.size() > 2)
+        return true;
     return PropertyDef(name) != nullptr;
 }
 
@@ -177,11 +180,24 @@ bool TqsStyleDefinition::MatchesType(const QString &valueTextOrType, const QStri
         return false;
     // The engine's first match must start at the value's start and cover it.
     const RegexMatch match = compiled.regex->Search(value, 1);
-    return match.start == 1 && match.length == value.size();
+    if (match.start == 1 && match.length == value.size())
+        return true;
+    // A long list of alternatives (today's grammars) may hold a shorter one
+    // that matches first ("<number>" takes the "2" of "2s"): there each
+    // alternative is tried on its own. Older definitions keep their rule.
+    if (!IsModern() || !valueTextOrType.contains(QLatin1Char('|')))
+        return false;
+    const QStringList alternatives = valueTextOrType.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (alternatives.size() < 2)
+        return false;
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [&](const QString &alternative) { return MatchesType(alternative, value); });
 }
 
 bool TqsStyleDefinition::IsValidColor(const QString &value) const
 {
+    if (SupportsModernColors && IsModernColor(value))
+        return true;
     if (IsRgbColor(value))
         return SupportsRgbColors;
     if (IsHexColor(value) || IsStandardColorName(value))

@@ -175,6 +175,28 @@ public:
     bool SupportsImport = false;
     bool SupportsMedia = false;
     bool SupportsPage = false;
+    // Optional keys of "[definition]" for today's CSS; a file without them
+    // reads as before.
+    bool SupportsCustomProperties = false; // CustomProperties: "--name: anything"
+    bool SupportsVarFunctions = false;     // VarFunctions: var(), env(), attr() end type checks
+    bool SupportsMathFunctions = false;    // MathFunctions: calc(), min(), max(), clamp() for numbers
+    bool SupportsModernColors = false;     // ModernColors: rgb(0 0 0 / 50%), #rgba, hwb() ... currentcolor
+    bool SupportsNesting = false;          // Nesting: "&" and rules inside rules
+    QString Engine;                        // Engine: the browser engine this definition describes
+    // "[prefixed]": vendor-prefixed properties the browser data knows, each
+    // with the engines (lower case, blank separated) that understand it.
+    QHash<QString, QString> PrefixedProperties;
+    // Whether a value holds var(), env() or attr() (then it is not type-checked).
+    static bool HasSubstitution(const QString &value);
+    // A definition of today's CSS (it knows custom properties): values are
+    // judged by today's grammar where the older rules were stricter.
+    bool IsModern() const { return SupportsCustomProperties; }
+    // Whether a word starts with a vendor prefix (-webkit-, -moz-, -ms-, -o-).
+    static bool IsVendorPrefixed(const QString &word);
+    // Whether a token is a calc(), min(), max() or clamp() expression.
+    static bool IsMathFunction(const QString &token);
+    // Colour notations of today's CSS beyond hex and rgb(r, g, b).
+    static bool IsModernColor(const QString &token);
 
     std::function<void(TqsStyleDefinition *sender)> OnDefinitionLoaded;
     CustomActionHandler OnCustomAction;
@@ -193,6 +215,7 @@ private:
     bool AcceptsToken(const TqsCssPropertyDef &def, const QString &property, const QString &token,
                       const QString &wholeValue, QString &message, bool &stop) const;
     bool CheckColorSupport(const QString &wholeValue, QString &message) const;
+    bool AcceptsNumbers(const TqsCssPropertyDef &def) const;
     bool ValidateUncached(const QString &property, const QString &value, QString &message) const;
     void ListEntry(const QString &entry, int flags, TqsCssDisplayValueArray &values,
                    QStringList &chain) const;

@@ -143,6 +143,8 @@ private:
             return ReadKnownTypes(i);
         if (head == QLatin1String("[browser-tips]"))
             return ReadBrowserTips(i);
+        if (head == QLatin1String("[prefixed]"))
+            return ReadPrefixed(i);
         return ReadProperty(m_lines.at(i - 1), i);
     }
 
@@ -185,8 +187,32 @@ private:
             m_def.SupportsGrayOrGrey = FlagValue(value);
         } else if (key == QLatin1String("css3pseudo")) {
             m_def.SupportsCss3Pseudo = FlagValue(value);
+        } else if (key == QLatin1String("customproperties")) {
+            m_def.SupportsCustomProperties = FlagValue(value);
+        } else if (key == QLatin1String("varfunctions")) {
+            m_def.SupportsVarFunctions = FlagValue(value);
+        } else if (key == QLatin1String("mathfunctions")) {
+            m_def.SupportsMathFunctions = FlagValue(value);
+        } else if (key == QLatin1String("moderncolors")) {
+            m_def.SupportsModernColors = FlagValue(value);
+        } else if (key == QLatin1String("nesting")) {
+            m_def.SupportsNesting = FlagValue(value);
+        } else if (key == QLatin1String("engine")) {
+            m_def.Engine = value.trimmed().toLower();
         }
         // "icon" belongs to the catalogue; other keys are ignored.
+    }
+
+    // "name=engine engine ..." lines: prefixed properties and who knows them.
+    int ReadPrefixed(int i)
+    {
+        for (; i < m_lines.size(); ++i) {
+            QString key, value;
+            if (!SplitKeyValue(m_lines.at(i), key, value))
+                break;
+            m_def.PrefixedProperties.insert(key.trimmed().toLower(), value.trimmed().toLower());
+        }
+        return i;
     }
 
     int ReadAtRules(int i)

@@ -6,6 +6,8 @@
 #include "definitions/u_StyleDefinition.h"
 #include "model/u_CssColors.h"
 
+#include <QRegularExpression>
+
 namespace skelmar {
 
 namespace {
@@ -88,6 +90,12 @@ bool TqsStyleDefinition::ValidateUncached(const QString &property, const QString
 {
     if (EqualsNoCase(property, QLatin1String("filter")))
         return true;
+    // A custom property holds any value; a substituted value is known only
+    // when the page runs.
+    if (SupportsCustomProperties && property.startsWith(QLatin1String("--")))
+        return true;
+    if (SupportsVarFunctions && HasSubstitution(value) && PropertyDef(property))
+        return true;
     const QString withoutImportant = RemoveImportantFlag(value);
     const QString prepared = withoutImportant.toLower();
     const TqsCssPropertyDef *def = PropertyDef(property);
@@ -132,6 +140,12 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
 {
     // A property without value texts accepts nothing; say so plainly.
     message = deftext::sNotValidValue.arg(token, property);
+    if (SupportsMathFunctions && IsMathFunction(token) && AcceptsNumbers(def))
+        return true;
+    // A definition that knows vendor prefixes takes a prefixed keyword
+    // (-webkit-sticky) as one browser's form of a value, not as a mistake.
+    if (!PrefixedProperties.isEmpty() && IsVendorPrefixed(token))
+        return true;
     for (const TqsCssValueDef &valueDef : def.Values) {
         const QString &text = valueDef.Text;
         if (token.compare(text, Qt::CaseInsensitive) == 0)
@@ -151,7 +165,8 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
             stop = true;
             return false;
         }
-        if (text.contains(QLatin1String("<family-name>"), Qt::CaseInsensitive) &&
+        // Today's CSS takes unquoted names of several words.
+        if (!IsModern() && text.contains(QLatin1String("<family-name>"), Qt::CaseInsensitive) &&
             token.contains(QLatin1Char(' ')) && !StartsWithQuote(token)) {
             message = deftext::sFontNameNeedsQuotes.toString();
             stop = true;
@@ -165,6 +180,58 @@ bool TqsStyleDefinition::AcceptsToken(const TqsCssPropertyDef &def, const QStrin
             message = deftext::sLengthNeedsUnit.toString();
         else
             message = deftext::sNotValidValue.arg(token, property);
+    }
+    return false;
+}
+
+bool TqsStyleDefinition::HasSubstitution(const QString &value)
+{
+    static const QRegularExpression substitution(QStringLiteral("\\b(var|env|attr)\\s*\\("),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return value.contains(substitution);
+}
+
+bool TqsStyleDefinition::IsVendorPrefixed(const QString &word)
+{
+    static const QRegularExpression prefixed(QStringLiteral("^-(webkit|moz|ms|o|khtml)-[a-z]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return prefixed.match(word).hasMatch();
+}
+
+bool TqsStyleDefinition::IsMathFunction(const QString &token)
+{
+    static const QRegularExpression math(QStringLiteral("^(calc|min|max|clamp)\\(.*\\)$"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    return math.match(token).hasMatch();
+}
+
+bool TqsStyleDefinition::IsModernColor(const QString &token)
+{
+    static const QRegularExpression modern(
+        QStringLiteral(
+            "^((rgba?|hsla?|hwb|lab|lch|oklab|oklch|color|color-mix|light-dark)\\(.*\\)|"
+            "#[0-9a-f]{4}|#[0-9a-f]{8}|currentcolor|transparent|canvas|canvastext|linktext|visitedtext|"
+            "activetext|buttonface|buttontext|buttonborder|field|fieldtext|highlight|highlighttext|"
+            "selecteditem|selecteditemtext|mark|marktext|graytext|accentcolor|accentcolortext)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return modern.match(token.trimmed()).hasMatch();
+}
+
+// Whether any value text of the property takes a number, length,
+// percentage, angle or time: where a math function may stand.
+bool TqsStyleDefinition::AcceptsNumbers(const TqsCssPropertyDef &def) const
+{
+    static const QStringList numeric = {
+        QStringLiteral("<length"),        QStringLiteral("<number"),      QStringLiteral("<percentage"),
+        QStringLiteral("<integer"),       QStringLiteral("<angle"),       QStringLiteral("<time"),
+        QStringLiteral("<line-height"),   QStringLiteral("<font-size"),   QStringLiteral("<margin-width"),
+        QStringLiteral("<padding-width"), QStringLiteral("<border-width")};
+    for (const TqsCssValueDef &valueDef : def.Values) {
+        for (const QString &type : numeric) {
+            if (valueDef.Text.contains(type, Qt::CaseInsensitive))
+                return true;
+        }
     }
     return false;
 }

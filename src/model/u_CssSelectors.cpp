@@ -148,6 +148,16 @@ bool GetPseudoClasses(const QString &selector, QStringList &list)
     QString s = selector;
     if (s.contains(QLatin1String(":\\")) || s.contains(QLatin1String(":/")))
         s.remove(QLatin1String(":\\")).remove(QLatin1String(":/"));
+    // Colons inside attribute selectors ([href^="javascript:"]) are text.
+    for (qsizetype open = s.indexOf(u'['); open >= 0; open = s.indexOf(u'[', open + 1)) {
+        const qsizetype close = s.indexOf(u']', open);
+        if (close < 0)
+            break;
+        for (qsizetype i = open; i < close; ++i) {
+            if (s.at(i) == u':')
+                s[i] = u' ';
+        }
+    }
     qsizetype p = s.indexOf(u':');
     while (p >= 0) {
         if (p == s.size() - 1) {
@@ -157,8 +167,11 @@ bool GetPseudoClasses(const QString &selector, QStringList &list)
         qsizetype end = p + 1;
         if (s.at(end) == u':')
             ++end;
-        while (end < s.size() && s.at(end) != u' ' && s.at(end) != u'(' && s.at(end) != u',' &&
-               s.at(end) != u':')
+        // The name ends where the next part of the selector starts: a blank,
+        // an argument list or its end, a class, an ID, an attribute or a
+        // combinator.
+        static const QString kNameEnds = QStringLiteral(" (,:).#[>+~");
+        while (end < s.size() && !kNameEnds.contains(s.at(end)))
             ++end;
         list << s.mid(p, end - p);
         p = s.indexOf(u':', end);

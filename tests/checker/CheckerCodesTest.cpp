@@ -167,7 +167,7 @@ TEST(CheckerCodeTable, LevelsFollowTheCodeRanges)
         TqsCheckLevel expected = TqsCheckLevel::Error;
         if (code == 16 || (code >= 24 && code <= 30))
             expected = TqsCheckLevel::Warning;
-        else if (code == 31 || code == 32)
+        else if (code == 31 || code == 32 || code == 43) // 43: a prefixed property another browser knows
             expected = TqsCheckLevel::Hint;
         else if (code >= 33)
             expected = TqsCheckLevel::Tip;

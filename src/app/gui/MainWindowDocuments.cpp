@@ -147,6 +147,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     CreateRecentFilesMenu();
     ConnectToolCommands();
     ConnectColorTools();
+    ConnectInspectorPanels();
     UpdateViewCommands();
 }
 

@@ -9,6 +9,7 @@
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
+#include "inspector/gui/qsStyleInspector.h"
 #include "model/u_CssRule.h"
 #include "preview/PreviewTexts.h"
 #include "preview/gui/PreviewController.h"
@@ -86,7 +87,22 @@ private:
 
 void TfSKEditMain::CreateRulePreviewStandIn()
 {
-    if (!m_ruleFlow || m_ruleFlow->ToolPanels().Inspector)
+    if (!m_ruleFlow)
+        return;
+    // The Style Inspector shows the rule preview below its grid.
+    if (m_inspector) {
+        auto *preview = new TqsRulePreview;
+        preview->SetSampleText(m_settings.PreviewSampleText());
+        m_inspector->SetRulePreviewWidget(preview);
+        connect(m_inspector, &TqsStyleInspector::RulePreviewChanged, preview,
+                [this, preview](const QString &rule) {
+                    // The engine starts only for a preview the user has switched on.
+                    if (m_inspector->RulePreviewShown())
+                        preview->ShowRule(rule);
+                });
+        return;
+    }
+    if (m_ruleFlow->ToolPanels().Inspector)
         return;
     auto *dock = findChild<QDockWidget *>(QStringLiteral("qsAlignInspect"));
     QWidget *placeholder = dock ? dock->widget() : nullptr;

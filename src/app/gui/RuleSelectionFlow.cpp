@@ -513,6 +513,8 @@ void TqsRuleSelectionFlow::InspectorPropertyUpdated(const QString &property, con
     if (editor->isReadOnly()) {
         if (m_prompt)
             m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlyStyleSheet.toString());
+        // The inspector took the value already: it shows the text again.
+        RefreshInspector();
         return;
     }
     const int caret = editor->CaretOffset();

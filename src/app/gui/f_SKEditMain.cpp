@@ -15,6 +15,7 @@
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
 #include "app/gui/f_DefaultCheck.h"
+#include "inspector/gui/qsStyleInspector.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -56,6 +57,12 @@ TfSKEditMain::~TfSKEditMain()
     // the widget tree: free the panes first.
     delete m_documents;
     m_documents = nullptr;
+    // The inspector outlives the definitions (members): it must not use
+    // them while the window's widgets close.
+    if (m_inspector) {
+        m_inspector->ClearRule();
+        m_inspector->SetStyleDefinition(nullptr);
+    }
     // The results tree outlives the catalogue (a member); it must not ask it.
     if (m_checkerPanel)
         m_checkerPanel->Tree()->SetCatalogue(nullptr);

@@ -53,6 +53,8 @@ class TqsStyleMemoTab;
 class TqsStylePalette;
 class TqsPreviewController;
 class TqsPreviewPanel;
+class TqsStyleInspector;
+class TqsSelectorPanel;
 enum class TqsCustomStyleAction : int;
 class TqsStyleSweeperRunner;
 class TqsHelpViewer;
@@ -142,6 +144,9 @@ public:
                                std::function<void(const QString &)> accepted);
     void ShowFontPickerForRow(const QString &value, const QPoint &globalTopLeft,
                               std::function<void(const QString &)> accepted);
+    // The Style Inspector and the selector tree (null before Create()).
+    TqsStyleInspector *StyleInspector() const { return m_inspector; }
+    TqsSelectorPanel *SelectorPanel() const { return m_selectorPanel; }
     // Help and completion (null before Create()); MainWindowHelp.cpp.
     TqsHelpViewer *HelpViewer() const { return m_helpViewer; }
     TqsPropertyHelp *PropertyHelpStrip() const { return m_propertyHelp; }
@@ -329,6 +334,12 @@ private:
     std::unique_ptr<IStyleInspectorPanel> m_rulePreviewStandIn;
     quint64 m_previewRevision = 0;
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
+    // The inspector and selector panels in their docks (MainWindowInspector.cpp).
+    void ConnectInspectorPanels();
+    TqsStyleInspector *m_inspector = nullptr;    // child of its dock panel
+    TqsSelectorPanel *m_selectorPanel = nullptr; // child of its dock panel
+    std::unique_ptr<IStyleInspectorPanel> m_inspectorFollower;
+    std::unique_ptr<ISelectorTreePanel> m_selectorFollower;
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
 };

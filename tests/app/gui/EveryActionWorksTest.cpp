@@ -204,6 +204,13 @@ protected:
              << QStringLiteral("clipboard=%1").arg(QApplication::clipboard()->text())
              << QStringLiteral("said=%1").arg(m_prompt->said.join(u'|'))
              << QStringLiteral("locked=%1").arg(m_window->findChild<QToolBar *>()->isMovable());
+        // The selector tree's nodes: a refresh or a deletion shows there.
+        QStringList nodes;
+        if (const auto *tree = m_window->findChild<QTreeWidget *>(QStringLiteral("tvSelectors"))) {
+            for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+                nodes << (*it)->text(0);
+        }
+        seen << QStringLiteral("selectors=%1").arg(nodes.join(u'|'));
         // Windows of their own: the help window, the completion list.
         for (const QWidget *w : QApplication::topLevelWidgets()) {
             if (w != m_window.get() && w->isVisible())
