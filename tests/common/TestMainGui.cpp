@@ -11,6 +11,15 @@ int main(int argc, char **argv)
     skelmar::test::IsolateUserFolders();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The browser engine's sandbox cannot run as root (CI) and has no GPU
+    // offscreen. Set here because CTest hands a test only the first variable
+    // of its ENVIRONMENT list.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    // The engine shares its GL contexts with the widgets; set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     skelmar::InitApplicationIdentity();
     ::testing::InitGoogleTest(&argc, argv);

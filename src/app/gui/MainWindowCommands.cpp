@@ -332,6 +332,8 @@ void TfSKEditMain::UpdateViewCommands()
     SetCommandEnabled(Cmd::actViewRefresh, editView && m_available.test(size_t(Cmd::actPreviewUpdate)));
     for (int v = 0; v < int(std::size(kViews)); ++v)
         Command(kViews[v].command).setChecked(v == m_currentView);
+    // The preview commands also need the preview features and a preview file.
+    UpdatePreviewCommands();
     // The rule commands follow the caret, not the view: the flow decides.
     if (m_ruleFlow)
         m_ruleFlow->SetEditViewActive(editView);

@@ -54,7 +54,9 @@ int RunEditor(int argc, char **argv)
                      qPrintable(texts::sNoDisplay.toString().arg(ProgramFolder(argc > 0 ? argv[0] : ""))));
         return 2;
     }
-    // 1. The application and its title.
+    // 1. The application and its title. The preview's browser engine shares
+    // its GL contexts with the widgets, which must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TSkelmarApplication app(argc, argv);
     InitApplicationIdentity();
     QApplication::setApplicationDisplayName(texts::sAppTitle.toString());

@@ -73,6 +73,7 @@ TfSKEditMain::~TfSKEditMain()
     // The results tree outlives the catalogue (a member); it must not ask it.
     if (m_checkerPanel)
         m_checkerPanel->Tree()->SetCatalogue(nullptr);
+    ReleasePreview();
     if (!m_created)
         return;
     // TODO: play the Exit sound once event sounds exist.
@@ -95,6 +96,7 @@ bool TfSKEditMain::Create()
         return false;
     CreateStyleChecker();
     CreateSearch();
+    CreatePreview();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
@@ -136,6 +138,7 @@ bool TfSKEditMain::Create()
     //    here: the desktop entry tells other programs where we are.
     // 21. TODO: EnableRuleCollapsing.
     m_created = true;
+    StartPreview();
     // 22. Documents.
     const bool restoreInstead =
         m_arguments.isEmpty() || m_arguments.first().compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0;

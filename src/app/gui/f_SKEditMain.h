@@ -55,6 +55,8 @@ class TqsStylePalette;
 class TqsLayoutStore;
 class TqsNewsView;
 struct TqsLayoutTarget;
+class TqsPreviewController;
+class TqsPreviewPanel;
 class TqsStyleInspector;
 class TqsSelectorPanel;
 enum class TqsCustomStyleAction : int;
@@ -159,6 +161,9 @@ public:
     TqsHelpRequest ContextHelpRequest(QWidget *focus) const;
     // The Style Palette panel (null before Create()).
     TqsStylePalette *StylePalette() const { return m_palette; }
+    // The preview (null before Create()).
+    TqsPreviewController *Preview() const { return m_preview; }
+    TqsPreviewPanel *PreviewPanel() const { return m_previewPanel; }
 
     // Whether event sounds are muted for the moment (while restored
     // documents open); the stored EnableSounds is never touched for this.
@@ -343,6 +348,22 @@ private:
     void RunValueAction(TqsCustomStyleAction action, const QString &value, QString &newValue);
     void AfterColorEdit();
     TqsStylePalette *m_palette = nullptr; // child of its dock panel
+    // The preview (MainWindowPreview.cpp): its page in the output panel.
+    void CreatePreview();
+    void ConnectPreviewCommands();
+    void StartPreview();
+    void UpdatePreviewCommands();
+    void ReleasePreview();
+    bool PreviewVisible() const;
+    void ShowPreviewPage();
+    QDockWidget *OutputPanel() const;
+    TqsPreviewPanel *m_previewPanel = nullptr; // a page of m_outputPages
+    TqsPreviewController *m_preview = nullptr; // child of this
+    std::unique_ptr<IPreviewPanel> m_previewFollower;
+    // The rule preview shown in the inspector's panel until the inspector is built.
+    void CreateRulePreviewStandIn();
+    std::unique_ptr<IStyleInspectorPanel> m_rulePreviewStandIn;
+    quint64 m_previewRevision = 0;
     std::unique_ptr<IStylePalettePanel> m_paletteFollower;
     // The inspector and selector panels in their docks (MainWindowInspector.cpp).
     void ConnectInspectorPanels();

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -200,6 +201,8 @@ protected:
                         .arg(w->objectName())
                         .arg(w->isVisible())
                         .arg(w->isActiveWindow());
+        for (const QTabWidget *pages : m_window->findChildren<QTabWidget *>())
+            seen << QStringLiteral("pages %1=%2").arg(pages->objectName()).arg(pages->currentIndex());
         for (const QTreeWidget *tree : m_window->findChildren<QTreeWidget *>()) {
             QStringList shown;
             for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
