@@ -239,6 +239,15 @@ function main() {
     // unknown.
     .filter((n) => !n.startsWith("-"))
     .sort();
+  // Properties a browser takes that the syntax data does not describe
+  // (color-adjust): listed with any value, so they never read as unknown.
+  for (const [name, entry] of Object.entries(bcd.css.properties)) {
+    if (name.startsWith("-") || properties[name]) continue;
+    if (!Object.keys(ENGINES).some((b) => supported(entry.__compat, b))) continue;
+    properties[name] = { syntax: "<declaration-value>", initial: "", inherited: false, groups: ["Other"] };
+    standard.push(name);
+  }
+  standard.sort();
   const pseudo = [...new Set(Object.keys(selectors)
     .filter((s) => s.startsWith(":") && selectors[s].status !== "nonstandard")
     // Pseudo-elements are listed with one colon: the definition reads "::x" as ":x".
@@ -266,6 +275,46 @@ function main() {
       definitionText({ ...def, properties, syntaxes, pseudo, prefixed, banner }));
     console.log(`${def.file}: ${def.names.length} properties`);
   }
+  writeSupportColumns(standard, compat);
+}
+
+// Adds today's browsers to the support file (the property help strip's
+// columns): every section keeps its lines and gains Chrome, Firefox and
+// Safari; a property the file lacks gets a section of its own. The historic
+// columns of a new section read "not supported" (their key is absent).
+function writeSupportColumns(standard, compat) {
+  const file = path.join(OUT, "property.dat");
+  const lines = fs.readFileSync(file, "utf8").split(/\r?\n/);
+  const browserKeys = { Chrome: "chrome", Firefox: "firefox", Safari: "safari" };
+  const level = (name, browser) => (supported(compat(name), browser) ? "Y" : "N");
+  const out = [];
+  const seen = new Set();
+  let section = null;
+  const closeSection = () => {
+    if (section === null) return;
+    for (const [key, browser] of Object.entries(browserKeys)) out.push(`${key}=${level(section, browser)}`);
+    section = null;
+  };
+  for (const line of lines) {
+    const head = line.match(/^\[(.+)\]\s*$/);
+    if (head) {
+      while (out.length && out[out.length - 1] === "") out.pop();
+      closeSection();
+      if (out.length) out.push("");
+      section = head[1].trim().toLowerCase();
+      seen.add(section);
+      out.push(line);
+    } else if (!/^(Chrome|Firefox|Safari)=/i.test(line)) {
+      out.push(line);
+    }
+  }
+  while (out.length && out[out.length - 1] === "") out.pop();
+  closeSection();
+  for (const name of standard.filter((n) => !seen.has(n))) {
+    out.push("", `[${name}]`);
+    for (const [key, browser] of Object.entries(browserKeys)) out.push(`${key}=${level(name, browser)}`);
+  }
+  fs.writeFileSync(file, out.join("\n") + "\n");
 }
 
 main();

@@ -24,6 +24,9 @@ const std::array<TqsSupportColumn, kSupportColumnCount> kColumns = {{
     {u"O35", u" O35", u"opera", false},
     {u"O4", u" O4", u"opera", false},
     {u"O5", u" O5", u"opera", true},
+    {u"Chrome", u" Chrome", u"chrome", false},
+    {u"Firefox", u" Firefox", u"firefox", false},
+    {u"Safari", u" Safari", u"safari", false},
 }};
 
 int ColumnOfKey(QStringView key)

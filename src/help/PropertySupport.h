@@ -21,7 +21,8 @@ enum class TqsSupportLevel : quint8
     Partial = 3,
 };
 
-inline constexpr int kSupportColumnCount = 12;
+// The twelve historic columns, then today's three browsers.
+inline constexpr int kSupportColumnCount = 15;
 
 struct TqsSupportColumn
 {

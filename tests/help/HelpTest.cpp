@@ -151,7 +151,7 @@ TEST(PropertySupportTest, RecordsFromTheFileAndMissingKeysReadAsNotSupported)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("property.dat"));
-    ASSERT_TRUE(test::WriteAll(path, "; comment\n[Color]\nCSS1=Y\nIE4=partial\nNS6=u\nO5=\n"));
+    ASSERT_TRUE(test::WriteAll(path, "; comment\n[Color]\nCSS1=Y\nIE4=partial\nNS6=u\nO5=\nsafari=yes\n"));
     TqsPropertySupportFile file;
     file.SetFileName(path);
     TqsPropertySupportRec record;
@@ -161,6 +161,8 @@ TEST(PropertySupportTest, RecordsFromTheFileAndMissingKeysReadAsNotSupported)
     EXPECT_EQ(record.Levels[3], TqsSupportLevel::Partial);       // IE4
     EXPECT_EQ(record.Levels[8], TqsSupportLevel::Unknown);       // NS6
     EXPECT_EQ(record.Levels[11], TqsSupportLevel::NotSupported); // O5 empty
+    EXPECT_EQ(record.Levels[13], TqsSupportLevel::NotSupported); // Firefox missing
+    EXPECT_EQ(record.Levels[14], TqsSupportLevel::Supported);    // Safari, key in any case
 
     EXPECT_FALSE(file.GetPropertySupport(QStringLiteral("zoom"), record));
     EXPECT_EQ(record.Levels, TqsPropertySupportRec::Empty().Levels);
@@ -178,6 +180,11 @@ TEST(PropertySupportTest, TheShippedFileIsRead)
     TqsPropertySupportRec record;
     ASSERT_TRUE(file.GetPropertySupport(QStringLiteral("color"), record));
     EXPECT_EQ(record.Levels[0], TqsSupportLevel::Supported);
+    // Today's browsers: color everywhere, a property of today only in them.
+    EXPECT_EQ(record.Levels[12], TqsSupportLevel::Supported); // Chrome
+    ASSERT_TRUE(file.GetPropertySupport(QStringLiteral("gap"), record));
+    EXPECT_EQ(record.Levels[0], TqsSupportLevel::NotSupported); // CSS1
+    EXPECT_EQ(record.Levels[14], TqsSupportLevel::Supported);   // Safari
 }
 
 TEST(HelpSetTest, ContentsIndexAndSearch)
