@@ -10,7 +10,7 @@
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QApplication>

@@ -129,6 +129,13 @@ def values_of(keys):
     return [keys[k] for k in keys["__order__"] if k.startswith("value") and k in keys]
 
 
+def initial_text(initial):
+    """A shorthand's initial value is that of each of its longhands."""
+    if isinstance(initial, list):
+        return "that of each of " + ", ".join(initial)
+    return str(initial)
+
+
 def property_page(name, facts, support, mdn, banner):
     e = html.escape
     rows = []
@@ -153,7 +160,7 @@ def property_page(name, facts, support, mdn, banner):
         body.append("<h2>In current CSS</h2><table><tr><th>Syntax</th><td><code>%s</code></td></tr>"
                     "<tr><th>Initial value</th><td><code>%s</code></td></tr>"
                     "<tr><th>Inherited</th><td>%s</td></tr><tr><th>Status</th><td>%s</td></tr></table>"
-                    % (e(mdn.get("syntax", "")), e(str(mdn.get("initial", ""))),
+                    % (e(mdn.get("syntax", "")), e(initial_text(mdn.get("initial", ""))),
                        "yes" if mdn.get("inherited") else "no", e(mdn.get("status", ""))))
     return page_html(name, "\n".join(body), "../../help.css", banner)
 

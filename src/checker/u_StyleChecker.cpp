@@ -6,6 +6,7 @@
 #include "checker/u_StyleCheckerScan.h"
 #include "definitions/StyleDefCatalogue.h"
 #include "definitions/u_StyleDefinition.h"
+#include "model/CssAtRules.h"
 #include "model/u_CssRule.h"
 
 namespace skelmar {
@@ -190,18 +191,9 @@ void TqsStyleChecker::NoteAtRules(const QString &blanked)
     }
 }
 
-// At-rules whose blocks hold descriptors of their own rather than properties.
-constexpr QLatin1StringView kDescriptorAtRules[] = {
-    QLatin1StringView("@property"), QLatin1StringView("@counter-style"),
-    QLatin1StringView("@font-palette-values"), QLatin1StringView("@font-feature-values"),
-    QLatin1StringView("@view-transition")};
-
 void TqsStyleChecker::ClassifyNesting(Rule &rule, const QString &lowerSelector, const QString &parent)
 {
-    for (QLatin1StringView atRule : kDescriptorAtRules) {
-        if (lowerSelector.startsWith(atRule))
-            rule.Descriptors = true;
-    }
+    rule.Descriptors = IsDescriptorAtRule(lowerSelector);
     if (parent.isEmpty())
         return;
     const QString lowerParent = parent.toLower();

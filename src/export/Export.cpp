@@ -3,6 +3,7 @@
 #include "definitions/u_StyleDefinition.h"
 #include "export/ExportSelectors.h"
 #include "export/ExportTexts.h"
+#include "model/CssAtRules.h"
 #include "sweeper/SweeperLayout.h"
 #include "sweeper/SweeperLexer.h"
 #include "sweeper/SweeperRules.h"
@@ -288,22 +289,10 @@ private:
         }
         m_out += selector + QStringLiteral(" {") + m_eol;
         // @property and its kind hold descriptors, which no definition lists.
-        const bool descriptors = IsDescriptorBlock(selector);
+        const bool descriptors = IsDescriptorAtRule(selector);
         for (const BlockItem &item : items)
             Item(item, descriptors);
         m_out += QLatin1Char('}') + m_eol + m_eol;
-    }
-
-    static bool IsDescriptorBlock(const QString &selector)
-    {
-        const QString lower = selector.toLower();
-        for (QLatin1StringView atRule :
-             {QLatin1StringView("@property"), QLatin1StringView("@counter-style"),
-              QLatin1StringView("@font-palette-values"), QLatin1StringView("@font-feature-values")}) {
-            if (lower.startsWith(atRule))
-                return true;
-        }
-        return false;
     }
 
     // A vendor-prefixed property the target's browser data gives to its own engine.

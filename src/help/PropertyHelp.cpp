@@ -1,12 +1,12 @@
 #include "help/PropertyHelp.h"
 
 #include "base/AtomicFile.h"
+#include "base/TempFiles.h"
 #include "help/HelpTopics.h"
 #include "settings/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace skelmar {
@@ -30,7 +30,7 @@ TqsHelpPage HelpTopicPage(int topic, const QString &window)
 
 TqsPropertyHelpService::TqsPropertyHelpService(Settings &settings) : m_settings(settings)
 {
-    TempFolder = [] { return PrivateTempFolder(); };
+    TempFolder = [] { return TqsTempFiles::Instance().PrivateFolder(); };
 }
 
 bool TqsPropertyHelpService::LoadHelpMap()
@@ -94,15 +94,12 @@ QString TqsPropertyHelpService::OnlineReferencesPage(const QString &name)
     if (folder.isEmpty())
         return {};
     const QString path = QDir(folder).filePath(QStringLiteral("_proptemp.html"));
+    // Registered before it is written, as the list of the program's own
+    // temporary files is the one place that deletes them at exit.
+    TqsTempFiles::Instance().AddTempFile(path);
     if (!WriteFileAtomically(path, OnlineReferencesHtml(name, links).toUtf8()))
         return {};
     return path;
-}
-
-QString PrivateTempFolder()
-{
-    static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("skelmar-XXXXXX")));
-    return folder.isValid() ? folder.path() : QString();
 }
 
 QString OnlineReferencesHtml(const QString &name, const QList<QPair<QString, QString>> &links)

@@ -43,7 +43,7 @@ public:
     TqsHelpPage PropertyHelpPage(const QString &property);
 
     // Where a generated page is written; the default is the program's private
-    // temporary folder.
+    // temporary folder (TqsTempFiles).
     std::function<QString()> TempFolder;
 
 private:
@@ -53,10 +53,6 @@ private:
     TqsCssPropertyHelpTable m_table;
     bool m_loaded = false;
 };
-
-// The program's private temporary folder for this run (created on first use,
-// readable by the user only, removed at exit).
-QString PrivateTempFolder();
 
 // The page listing online references for a property; names and titles are
 // escaped. `links` pairs a reference's title with its address.

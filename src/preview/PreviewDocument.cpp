@@ -3,7 +3,7 @@
 #include "base/AtomicFile.h"
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 #include "sites/u_HTMLProcs.h"
 
 #include <QFileInfo>

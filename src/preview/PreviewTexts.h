@@ -77,6 +77,5 @@ inline constexpr QStringView sMapToInitial = u"http://localhost/";
 
 // Failures.
 inline constexpr QStringView sMappingsUnequal = u"The mapping lists differ in length; nothing was saved.";
-inline constexpr QStringView sTempFileFailed = u"Unable to create a temporary file in %1: %2";
 
 } // namespace skelmar::previewtext

@@ -4,7 +4,7 @@
 #include "common/TestSupport.h"
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRulePreview.h"
 #include "preview/u_PreviewFiles.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QApplication>

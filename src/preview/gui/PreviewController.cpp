@@ -10,7 +10,7 @@
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
 #include "preview/u_PreviewFiles.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 #include "settings/Settings.h"
 #include "sites/u_HTMLProcs.h"
 

@@ -3,7 +3,7 @@
 #include "base/AppPaths.h"
 #include "base/AtomicFile.h"
 #include "preview/PreviewTexts.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

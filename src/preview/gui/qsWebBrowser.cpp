@@ -2,7 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "preview/PreviewPages.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -8,7 +8,7 @@
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRuler.h"
 #include "preview/u_PreviewFiles.h"
-#include "preview/u_TempfileManager.h"
+#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>

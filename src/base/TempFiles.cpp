@@ -1,6 +1,4 @@
-#include "preview/u_TempfileManager.h"
-
-#include "preview/PreviewTexts.h"
+#include "base/TempFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +7,10 @@
 #include <QTemporaryFile>
 
 namespace skelmar {
+
+namespace {
+constexpr QStringView kTempFileFailed = u"Unable to create a temporary file in %1: %2";
+} // namespace
 
 namespace {
 
@@ -43,8 +45,7 @@ TqsTempFiles &TqsTempFiles::Instance()
 QString TqsTempFiles::PrivateFolder(QString *errorMessage)
 {
     if (!m_folder) {
-        auto folder =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/skelmar-preview-XXXXXX"));
+        auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/skelmar-XXXXXX"));
         if (!folder->isValid()) {
             if (errorMessage)
                 *errorMessage = folder->errorString();
@@ -72,7 +73,7 @@ QString TqsTempFiles::CreateUniqueFile(const QString &folder, const QString &pre
     file.setAutoRemove(false);
     if (!file.open()) {
         if (errorMessage)
-            *errorMessage = previewtext::sTempFileFailed.toString().arg(where, file.errorString());
+            *errorMessage = kTempFileFailed.toString().arg(where, file.errorString());
         return QString();
     }
     const QString path = file.fileName();
