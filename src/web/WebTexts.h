@@ -74,6 +74,7 @@ inline constexpr QStringView sBrowserRowIncomplete = u"Every browser needs a nam
 inline constexpr QStringView sAppRowIncomplete = u"Every program needs a name and a path.";
 inline constexpr QStringView sNameHasSeparator = u"The name \"%1\" cannot contain \"\\\" or \"/\".";
 inline constexpr QStringView sNameTwice = u"The name \"%1\" is in the list twice.";
+inline constexpr QStringView sListNotSaved = u"The list could not be saved.";
 
 // The list dialogs.
 inline constexpr QStringView sExternalBrowsersCaption = u"External Browsers";

@@ -1,4 +1,5 @@
 #include "app/gui/f_SKEditMain.h"
+#include "web/ProcessLauncher.h"
 
 #include "app/gui/RuleSelectionFlow.h"
 #include "base/UserPrompt.h"
@@ -100,6 +101,7 @@ bool TfSKEditMain::Create()
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
+    ConnectWebCommands();
     // 4. TODO: preview-file fallback (UseDefault) with the preview part.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();
@@ -108,8 +110,9 @@ bool TfSKEditMain::Create()
         // First-run setup. Association failures are not reported.
         if (m_associations)
             m_associations->Register();
-        // TODO: preview browser detection and the default lists of the
-        // browser, HTML-editor, favourites and checker parts.
+        // The browsers and HTML editors of this machine.
+        DetectWebPrograms();
+        // TODO: the default lists of the favourites and checker parts.
     }
     // 6. TODO: re-detect the preview browsers when they were missing.
     // 7. Window position.
