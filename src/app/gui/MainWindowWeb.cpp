@@ -126,7 +126,7 @@ void TfSKEditMain::ConnectWebCommands()
                                    void (TfSKEditMain::*fill)(QMenu *)) {
         for (QObject *owner : Command(neighbour).associatedObjects()) {
             auto *parentMenu = qobject_cast<QMenu *>(owner);
-            if (!parentMenu)
+            if (!parentMenu || parentMenu->objectName() == QLatin1String("mnuEditorPopup"))
                 continue;
             auto *submenu = new QMenu(title.toString(), parentMenu);
             submenu->setObjectName(QLatin1String(name));
