@@ -1,5 +1,6 @@
 #include "web/u_HTTP.h"
 
+#include "checker/CheckerTexts.h"
 #include "model/TextFile.h"
 #include "settings/Settings.h"
 #include "web/WebTexts.h"
@@ -262,14 +263,17 @@ bool TqsHTTP::GetDocument(const QString &address, QString *text, QString *error)
 
 TqsUrlStatus TqsHTTP::CheckUrl(const QString &address)
 {
+    // The checker's own texts for the answers it words itself.
     const TqsHttpResult result = Run(Kind::Head, address, {}, {});
+    if (result.timedOut)
+        return {408, checkertext::sRequestTimedOut.toString()};
+    if (result.status == 404 && result.error == webtext::sUnknownProtocol)
+        return {404, checkertext::sUnknownProtocol.toString()};
     if (result.status == 0)
         return {0, result.error};
-    if (result.timedOut)
-        return {408, result.error};
     QString reason = result.error;
     const qsizetype colon = reason.indexOf(QLatin1String(": "));
-    if (colon >= 0 && !result.ok)
+    if (colon >= 0)
         reason = reason.mid(colon + 2);
     return {result.status, result.ok ? QString() : reason};
 }
