@@ -2,6 +2,7 @@
 
 #include "base/BoundedRead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -113,7 +114,9 @@ QList<TqsFoundProgram> FindPrograms(const QList<TqsDesktopEntry> &entries,
                                     size_t knownCount, const QStringList &pathFolders)
 {
     QList<TqsFoundProgram> found;
-    QSet<QString> seen;
+    // This program is neither a browser nor another program's HTML editor,
+    // though its own desktop entry names HTML and CSS.
+    QSet<QString> seen{CanonicalOrSelf(QCoreApplication::applicationFilePath())};
     const auto add = [&](const QString &name, const QString &path) {
         const QString key = CanonicalOrSelf(path);
         if (name.isEmpty() || path.isEmpty() || seen.contains(key))
@@ -142,6 +145,9 @@ TqsDesktopEntry ReadDesktopEntry(const QString &file, const QString &id, const Q
     TqsDesktopEntry entry;
     if (keys.value(QStringLiteral("Type")) != QLatin1String("Application") ||
         keys.value(QStringLiteral("Hidden")) == QLatin1String("true"))
+        return entry;
+    // A terminal program started without its terminal shows nothing.
+    if (keys.value(QStringLiteral("Terminal")) == QLatin1String("true"))
         return entry;
     const QString tryExec = keys.value(QStringLiteral("TryExec"));
     if (!tryExec.isEmpty() && FindProgram(tryExec, pathFolders).isEmpty())

@@ -5,6 +5,7 @@
 
 #include "common/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +60,9 @@ TEST_F(DesktopEntriesTest, BrowsersByCategoryOrHttpHandler)
     Entry(1, QStringLiteral("boxed.desktop"),
           "[Desktop Entry]\nType=Application\nName=Boxed\nExec=boxed run org.browser "
           "%u\nCategories=WebBrowser;\n");
+    Entry(
+        1, QStringLiteral("term.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Term\nTerminal=true\nExec=editor %F\nMimeType=text/html;\n");
     Entry(1, QStringLiteral("link.desktop"),
           "[Desktop Entry]\nType=Link\nName=Link\nURL=http://x/\nCategories=WebBrowser;\n");
     // The same ID in a later folder is hidden by the earlier one.
@@ -69,6 +73,10 @@ TEST_F(DesktopEntriesTest, BrowsersByCategoryOrHttpHandler)
     const QList<TqsFoundProgram> expected = {{QStringLiteral("Foxy"), fox}, {QStringLiteral("Webby"), web}};
     EXPECT_EQ(browsers, expected);
 
+    // This program's own entry is no other program's editor.
+    Entry(2, QStringLiteral("self.desktop"),
+          "[Desktop Entry]\nType=Application\nName=Self\nExec=" +
+              QCoreApplication::applicationFilePath().toUtf8() + " %F\nMimeType=text/css;text/html;\n");
     const QList<TqsFoundProgram> editors = FindHtmlEditors({Data(1), Data(2)}, {Bin()});
     ASSERT_EQ(editors.size(), 1);
     EXPECT_EQ(editors.first().name, QStringLiteral("Editor"));

@@ -84,6 +84,7 @@ TEST_F(MainWindowWebTest, OpensASheetAndThePageSheetsFromTheWeb)
 {
     m_server.On("/s.css", CannedResponse(200, "OK", "h1 { color: navy }"));
     ASSERT_TRUE(m_window->OpenFromWeb(m_server.Url("/s.css")));
+    EXPECT_EQ(m_server.requests.size(), 1);
     EXPECT_TRUE(AnyOpenTextHas(QStringLiteral("/*   %1   */").arg(m_server.Url("/s.css"))));
     EXPECT_TRUE(AnyOpenTextHas(QStringLiteral("h1 { color: navy }")));
 
