@@ -12,6 +12,7 @@
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsPreviewPanel.h"
+#include "preview/gui/qsWebBrowser.h"
 #include "settings/Settings.h"
 #include "web/DesktopEntries.h"
 #include "web/ExternalRun.h"
@@ -22,6 +23,7 @@
 #include "web/gui/f_DownloadProgressDlg.h"
 #include "web/gui/f_ExternalBrowsersDlg.h"
 #include "web/gui/f_OpenFromWebDlg.h"
+#include "web/gui/f_W3CAnswerWnd.h"
 #include "web/u_HTTP.h"
 #include "web/u_HtmlEditor.h"
 
@@ -261,9 +263,24 @@ void TfSKEditMain::ValidateWithW3C(const QString &text)
     window.hide();
     QApplication::processEvents();
     if (answer.ok)
-        m_launcher->OpenWithSystem(answer.answerFile);
+        ShowValidatorAnswer(answer.answerFile);
     else if (!answer.cancelled)
         m_prompt->ShowMessage(MessageKind::Error, answer.message);
+}
+
+void TfSKEditMain::ShowValidatorAnswer(const QString &answerFile)
+{
+    // The program's own browser shows it; without the engine, the desktop's.
+    if (!IsBrowserEngineInstalled(TqsBrowserType::qwbMicrosoft)) {
+        m_launcher->OpenWithSystem(answerFile);
+        return;
+    }
+    auto *window = qobject_cast<TfW3CAnswerWnd *>(m_w3cAnswer);
+    if (!window) {
+        window = new TfW3CAnswerWnd(this);
+        m_w3cAnswer = window;
+    }
+    window->ShowAnswer(answerFile);
 }
 
 QString TfSKEditMain::CurrentSheetFile() const

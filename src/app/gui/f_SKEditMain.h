@@ -404,9 +404,11 @@ private:
     void FillBrowsersMenu(QMenu *menu);
     void FillProgramsMenu(QMenu *menu);
     void ShowExternalPreviewMenu();
+    void ShowValidatorAnswer(const QString &answerFile);
     QString CurrentSheetFile() const;
     std::unique_ptr<IProcessLauncher> m_launcher;
-    TqsHTTP *m_download = nullptr; // the download under way, on the stack of OpenFromWeb
+    TqsHTTP *m_download = nullptr;  // the download under way, on the stack of OpenFromWeb
+    QWidget *m_w3cAnswer = nullptr; // child window of this, made for the first answer
 };
 
 } // namespace skelmar

@@ -12,6 +12,7 @@
 #include "web/LoopbackServer.h"
 #include "web/RecordingLauncher.h"
 #include "web/WebTexts.h"
+#include "web/gui/f_W3CAnswerWnd.h"
 #include "web/u_ExternalBrowsers.h"
 
 #include <QApplication>
@@ -142,8 +143,10 @@ TEST_F(MainWindowWebTest, ValidatorGetsThePostedSheetAndItsAnswerIsShown)
     ASSERT_EQ(m_server.requests.size(), 1);
     EXPECT_EQ(m_server.requests.first().method, QByteArray("POST"));
     EXPECT_EQ(m_server.requests.first().body, QByteArray("text=a+b%0Ac%3Ad&warning=no"));
-    ASSERT_EQ(m_launcher->opened.size(), 1);
-    EXPECT_TRUE(ReadAll(m_launcher->opened.first()).contains("No Error Found"));
+    auto *answer = m_window->findChild<TfW3CAnswerWnd *>();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(answer->isVisible());
+    EXPECT_TRUE(ReadAll(answer->AnswerFile()).contains("No Error Found"));
     EXPECT_TRUE(m_prompt->said.isEmpty());
 
     m_window->ValidateWithW3C(QStringLiteral(" \r\n "));
