@@ -95,6 +95,18 @@ TEST_F(OpenFromWebTest, APageWithoutLinksSaysSo)
     EXPECT_TRUE(host.documents.isEmpty());
 }
 
+// A remote page cannot make the program read a local file.
+TEST_F(OpenFromWebTest, APageLinkingALocalFileOpensNothing)
+{
+    server.On("/p.htm",
+              CannedResponse(200, "OK", "<head><link rel=\"stylesheet\" href=\"file:///etc/passwd\"></head>",
+                             "text/html"));
+    EXPECT_TRUE(flow.Run(flow.RequestFor(server.Url("/p.htm"))));
+    EXPECT_TRUE(host.documents.isEmpty());
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().startsWith(webtext::sUnknownProtocol.toString()));
+}
+
 TEST_F(OpenFromWebTest, FailuresNameTheAddress)
 {
     const QString missing = server.Url("/none.css");

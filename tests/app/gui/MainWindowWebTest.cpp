@@ -12,6 +12,7 @@
 #include "web/LoopbackServer.h"
 #include "web/RecordingLauncher.h"
 #include "web/WebTexts.h"
+#include "web/gui/f_DownloadProgressDlg.h"
 #include "web/gui/f_W3CAnswerWnd.h"
 #include "web/u_ExternalBrowsers.h"
 
@@ -20,7 +21,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -110,6 +113,30 @@ TEST_F(MainWindowWebTest, ReportsNotFoundAndTimeOut)
               QStringLiteral("404: Not Found\r\n\r\n(%1)").arg(m_server.Url("/none.css")));
     EXPECT_EQ(m_prompt->messages.at(1),
               QStringLiteral("408: Request timed out\r\n\r\n(%1)").arg(m_server.Url("/slow.css")));
+}
+
+TEST_F(MainWindowWebTest, CancelInTheDownloadWindowStopsQuietly)
+{
+    m_settings.SetHTTPTimeout(60000);
+    CannedResponse hang;
+    hang.silent = true;
+    m_server.On("/slow.css", hang);
+    bool clicked = false;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout, [this, &clicked] {
+        auto *window = m_window->findChild<TfDownloadProgressDlg *>();
+        if (window && window->isVisible() && !clicked) {
+            clicked = true;
+            window->CancelButton()->click();
+        }
+    });
+    clicker.start();
+    const int before = Commands()->CurrentPane()->DocumentCount();
+    EXPECT_FALSE(m_window->OpenFromWeb(m_server.Url("/slow.css")));
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(m_prompt->said.isEmpty()) << m_prompt->said.join(u'|').toStdString();
+    EXPECT_EQ(Commands()->CurrentPane()->DocumentCount(), before);
 }
 
 TEST_F(MainWindowWebTest, SendsTheLoginToTheConfiguredHostOnly)
