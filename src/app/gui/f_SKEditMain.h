@@ -380,6 +380,7 @@ private:
     void CreatePreview();
     void ConnectPreviewCommands();
     void StartPreview();
+    void PreviewDocumentComplete();
     void UpdatePreviewCommands();
     void ReleasePreview();
     bool PreviewVisible() const;
