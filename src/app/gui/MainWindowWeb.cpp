@@ -10,6 +10,7 @@
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
+#include "model/TextFile.h"
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsWebBrowser.h"
@@ -103,6 +104,17 @@ void TfSKEditMain::ConnectWebCommands()
         desktop->HtmlEditor = [this](const QString &path) { EditInHtmlEditor(path); };
 
     ConnectCommand(Cmd::actFileOpenFromWeb, [this] { OpenFromWeb(); });
+    // A mapped preview document is asked of the local web server.
+    if (m_preview) {
+        m_preview->Host.FetchText = [this](const QString &address, DecodedText *text) {
+            TqsHTTP http(HttpOptionsFromSettings(m_settings));
+            const TqsHttpResult answer = http.Get(address);
+            if (!answer.ok)
+                return false;
+            *text = DecodeText(answer.body);
+            return true;
+        };
+    }
     // Addresses from the command line, a hand-over or a link: after the
     // event that brought them, so a hand-over is answered first.
     connect(
