@@ -13,7 +13,8 @@ inline constexpr QStringView sPageMargin = u"Margin";
 inline constexpr QStringView sPageBorder = u"Border";
 inline constexpr QStringView sPagePadding = u"Padding";
 inline constexpr QStringView sBorderColorHint = u"Border color";
-inline constexpr QStringView sAutoUpdatePreview = u"&Auto-update preview (hit F5 to update preview when unchecked)";
+inline constexpr QStringView sAutoUpdatePreview =
+    u"&Auto-update preview (hit F5 to update preview when unchecked)";
 inline constexpr QStringView sPosPosition = u"&Position:";
 inline constexpr QStringView sPosTop = u"&Top:";
 inline constexpr QStringView sPosLeft = u"&Left:";
@@ -28,7 +29,8 @@ inline constexpr QStringView sSideTop = u"Top";
 inline constexpr QStringView sSideBottom = u"Bottom";
 inline constexpr QStringView sSideAll = u"All";
 inline constexpr QStringView sUnitsButtonHint = u"Units";
-inline constexpr QStringView sReadOnlySheet = u"This operation cannot be performed on a read-only style sheet.";
+inline constexpr QStringView sReadOnlySheet =
+    u"This operation cannot be performed on a read-only style sheet.";
 
 // --- Value dialogs ---
 inline constexpr QStringView sLengthCaption = u"Length";

@@ -12,10 +12,10 @@ namespace skelmar {
 
 struct TqsLeadingNumber
 {
-    QString text;      // the leading run as written ("" when the field has none)
-    QString rest;      // what follows it
-    double value = 0;  // the run read as a decimal number; 0 when it is none
-    int decimals = 0;  // digits after its "."
+    QString text;     // the leading run as written ("" when the field has none)
+    QString rest;     // what follows it
+    double value = 0; // the run read as a decimal number; 0 when it is none
+    int decimals = 0; // digits after its "."
     bool valid = false;
 };
 

@@ -122,7 +122,8 @@ TqsPropertyEditorValues LoadEditorValues(TqsPropertyEditorKind kind, const QStri
     if (kind == TqsPropertyEditorKind::Box) {
         plain = MarginProperties() + PaddingProperties();
         for (const QString &property : BorderProperties())
-            values.borders.insert(property, SplitBorderValue(rule.GetValue(property), widthValues, styleValues));
+            values.borders.insert(property,
+                                  SplitBorderValue(rule.GetValue(property), widthValues, styleValues));
     } else {
         plain = PositioningProperties();
     }
@@ -182,12 +183,12 @@ QString BuildEditorPreviewPage(const QString &declarations, const QString &sampl
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("<html><head><title>Preview</title>") + crlf +
            QStringLiteral("<style type=\"text/css\">") + crlf +
-           QStringLiteral("BODY { background-color: gray; color: white; }") + crlf + QStringLiteral(".preview {") +
-           StyleElementText(declarations) + crlf + QStringLiteral("background-color: white;") + crlf +
-           QStringLiteral("color: black;") + crlf + QStringLiteral("}") + crlf +
-           QStringLiteral(".line { color: white; text-align: center; }") + crlf + QStringLiteral("</style>") +
-           crlf + QStringLiteral("</head>") + crlf + QStringLiteral("<body>") + crlf +
-           QStringLiteral("<div class=\"line\">-- previous element --</div>") + crlf +
+           QStringLiteral("BODY { background-color: gray; color: white; }") + crlf +
+           QStringLiteral(".preview {") + StyleElementText(declarations) + crlf +
+           QStringLiteral("background-color: white;") + crlf + QStringLiteral("color: black;") + crlf +
+           QStringLiteral("}") + crlf + QStringLiteral(".line { color: white; text-align: center; }") + crlf +
+           QStringLiteral("</style>") + crlf + QStringLiteral("</head>") + crlf + QStringLiteral("<body>") +
+           crlf + QStringLiteral("<div class=\"line\">-- previous element --</div>") + crlf +
            QStringLiteral("<div class=\"preview\">") + sampleText.toHtmlEscaped() + QStringLiteral("</div>") +
            crlf + QStringLiteral("<div class=\"line\">-- next element --</div>") + crlf +
            QStringLiteral("</body></html>");

@@ -1,36 +1,22 @@
 #include "boxes/UrlValue.h"
 
 #include "boxes/BoxesTexts.h"
+#include "editor/FileTypes.h"
 #include "sites/u_HTMLProcs.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 #include <QUrl>
 
 namespace skelmar {
-
-namespace {
-
-QString Patterns(const QString &extensions)
-{
-    QStringList patterns;
-    for (const QString &extension : extensions.split(u';', Qt::SkipEmptyParts)) {
-        const QString trimmed = extension.trimmed();
-        if (!trimmed.isEmpty())
-            patterns << QStringLiteral("*.") + trimmed;
-    }
-    return patterns.join(u' ');
-}
-
-} // namespace
 
 QString UrlValueText(const QString &chosenFile, const QString &documentFile, bool quote)
 {
     const QFileInfo chosen(chosenFile);
     QString address;
     if (!documentFile.isEmpty() && QFileInfo(documentFile).isAbsolute() && chosen.isAbsolute()) {
-        const QString folder = MakeRelativePath(QFileInfo(documentFile).absolutePath(), chosen.absolutePath());
+        const QString folder =
+            MakeRelativePath(QFileInfo(documentFile).absolutePath(), chosen.absolutePath());
         // Parentheses and quotes would end an unquoted url( ) early.
         address = EncodeHrefPath(folder + chosen.fileName())
                       .replace(u'(', QLatin1String("%28"))
@@ -47,12 +33,10 @@ QString UrlValueText(const QString &chosenFile, const QString &documentFile, boo
 
 QString SelectUrlFilter(const QString &imgExtensions, const QString &htmlExtensions)
 {
-    return QStringList{texts::sFilterImageFiles.toString() + QStringLiteral(" (") + Patterns(imgExtensions) + u')',
-                       texts::sFilterHtmlDocuments.toString() + QStringLiteral(" (") + Patterns(htmlExtensions) +
-                           u')',
-                       texts::sFilterCursorFiles.toString() + QStringLiteral(" (*.cur *.ani)"),
-                       texts::sFilterAllFiles.toString() + QStringLiteral(" (*)")}
-        .join(QStringLiteral(";;"));
+    return DialogFilter(texts::sFilterImageFiles.toString() + u'|', imgExtensions) +
+           DialogFilter(texts::sFilterHtmlDocuments.toString() + u'|', htmlExtensions) +
+           texts::sFilterCursorFiles.toString() + QStringLiteral("|*.cur;*.ani|") +
+           texts::sFilterAllFiles.toString() + QStringLiteral("|*.*|");
 }
 
 } // namespace skelmar

@@ -15,7 +15,7 @@ QString UrlValueText(const QString &chosenFile, const QString &documentFile, boo
 
 // The filter list of the file dialog: image files, HTML documents, cursor
 // files and all files, the first two from the extension settings (each
-// "gif;jpg;" style list).
+// "gif;jpg;" style list), in the "Caption|patterns|" form.
 QString SelectUrlFilter(const QString &imgExtensions, const QString &htmlExtensions);
 
 } // namespace skelmar

@@ -10,7 +10,8 @@ public:
     explicit DeclarationList(const QString &colonStr) : m_colon(colonStr) {}
     void Add(const QString &property, const QString &value)
     {
-        m_text = m_text.trimmed() + QStringLiteral("\r\n\t") + property + m_colon + value + QStringLiteral(";\r\n");
+        m_text = m_text.trimmed() + QStringLiteral("\r\n\t") + property + m_colon + value +
+                 QStringLiteral(";\r\n");
     }
     bool IsEmpty() const { return m_text.trimmed().isEmpty(); }
     QString Rule(const QString &selector) const

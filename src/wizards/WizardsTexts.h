@@ -46,8 +46,10 @@ inline constexpr QStringView sWizPrevious = u"< &Previous";
 inline constexpr QStringView sWizNext = u"&Next >";
 inline constexpr QStringView sWizFinish = u"&Finish";
 inline constexpr QStringView sWizCancel = u"Cancel";
-inline constexpr QStringView sInvalidStyleSheetFileName = u"Please select a valid filename for this style sheet.";
-inline constexpr QStringView sConfirmOverwriteStyleSheet = u"%1 already exists.\r\nDo you want to replace it?";
+inline constexpr QStringView sInvalidStyleSheetFileName =
+    u"Please select a valid filename for this style sheet.";
+inline constexpr QStringView sConfirmOverwriteStyleSheet =
+    u"%1 already exists.\r\nDo you want to replace it?";
 inline constexpr QStringView sCssDocumentsFilter = u"CSS Documents";
 
 } // namespace skelmar::texts

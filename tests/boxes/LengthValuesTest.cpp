@@ -28,19 +28,16 @@ TEST(LengthValues, SpinKeepsTheUnitAndDecimals)
         {"0", -1, false, "0px"},      // padding stops at 0
         {"0px", -1, true, "-1px"},    // margins go below 0
         {"1.5em", 1, false, "2.5em"}, // decimals are read, not taken for 0
-        {"1.5em", -1, false, "0.5em"},
-        {"0.5em", -1, true, "-0.5em"},
-        {"-0.5em", 1, true, "0.5em"},
-        {"12%", 1, false, "13%"},
-        {"3EM", 1, false, "4EM"},     // the field's unit as written
-        {"3furlongs", 1, false, "4px"}, // not a unit of the definition
-        {"auto", 1, false, "1px"},
-        {"1.2.3px", 1, false, "1px"}, // no number: counts as 0
+        {"1.5em", -1, false, "0.5em"},  {"0.5em", -1, true, "-0.5em"}, {"-0.5em", 1, true, "0.5em"},
+        {"12%", 1, false, "13%"},       {"3EM", 1, false, "4EM"},     // the field's unit as written
+        {"3furlongs", 1, false, "4px"},                               // not a unit of the definition
+        {"auto", 1, false, "1px"},      {"1.2.3px", 1, false, "1px"}, // no number: counts as 0
     };
     for (const SpinCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(SpinLengthText(QString::fromUtf8(c.text), c.delta, kUnits, QStringLiteral("px"), c.allowNegative),
-                  QString::fromUtf8(c.expected));
+        EXPECT_EQ(
+            SpinLengthText(QString::fromUtf8(c.text), c.delta, kUnits, QStringLiteral("px"), c.allowNegative),
+            QString::fromUtf8(c.expected));
     }
 }
 
@@ -61,7 +58,7 @@ TEST(LengthValues, LengthDialogSplitsOnlyValuesStartingWithANumber)
         const char *unit;
     };
     const Case cases[] = {
-        {"12px", true, "12", "px"}, {"1.5 em", true, "1.5", "em"}, {"-3cm", true, "-3", "cm"},
+        {"12px", true, "12", "px"}, {"1.5 em", true, "1.5", "em"},   {"-3cm", true, "-3", "cm"},
         {".5in", true, ".5", "in"}, {"auto", false, "keep", "keep"}, {"", false, "keep", "keep"},
     };
     for (const Case &c : cases) {

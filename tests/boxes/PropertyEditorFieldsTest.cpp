@@ -11,9 +11,9 @@ using namespace skelmar;
 namespace {
 
 const QStringList kWidths{QStringLiteral("thin"), QStringLiteral("medium"), QStringLiteral("thick")};
-const QStringList kStyles{QStringLiteral("none"),   QStringLiteral("dotted"), QStringLiteral("dashed"),
-                          QStringLiteral("solid"),  QStringLiteral("double"), QStringLiteral("groove"),
-                          QStringLiteral("ridge"),  QStringLiteral("inset"),  QStringLiteral("outset"),
+const QStringList kStyles{QStringLiteral("none"),  QStringLiteral("dotted"), QStringLiteral("dashed"),
+                          QStringLiteral("solid"), QStringLiteral("double"), QStringLiteral("groove"),
+                          QStringLiteral("ridge"), QStringLiteral("inset"),  QStringLiteral("outset"),
                           QStringLiteral("hidden")};
 
 TEST(BorderTokens, Classification)
@@ -24,13 +24,13 @@ TEST(BorderTokens, Classification)
         TqsBorderTokenKind kind;
     };
     const Case cases[] = {
-        {"2px", TqsBorderTokenKind::Width},      {"-1px", TqsBorderTokenKind::Width},
-        {".5em", TqsBorderTokenKind::Width},     {"+3", TqsBorderTokenKind::Width},
-        {"THIN", TqsBorderTokenKind::Width},     {"#f00", TqsBorderTokenKind::Color},
+        {"2px", TqsBorderTokenKind::Width},        {"-1px", TqsBorderTokenKind::Width},
+        {".5em", TqsBorderTokenKind::Width},       {"+3", TqsBorderTokenKind::Width},
+        {"THIN", TqsBorderTokenKind::Width},       {"#f00", TqsBorderTokenKind::Color},
         {"rgb(1,2,3)", TqsBorderTokenKind::Color}, {"Red", TqsBorderTokenKind::Color},
-        {"navy", TqsBorderTokenKind::Color},     {"ButtonFace", TqsBorderTokenKind::Color},
-        {"Dotted", TqsBorderTokenKind::Style},   {"solid", TqsBorderTokenKind::Style},
-        {"inherit", TqsBorderTokenKind::Other},  {"", TqsBorderTokenKind::Other},
+        {"navy", TqsBorderTokenKind::Color},       {"ButtonFace", TqsBorderTokenKind::Color},
+        {"Dotted", TqsBorderTokenKind::Style},     {"solid", TqsBorderTokenKind::Style},
+        {"inherit", TqsBorderTokenKind::Other},    {"", TqsBorderTokenKind::Other},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.token);
@@ -62,8 +62,9 @@ TEST(PropertyEditorFields, LoadsTheRulesValues)
     EXPECT_EQ(values.Field(QStringLiteral("padding-left")), QStringLiteral("2em"));
     EXPECT_EQ(values.borders.value(QStringLiteral("border")),
               (TqsBorderSide{QStringLiteral("1px"), QStringLiteral("solid"), QString()}));
-    const TqsPropertyEditorValues pos = LoadEditorValues(
-        TqsPropertyEditorKind::Positioning, QStringLiteral("position: absolute; z-index: 3"), kWidths, kStyles);
+    const TqsPropertyEditorValues pos =
+        LoadEditorValues(TqsPropertyEditorKind::Positioning, QStringLiteral("position: absolute; z-index: 3"),
+                         kWidths, kStyles);
     EXPECT_EQ(pos.Field(QStringLiteral("position")), QStringLiteral("absolute"));
     EXPECT_EQ(pos.Field(QStringLiteral("z-index")), QStringLiteral("3"));
     EXPECT_TRUE(pos.borders.isEmpty());
@@ -115,7 +116,8 @@ TEST(PropertyEditorFields, BuildDeclarations)
         {"new shorthand goes before sides already there",
          "padding-top: 3px; border-left: thin dashed",
          {{"padding", "1em"}, {"border", "medium solid blue"}},
-         "{\r\n\tborder: medium solid blue;\r\n\tborder-left: thin dashed;\r\n\tpadding: 1em;\r\n\tpadding-top: "
+         "{\r\n\tborder: medium solid blue;\r\n\tborder-left: thin dashed;\r\n\tpadding: "
+         "1em;\r\n\tpadding-top: "
          "3px;\r\n}"},
         {"a given colour is written",
          "",
@@ -137,8 +139,8 @@ TEST(PropertyEditorFields, PositioningOrderAndDeletion)
     values.fields[QStringLiteral("z-index")] = QStringLiteral("2");
     TqsRuleFormat format;
     format.colonStr = QStringLiteral(": ");
-    EXPECT_EQ(BuildDeclarations(TqsPropertyEditorKind::Positioning, QStringLiteral("top: 1px; width: 50%"), values,
-                                format),
+    EXPECT_EQ(BuildDeclarations(TqsPropertyEditorKind::Positioning, QStringLiteral("top: 1px; width: 50%"),
+                                values, format),
               QStringLiteral("{\r\n\ttop: 1px;\r\n\tposition: relative;\r\n\tz-index: 2;\r\n}"));
 }
 
@@ -147,7 +149,8 @@ TEST(PropertyEditorFields, PreviewDeclarationsPutShorthandsFirst)
     TqsPropertyEditorValues values;
     values.fields[QStringLiteral("margin-left")] = QStringLiteral("1px");
     values.fields[QStringLiteral("margin")] = QStringLiteral("2px");
-    values.borders[QStringLiteral("border-top")] = {QStringLiteral("1px"), QStringLiteral("solid"), QString()};
+    values.borders[QStringLiteral("border-top")] = {QStringLiteral("1px"), QStringLiteral("solid"),
+                                                    QString()};
     EXPECT_EQ(EditorDeclarations(TqsPropertyEditorKind::Box, values, QStringLiteral(": ")),
               QStringLiteral("margin: 2px;\r\nmargin-left: 1px;\r\nborder-top: 1px solid;\r\n"));
 }

@@ -35,9 +35,10 @@ TEST(UrlValue, RelativeToTheDocumentElseAFileUrl)
 
 TEST(UrlValue, FilterListsTheExtensionSettings)
 {
-    EXPECT_EQ(SelectUrlFilter(QStringLiteral("gif;png;"), QStringLiteral("htm;html;")),
-              QStringLiteral("Image Files (*.gif *.png);;HTML Documents (*.htm *.html);;Cursor Files (*.cur "
-                             "*.ani);;All Files (*)"));
+    EXPECT_EQ(
+        SelectUrlFilter(QStringLiteral("gif;png;"), QStringLiteral("htm;html;")),
+        QStringLiteral("Image Files|*.gif;*.png|HTML Documents|*.htm;*.html|Cursor Files|*.cur;*.ani|All "
+                       "Files|*.*|"));
 }
 
 } // namespace

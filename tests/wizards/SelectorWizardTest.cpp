@@ -1,7 +1,7 @@
 // The Selector Wizard's data files and the selectors its pages make.
 
-#include "common/TestSupport.h"
 #include "wizards/SelectorWizard.h"
+#include "common/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@ TEST(SelectorWizard, DataFiles)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(test::WriteAll(dir.filePath(QStringLiteral("elements.dat")), "p\r\nh1\r\n\r\na\n"));
     ASSERT_TRUE(test::WriteAll(dir.filePath(QStringLiteral("pseudoel.dat")), ":before\n:after\n:before\n"));
-    ASSERT_TRUE(test::WriteAll(dir.filePath(QStringLiteral("pseudocl.dat")), "a:visited\na:link\nA:hover\na:link\n"));
+    ASSERT_TRUE(
+        test::WriteAll(dir.filePath(QStringLiteral("pseudocl.dat")), "a:visited\na:link\nA:hover\na:link\n"));
     EXPECT_EQ(ReadElementsFile(dir.filePath(QStringLiteral("elements.dat"))),
               (QStringList{QStringLiteral("p"), QStringLiteral("h1"), QStringLiteral("a")}));
     EXPECT_EQ(ReadPseudoElementsFile(dir.filePath(QStringLiteral("pseudoel.dat"))),
@@ -28,7 +29,8 @@ TEST(SelectorWizard, DataFiles)
     EXPECT_TRUE(PseudoClassesOf(lines, QStringLiteral("P")).isEmpty());
     const QString missing = dir.filePath(QStringLiteral("none.dat"));
     EXPECT_EQ(ReadElementsFile(missing), QStringList{QStringLiteral("Data file %1 not found").arg(missing)});
-    EXPECT_EQ(ReadPseudoElementsFile(missing), QStringList{QStringLiteral("Data file %1 not found").arg(missing)});
+    EXPECT_EQ(ReadPseudoElementsFile(missing),
+              QStringList{QStringLiteral("Data file %1 not found").arg(missing)});
     EXPECT_TRUE(ReadPseudoClassLines(missing).isEmpty());
 }
 
@@ -41,17 +43,21 @@ TEST(SelectorWizard, PageSelectors)
         const char *expected;
     };
     const Case cases[] = {
-        {"class with element", ElementWithClass(QStringLiteral("DIV"), DottedClassName(QStringLiteral("alert"))),
-         "DIV.alert"},
-        {"class before pseudo-class", ElementWithClass(QStringLiteral("A:LINK"), QStringLiteral(".x")), "A.x:LINK"},
+        {"class with element",
+         ElementWithClass(QStringLiteral("DIV"), DottedClassName(QStringLiteral("alert"))), "DIV.alert"},
+        {"class before pseudo-class", ElementWithClass(QStringLiteral("A:LINK"), QStringLiteral(".x")),
+         "A.x:LINK"},
         {"class alone", ElementWithClass(QString(), DottedClassName(QStringLiteral(".note"))), ".note"},
-        {"contextual", JoinedSelector(QStringLiteral("H1"), QStringLiteral(" "), QStringLiteral("EM")), "H1 EM"},
-        {"child", JoinedSelector(QStringLiteral("DIV"), QStringLiteral(" > "), QStringLiteral("P")), "DIV > P"},
-        {"sibling", JoinedSelector(QStringLiteral("H1"), QStringLiteral(" + "), QStringLiteral("H2")), "H1 + H2"},
+        {"contextual", JoinedSelector(QStringLiteral("H1"), QStringLiteral(" "), QStringLiteral("EM")),
+         "H1 EM"},
+        {"child", JoinedSelector(QStringLiteral("DIV"), QStringLiteral(" > "), QStringLiteral("P")),
+         "DIV > P"},
+        {"sibling", JoinedSelector(QStringLiteral("H1"), QStringLiteral(" + "), QStringLiteral("H2")),
+         "H1 + H2"},
         {"advanced id", ElementWithClass(QStringLiteral("P"), ClassOrIdPart(QStringLiteral("main"), true)),
          "P#main"},
-        {"advanced class kept", ElementWithClass(QStringLiteral("p"), ClassOrIdPart(QStringLiteral(".a"), false)),
-         "p.a"},
+        {"advanced class kept",
+         ElementWithClass(QStringLiteral("p"), ClassOrIdPart(QStringLiteral(".a"), false)), "p.a"},
         {"switch strips the mark", WithoutClassOrIdMark(QStringLiteral("#main")), "main"},
     };
     for (const Case &c : cases) {
@@ -74,7 +80,7 @@ TEST(SelectorWizard, TypedSelectorFindsItsElement)
     };
     const Case cases[] = {
         {"A", 1}, // the first element counts like any other
-        {"a.x", 1},  {"AB", 2}, {"h2:hover", 4}, {"H", 3}, {"", 0}, {".x", 0}, {"zzz", 0},
+        {"a.x", 1}, {"AB", 2}, {"h2:hover", 4}, {"H", 3}, {"", 0}, {".x", 0}, {"zzz", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,7 +1,7 @@
 // The New Style Sheet Wizard's sheet, fonts text and file-name check.
 
-#include "common/TestSupport.h"
 #include "wizards/StyleSheetWizard.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ TEST(StyleSheetWizard, GenerateStyleSheet)
         {"only the hover underline unchecked", [](TqsStyleSheetAnswers &a) { a.hoverUnderline = false; },
          "BODY {\r\n\t\r\n}\r\n\r\nA:HOVER {\r\n\ttext-decoration: none;\r\n}"},
         {"only the link underline unchecked", [](TqsStyleSheetAnswers &a) { a.linkUnderline = false; },
-         "BODY {\r\n\t\r\n}\r\n\r\nA {\r\n\ttext-decoration: none;\r\n}\r\n\r\nA:HOVER {\r\n\ttext-decoration: "
+         "BODY {\r\n\t\r\n}\r\n\r\nA {\r\n\ttext-decoration: none;\r\n}\r\n\r\nA:HOVER "
+         "{\r\n\ttext-decoration: "
          "underline;\r\n}"},
         {"everything, in order",
          [](TqsStyleSheetAnswers &a) {
@@ -43,7 +44,8 @@ TEST(StyleSheetWizard, GenerateStyleSheet)
          "Roman\", serif;\r\n\tfont-size: small;\r\n\tfont-weight: bold;\r\n\tfont-style: "
          "italic;\r\n\ttext-decoration: underline;\r\n\tfont-variant: small-caps;\r\n\ttext-align: "
          "justify;\r\n}\r\n\r\nA {\r\n\tcolor: blue;\r\n}\r\n\r\nA:HOVER {\r\n\tcolor: red;\r\n}"},
-        {"generic family alone", [](TqsStyleSheetAnswers &a) { a.genericFamily = QStringLiteral("monospace"); },
+        {"generic family alone",
+         [](TqsStyleSheetAnswers &a) { a.genericFamily = QStringLiteral("monospace"); },
          "BODY {\r\n\tfont-family: monospace;\r\n}"},
     };
     for (const SheetCase &c : cases) {
@@ -69,9 +71,15 @@ TEST(StyleSheetWizard, FileNameValidation)
         bool valid;
     };
     const Case cases[] = {
-        {"/home/me/site.css", true}, {"  /home/me/my site.css  ", true}, {"C:\\web\\a.css", true},
-        {"", false},                 {"   ", false},                     {"/home/me/", false},
-        {"/home/me/..", false},      {"/home/me/a\tb.css", false},      {"a\nb.css", false},
+        {"/home/me/site.css", true},
+        {"  /home/me/my site.css  ", true},
+        {"C:\\web\\a.css", true},
+        {"", false},
+        {"   ", false},
+        {"/home/me/", false},
+        {"/home/me/..", false},
+        {"/home/me/a\tb.css", false},
+        {"a\nb.css", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,6 +148,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     ConnectToolCommands();
     ConnectColorTools();
     ConnectInspectorPanels();
+    ConnectWizards();
     UpdateViewCommands();
 }
 

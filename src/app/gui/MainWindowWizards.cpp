@@ -1,0 +1,139 @@
+// The dialogs that build CSS for the user: the box and positioning editors
+// on the rule at the caret, the value dialogs of a definition's "URL...",
+// "Length..." and "Percentage..." entries, the New Style Sheet Wizard behind
+// "&New" and the Selector Wizard behind "New Selector".
+#include "app/gui/RuleSelectionFlow.h"
+#include "app/gui/f_SKEditMain.h"
+#include "boxes/BoxesTexts.h"
+#include "boxes/UrlValue.h"
+#include "boxes/gui/f_PropertyEditDlg.h"
+#include "boxes/gui/f_ValueDialogs.h"
+#include "colors/ColorFields.h"
+#include "colors/gui/f_ColorPicker.h"
+#include "definitions/ActiveDefinition.h"
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditTransaction.h"
+#include "editor/gui/qsStyleMemo.h"
+#include "editor/gui/qsSyntaxMemoTab.h"
+#include "help/gui/HelpViewer.h"
+#include "help/gui/qsPropertyHelp.h"
+#include "model/u_CssColors.h"
+#include "settings/Settings.h"
+#include "settings/SettingsOptions.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace skelmar {
+
+void TfSKEditMain::ConnectWizards()
+{
+    ConnectCommand(Cmd::actToolsBoxEditor, [this] { RunPropertyEditor(true); });
+    ConnectCommand(Cmd::actToolsPosEditor, [this] { RunPropertyEditor(false); });
+}
+
+TqsStyleDefinition *TfSKEditMain::DialogDefinition() const
+{
+    return m_activeDefinition ? m_activeDefinition->DialogDefinition(m_settings.DlgStyleDefFile()) : nullptr;
+}
+
+void TfSKEditMain::SetUpPropertyHelp(TqsPropertyHelp *help)
+{
+    if (!help || !m_helpViewer)
+        return;
+    help->SetSupportFile(&m_helpViewer->SupportFile());
+    help->HasHelp = [this](const QString &property) { return m_helpViewer->HasPropertyHelp(property); };
+    help->OnHelpClicked = [this](const QString &property) { m_helpViewer->OpenPropertyHelp(property); };
+    help->SetMultiRow(m_settings.PropHelpMultiRow());
+    help->SetShowSupportedOnly(m_settings.PropHelpSupOnly());
+}
+
+bool TfSKEditMain::PickDialogColor(const QString &current, QString &chosen)
+{
+    TfColorPicker &picker = TfColorPicker::SharedColorPicker(m_settings, m_prompt.get(), true);
+    picker.SetStyleDefinition(DialogDefinition());
+    if (const TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr)
+        picker.SetStyleSheet(editor->Text());
+    if (IsColorValue(current.trimmed()))
+        picker.SetColorRec(NamedColorFromText(current.trimmed()));
+    if (!picker.ShowCentred())
+        return false;
+    chosen = PickedColorText(picker.ColorRec(), ColorOptionsFromSettings(m_settings));
+    return true;
+}
+
+void TfSKEditMain::RunPropertyEditor(bool box)
+{
+    TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
+    if (!editor)
+        return;
+    if (editor->isReadOnly()) {
+        m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
+        return;
+    }
+    int start = 0;
+    int end = 0;
+    QString declarations;
+    if (!editor->FindRule(start, end, frSelect, declarations))
+        return;
+    TfPropertyEditDlg dialog(box ? TqsPropertyEditorKind::Box : TqsPropertyEditorKind::Positioning,
+                             m_settings, this);
+    SetUpPropertyHelp(dialog.PropertyHelp());
+    dialog.PickColor = [this](const QString &current, QString &chosen) {
+        return PickDialogColor(current, chosen);
+    };
+    dialog.SetStyleDefinition(DialogDefinition());
+    dialog.LoadDeclarations(declarations);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString block = dialog.BuildDeclarations();
+    {
+        const TqsRuleAction action(*editor);
+        const TqsEditTransaction edit(*editor, ugRuleEdit);
+        // The rule again: the dialog may have moved the caret's selection.
+        if (!editor->FindRule(start, end, frSelect, declarations))
+            return;
+        editor->InsertText(block, true);
+    }
+    editor->CheckRuleEnterExit();
+    m_ruleFlow->UpdateEditCommands();
+}
+
+QString TfSKEditMain::RunUrlAction()
+{
+    const QString filter = SelectUrlFilter(m_settings.ImgExtensions(), m_settings.HTMLExtensions());
+    const QStringList chosen = m_fileDialogs->ChooseOpenFiles(texts::sSelectUrlCaption.toString(),
+                                                              m_settings.URLDir(), filter, false);
+    if (chosen.isEmpty())
+        return {};
+    const QFileInfo file(chosen.first());
+    m_settings.SetURLDir(file.absolutePath());
+    QString document;
+    if (m_documents) {
+        TqsStyleMemoTab *pane = m_documents->CurrentPane();
+        if (pane && pane->ActiveIndex() >= 0)
+            document = pane->FileNameOf(pane->ActiveIndex());
+    }
+    return UrlValueText(file.absoluteFilePath(), document, m_settings.QuoteURLs());
+}
+
+QString TfSKEditMain::RunLengthAction(const QString &value)
+{
+    const TqsStyleDefinition *definition = DialogDefinition();
+    TfLengthDlg dialog(definition ? definition->UnitNames : QStringList(), m_settings.DefaultUnit(), this);
+    dialog.SetValue(value);
+    return dialog.exec() == QDialog::Accepted ? dialog.Value() : QString();
+}
+
+QString TfSKEditMain::RunPercentageAction(const QString &value)
+{
+    TfPercentageDlg dialog(this);
+    dialog.SetValue(value);
+    return dialog.exec() == QDialog::Accepted ? dialog.Value() : QString();
+}
+
+void TfSKEditMain::RunNewStyleSheetWizard() {}
+
+void TfSKEditMain::RunSelectorWizard() {}
+
+} // namespace skelmar
