@@ -88,3 +88,20 @@ TEST(StyleSheetWizard, FileNameValidation)
 }
 
 } // namespace
+
+#include "wizards/WizardPreviewPage.h"
+
+namespace {
+
+TEST(StyleSheetWizard, PreviewPageUsesTheProgramsCopyOfTheSheet)
+{
+    const QString page = WizardPreviewPage(
+        QStringLiteral(
+            "<html><HEAD><link rel=stylesheet href='wizard.css'><img src=\"a b.png\"></HEAD></html>"),
+        QStringLiteral("/home/me/my pages/wizard.htm"), QStringLiteral("/tmp/skelmar-x/sk~abc.css"));
+    EXPECT_EQ(page, QStringLiteral(
+                        "<html><HEAD><base href=\"file:///home/me/my%20pages/\"><link rel=stylesheet "
+                        "href=\"file:///tmp/skelmar-x/sk~abc.css\"><img src=\"a b.png\"></HEAD></html>"));
+}
+
+} // namespace

@@ -20,6 +20,7 @@
 #include "model/u_CssColors.h"
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
+#include "wizards/gui/f_NewStyleSheetWizard.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ void TfSKEditMain::ConnectWizards()
 {
     ConnectCommand(Cmd::actToolsBoxEditor, [this] { RunPropertyEditor(true); });
     ConnectCommand(Cmd::actToolsPosEditor, [this] { RunPropertyEditor(false); });
+    // "New Blank Style Sheet" stays the plain new document.
+    ConnectCommand(Cmd::actFileNew, [this] { RunNewStyleSheetWizard(); });
 }
 
 TqsStyleDefinition *TfSKEditMain::DialogDefinition() const
@@ -132,7 +135,17 @@ QString TfSKEditMain::RunPercentageAction(const QString &value)
     return dialog.exec() == QDialog::Accepted ? dialog.Value() : QString();
 }
 
-void TfSKEditMain::RunNewStyleSheetWizard() {}
+void TfSKEditMain::RunNewStyleSheetWizard()
+{
+    TfNewStyleSheetWizard wizard(m_settings, m_prompt.get(), m_fileDialogs.get(), this);
+    wizard.PickColor = [this](const QString &current, QString &chosen) {
+        return PickDialogColor(current, chosen);
+    };
+    wizard.SetStyleDefinition(DialogDefinition());
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    emit OpenDocumentRequested(wizard.FileName());
+}
 
 void TfSKEditMain::RunSelectorWizard() {}
 
