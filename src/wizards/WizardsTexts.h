@@ -53,3 +53,59 @@ inline constexpr QStringView sConfirmOverwriteStyleSheet =
 inline constexpr QStringView sCssDocumentsFilter = u"CSS Documents";
 
 } // namespace skelmar::texts
+
+namespace skelmar::texts {
+
+// --- Selector Wizard ---
+inline constexpr QStringView sSelectorWizardCaption = u"Selector Wizard";
+inline constexpr QStringView sSelPageStart = u"Start";
+inline constexpr QStringView sSelPageSimple = u"Simple";
+inline constexpr QStringView sSelPageClass = u"Class";
+inline constexpr QStringView sSelPageContextual = u"Contextual";
+inline constexpr QStringView sSelPageChild = u"Child";
+inline constexpr QStringView sSelPageSibling = u"Sibling";
+inline constexpr QStringView sSelPageAdvanced = u"Advanced";
+inline constexpr QStringView sSelStartTitle = u"Skelmar Selector Wizard";
+inline constexpr QStringView sSelStartText =
+    u"Choose a page above for the kind of selector you want, pick its parts and click Add. The selectors "
+    u"you add are inserted into your style sheet as new rules. New to selectors? See "
+    u"<a href=\"basics\">CSS Basics</a>.";
+inline constexpr QStringView sSelInsertGrouped = u"As a single, grouped selector";
+inline constexpr QStringView sSelInsertSeparate = u"As separate selectors";
+inline constexpr QStringView sSelLowercase = u"&Lowercase elements";
+inline constexpr QStringView sSelSimpleTitle = u"Simple Selector";
+inline constexpr QStringView sSelSimpleExample = u"H1 {color: red}";
+inline constexpr QStringView sSelClassTitle = u"Class Selector";
+inline constexpr QStringView sSelClassExample = u"DIV.alert {color: red}";
+inline constexpr QStringView sSelContextualTitle = u"Contextual Selector";
+inline constexpr QStringView sSelContextualExample = u"H1 EM {color: red}";
+inline constexpr QStringView sSelChildTitle = u"Child Selector";
+inline constexpr QStringView sSelChildExample = u"DIV &gt; P {color: red}";
+inline constexpr QStringView sSelSiblingTitle = u"Sibling Selector";
+inline constexpr QStringView sSelSiblingExample = u"H1 + H2 {color: red}";
+inline constexpr QStringView sSelSelectElement = u"Select an &element:";
+inline constexpr QStringView sSelEnterClass = u"Enter a &class name:";
+inline constexpr QStringView sSelAncestor = u"Ancestor &Element:";
+inline constexpr QStringView sSelSecond = u"&Second element:";
+inline constexpr QStringView sSelParent = u"&Parent element:";
+inline constexpr QStringView sSelChildElement = u"&Child element:";
+inline constexpr QStringView sSelFirst = u"First &Element:";
+inline constexpr QStringView sSelHtmlElement = u"&HTML Element:";
+inline constexpr QStringView sSelClassOption = u"&Class";
+inline constexpr QStringView sSelIdOption = u"&ID";
+inline constexpr QStringView sSelPseudoElement = u"Pseudo &Element:";
+inline constexpr QStringView sSelPseudoClass = u"&Pseudo Class:";
+inline constexpr QStringView sSelCurrentSelector = u"Current &Selector:";
+inline constexpr QStringView sSelCurrentSelectors = u"Current Selectors:";
+inline constexpr QStringView sSelAdd = u"&Add >";
+inline constexpr QStringView sSelMoveUp = u"Move Up";
+inline constexpr QStringView sSelMoveDown = u"Move Down";
+inline constexpr QStringView sSelDelete = u"X";
+inline constexpr QStringView sSelDefaultPage = u"Go straight to this page when &wizard is shown";
+inline constexpr QStringView sSelSelectAnElement = u"Please select an element.";
+inline constexpr QStringView sSelEnterAClassName = u"Please enter a class name.";
+inline constexpr QStringView sSelAlreadyInList = u"This selector is already in the list.";
+inline constexpr QStringView sSelClassHistoryKey =
+    u"Software\\Halvern\\Skelmar\\2.5\\SavedCombo\\SelectorClasses";
+
+} // namespace skelmar::texts

@@ -15,12 +15,17 @@
 #include "editor/gui/EditTransaction.h"
 #include "editor/gui/qsStyleMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
+#include "help/HelpTopics.h"
 #include "help/gui/HelpViewer.h"
 #include "help/gui/qsPropertyHelp.h"
+#include "insight/gui/StyleInsightPopup.h"
+#include "inspector/gui/SelectorPanel.h"
+#include "inspector/gui/qsSelectorTree.h"
 #include "model/u_CssColors.h"
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
 #include "wizards/gui/f_NewStyleSheetWizard.h"
+#include "wizards/gui/f_SelectorWizard.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -33,6 +38,7 @@ void TfSKEditMain::ConnectWizards()
     ConnectCommand(Cmd::actToolsPosEditor, [this] { RunPropertyEditor(false); });
     // "New Blank Style Sheet" stays the plain new document.
     ConnectCommand(Cmd::actFileNew, [this] { RunNewStyleSheetWizard(); });
+    ConnectCommand(Cmd::actToolsNewSelector, [this] { RunSelectorWizard(); });
 }
 
 TqsStyleDefinition *TfSKEditMain::DialogDefinition() const
@@ -147,6 +153,44 @@ void TfSKEditMain::RunNewStyleSheetWizard()
     emit OpenDocumentRequested(wizard.FileName());
 }
 
-void TfSKEditMain::RunSelectorWizard() {}
+void TfSKEditMain::RunSelectorWizard()
+{
+    TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
+    if (!editor)
+        return;
+    if (editor->isReadOnly()) {
+        m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
+        return;
+    }
+    TfSelectorWizard wizard(m_settings, m_prompt.get(), m_settings.UserDir(), this);
+    wizard.OnBasicsLink = [this] {
+        if (m_helpViewer)
+            m_helpViewer->ShowHelpTopic(help_topic::Tutorial);
+    };
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    QStringList entries = wizard.SelectorList();
+    if (entries.isEmpty())
+        return;
+    const int caret = editor->CaretOffset();
+    if (caret > 1 && editor->CharAt(caret - 1) == u'}')
+        entries.first().prepend(QStringLiteral("\r\n\r\n"));
+    editor->SetSelection(caret, caret);
+    {
+        const TqsRuleAction action(*editor);
+        const TqsEditTransaction edit(*editor, ugInsert);
+        for (const QString &entry : std::as_const(entries))
+            editor->InsertRule(entry, QString());
+    }
+    if (m_selectorPanel && m_selectorPanel->isVisible()) {
+        const QString last = entries.last().trimmed();
+        m_selectorPanel->Tree()->Refresh(&last, true);
+    }
+    editor->setFocus();
+    // The new rule is empty: the property list comes up as after a typed "{".
+    if (m_insight && m_settings.InsightEnabled() && !m_insight->ListVisible())
+        m_insight->TypedChar(u'{');
+    m_ruleFlow->UpdateEditCommands();
+}
 
 } // namespace skelmar
