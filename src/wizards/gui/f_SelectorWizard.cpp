@@ -487,6 +487,18 @@ void TfSelectorWizard::ElementChosen(int row)
     UpdateCurrentSelector();
 }
 
+QListWidget *TfSelectorWizard::ElementList(int page, int which) const
+{
+    if (page < 0 || page >= kPageCount || which < 0 || which > 1)
+        return nullptr;
+    return m_lists[page][which];
+}
+
+TqsRegCombo *TfSelectorWizard::ClassBox(int page) const
+{
+    return page >= 0 && page < kPageCount ? m_classBoxes[page] : nullptr;
+}
+
 void TfSelectorWizard::SetIdChoice(bool id)
 {
     (id ? m_idOption : m_classOption)->setChecked(true);
