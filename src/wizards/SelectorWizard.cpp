@@ -2,6 +2,9 @@
 
 #include "wizards/WizardsTexts.h"
 
+#include "base/AtomicFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,6 +64,19 @@ QStringList ReadPseudoClassLines(const QString &path)
     QStringList lines;
     ReadLines(path, lines);
     return SortedUnique(lines);
+}
+
+void EnsureSelectorDataFiles(const QString &userFolder, const QString &seedFolder)
+{
+    for (const char *name : {"elements.dat", "pseudoel.dat", "pseudocl.dat"}) {
+        const QString target = QDir(userFolder).filePath(QLatin1String(name));
+        const QString source = QDir(seedFolder).filePath(QLatin1String(name));
+        if (QFileInfo::exists(target) || !QFileInfo::exists(source))
+            continue;
+        QFile in(source);
+        if (in.open(QIODevice::ReadOnly))
+            WriteFileAtomically(target, in.read(1 << 20));
+    }
 }
 
 QStringList InCase(const QStringList &elements, bool lowercase)

@@ -17,6 +17,11 @@ QStringList ReadElementsFile(const QString &path);
 QStringList ReadPseudoElementsFile(const QString &path);
 QStringList ReadPseudoClassLines(const QString &path);
 
+// Copies each of the three data files that userFolder lacks from the
+// shipped seed folder (a user folder made before they shipped has none);
+// an existing file is never touched.
+void EnsureSelectorDataFiles(const QString &userFolder, const QString &seedFolder);
+
 // Element names in the letter case the wizard shows.
 QStringList InCase(const QStringList &elements, bool lowercase);
 

@@ -3,6 +3,7 @@
 #include "wizards/SelectorWizard.h"
 #include "common/TestSupport.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,21 @@ TEST(SelectorWizard, DataFiles)
     EXPECT_EQ(ReadPseudoElementsFile(missing),
               QStringList{QStringLiteral("Data file %1 not found").arg(missing)});
     EXPECT_TRUE(ReadPseudoClassLines(missing).isEmpty());
+}
+
+TEST(SelectorWizard, MissingDataFilesComeFromTheSeed)
+{
+    QTemporaryDir user;
+    QTemporaryDir seed;
+    ASSERT_TRUE(user.isValid() && seed.isValid());
+    ASSERT_TRUE(test::WriteAll(seed.filePath(QStringLiteral("elements.dat")), "p\n"));
+    ASSERT_TRUE(test::WriteAll(seed.filePath(QStringLiteral("pseudoel.dat")), ":before\n"));
+    ASSERT_TRUE(test::WriteAll(user.filePath(QStringLiteral("pseudoel.dat")), ":after\n"));
+    EnsureSelectorDataFiles(user.path(), seed.path());
+    EXPECT_EQ(test::ReadAll(user.filePath(QStringLiteral("elements.dat"))), QByteArray("p\n"));
+    EXPECT_EQ(test::ReadAll(user.filePath(QStringLiteral("pseudoel.dat"))),
+              QByteArray(":after\n"));                                              // the user's
+    EXPECT_FALSE(QFileInfo::exists(user.filePath(QStringLiteral("pseudocl.dat")))); // none shipped
 }
 
 TEST(SelectorWizard, PageSelectors)

@@ -4,6 +4,7 @@
 // "&New" and the Selector Wizard behind "New Selector".
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
+#include "base/AppPaths.h"
 #include "boxes/BoxesTexts.h"
 #include "boxes/UrlValue.h"
 #include "boxes/gui/f_PropertyEditDlg.h"
@@ -24,6 +25,7 @@
 #include "model/u_CssColors.h"
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
+#include "wizards/SelectorWizard.h"
 #include "wizards/gui/f_NewStyleSheetWizard.h"
 #include "wizards/gui/f_SelectorWizard.h"
 
@@ -162,6 +164,7 @@ void TfSKEditMain::RunSelectorWizard()
         m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
         return;
     }
+    EnsureSelectorDataFiles(m_settings.UserDir(), AppPaths::DataFolder() + QStringLiteral("user"));
     TfSelectorWizard wizard(m_settings, m_prompt.get(), m_settings.UserDir(), this);
     wizard.OnBasicsLink = [this] {
         if (m_helpViewer)
