@@ -105,6 +105,8 @@ void TfSKEditMain::RunPropertyEditor(bool box)
         if (!editor->FindRule(start, end, frSelect, declarations))
             return;
         editor->InsertText(block, true);
+        // The caret stays in the rule, so the tools go on showing it.
+        editor->SetCaretOffset(start + 1);
     }
     editor->CheckRuleEnterExit();
     m_ruleFlow->UpdateEditCommands();

@@ -3,6 +3,7 @@
 #include "boxes/BoxesTexts.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,6 +53,9 @@ TqsValueField::TqsValueField(const QString &property, bool takesLengths, QWidget
     m_combo->setObjectName(ControlName(property));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // Suggestions below the field rather than completed in it: typing
+    // "small" must not turn into "smaller".
+    m_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     m_combo->setToolTip(property);
     m_combo->setMinimumWidth(110);
     m_combo->installEventFilter(this);

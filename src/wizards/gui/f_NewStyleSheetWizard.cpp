@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -236,6 +237,10 @@ QWidget *TfNewStyleSheetWizard::BuildFontStylePage()
     m_textAlign = new QComboBox(page);
     m_textAlign->setObjectName(QStringLiteral("cboTextAlign"));
     m_textAlign->setEditable(true);
+    // Suggestions below the box rather than completed in it: typing "small"
+    // must not turn into "smaller".
+    for (QComboBox *box : {m_fontSize, m_textAlign})
+        box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     form->addRow(texts::sWizFontSize.toString(), m_fontSize);
     form->addRow(texts::sWizTextAlign.toString(), m_textAlign);
     m_bold = new QCheckBox(texts::sWizBold.toString(), page);

@@ -141,7 +141,7 @@ TfSelectorWizard::TfSelectorWizard(Settings &settings, IUserPrompt *prompt, cons
     layout->addLayout(body, 1);
     layout->addWidget(m_defaultPage);
     layout->addWidget(buttons);
-    resize(680, 440);
+    resize(800, 460);
 
     connect(m_pages, &QTabWidget::currentChanged, this, &TfSelectorWizard::PageChanged);
     const int first = m_settings.SelWizDefPage();
