@@ -116,8 +116,9 @@ TEST_F(MainWindowWizardsTest, BoxEditorRewritesTheRuleAsOneUndoStep)
         [this] { Action("actToolsBoxEditor")->trigger(); });
     EXPECT_EQ(shownMargin, Q("0 auto"));
     EXPECT_EQ(shownBorder, Q("1px"));
-    EXPECT_EQ(Editor()->LfText(), Q("h1 { color: navy }\n\np {\n\tmargin: 0 auto;\n\tborder: 1px solid;\n\tmargin-top: "
-                                    "5px;\n}\n"));
+    EXPECT_EQ(Editor()->LfText(),
+              Q("h1 { color: navy }\n\np {\n\tmargin: 0 auto;\n\tborder: 1px solid;\n\tmargin-top: "
+                "5px;\n}\n"));
     EXPECT_TRUE(Editor()->IsInRule());
     Action("actEditUndo")->trigger();
     EXPECT_EQ(Editor()->LfText(), before);
