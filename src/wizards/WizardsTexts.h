@@ -105,6 +105,7 @@ inline constexpr QStringView sSelDefaultPage = u"Go straight to this page when &
 inline constexpr QStringView sSelSelectAnElement = u"Please select an element.";
 inline constexpr QStringView sSelEnterAClassName = u"Please enter a class name.";
 inline constexpr QStringView sSelAlreadyInList = u"This selector is already in the list.";
+inline constexpr QStringView sNewSelectorUsingRule = u"New Selector Using this Selector's Rule...";
 inline constexpr QStringView sSelClassHistoryKey =
     u"Software\\Halvern\\Skelmar\\2.5\\SavedCombo\\SelectorClasses";
 

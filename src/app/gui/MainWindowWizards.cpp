@@ -26,6 +26,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
 #include "wizards/SelectorWizard.h"
+#include "wizards/WizardsTexts.h"
 #include "wizards/gui/f_NewStyleSheetWizard.h"
 #include "wizards/gui/f_SelectorWizard.h"
 
@@ -40,7 +41,8 @@ void TfSKEditMain::ConnectWizards()
     ConnectCommand(Cmd::actToolsPosEditor, [this] { RunPropertyEditor(false); });
     // "New Blank Style Sheet" stays the plain new document.
     ConnectCommand(Cmd::actFileNew, [this] { RunNewStyleSheetWizard(); });
-    ConnectCommand(Cmd::actToolsNewSelector, [this] { RunSelectorWizard(); });
+    ConnectCommand(Cmd::actToolsNewSelector, [this] { RunSelectorWizard(QString()); });
+    ConnectNewSelectorUsingRule();
 }
 
 TqsStyleDefinition *TfSKEditMain::DialogDefinition() const
@@ -157,7 +159,34 @@ void TfSKEditMain::RunNewStyleSheetWizard()
     emit OpenDocumentRequested(wizard.FileName());
 }
 
-void TfSKEditMain::RunSelectorWizard()
+void TfSKEditMain::ConnectNewSelectorUsingRule()
+{
+    if (!m_selectorPanel)
+        return;
+    TqsSelectorTree *tree = m_selectorPanel->Tree();
+    auto *useRule = new QAction(texts::sNewSelectorUsingRule.toString(), m_selectorPanel);
+    useRule->setObjectName(QStringLiteral("actSelectorNewUsingRule"));
+    useRule->setEnabled(false);
+    tree->addAction(useRule);
+    connect(tree, &TqsSelectorTree::SelectorSelectionChanged, useRule, &QAction::setEnabled);
+    connect(useRule, &QAction::triggered, this, [this, tree] {
+        TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
+        const QString selector = tree->SelectedSelector();
+        if (!editor || selector.isEmpty() || !editor->FindSelector(selector, true))
+            return;
+        // The selected rule's declarations; the new rules go after it.
+        const int after = editor->SelEnd();
+        editor->SetCaretOffset(after - 1);
+        int start = 0;
+        int end = 0;
+        QString declarations;
+        editor->FindRule(start, end, frQuery, declarations);
+        editor->SetCaretOffset(after);
+        RunSelectorWizard(declarations);
+    });
+}
+
+void TfSKEditMain::RunSelectorWizard(const QString &declarations)
 {
     TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
     if (!editor)
@@ -185,15 +214,15 @@ void TfSKEditMain::RunSelectorWizard()
         const TqsRuleAction action(*editor);
         const TqsEditTransaction edit(*editor, ugInsert);
         for (const QString &entry : std::as_const(entries))
-            editor->InsertRule(entry, QString());
+            editor->InsertRule(entry, declarations);
     }
     if (m_selectorPanel && m_selectorPanel->isVisible()) {
         const QString last = entries.last().trimmed();
         m_selectorPanel->Tree()->Refresh(&last, true);
     }
     editor->setFocus();
-    // The new rule is empty: the property list comes up as after a typed "{".
-    if (m_insight && m_settings.InsightEnabled() && !m_insight->ListVisible())
+    // A new, empty rule: the property list comes up as after a typed "{".
+    if (declarations.isEmpty() && m_insight && m_settings.InsightEnabled() && !m_insight->ListVisible())
         m_insight->TypedChar(u'{');
     m_ruleFlow->UpdateEditCommands();
 }

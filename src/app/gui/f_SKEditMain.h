@@ -387,7 +387,9 @@ private:
     QString RunPercentageAction(const QString &value);
     void SetUpPropertyHelp(TqsPropertyHelp *help);
     void RunNewStyleSheetWizard();
-    void RunSelectorWizard();
+    // declarations: the new rules' declarations (empty: new, empty rules).
+    void RunSelectorWizard(const QString &declarations);
+    void ConnectNewSelectorUsingRule();
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
     // Layouts and views (MainWindowLayouts.cpp).

@@ -176,3 +176,50 @@ TEST_F(MainWindowWizardsTest, NewSelectorInsertsTheWizardsSelectors)
 }
 
 } // namespace
+
+#include "inspector/gui/SelectorPanel.h"
+#include "inspector/gui/qsSelectorTree.h"
+
+#include <QDockWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+TEST_F(MainWindowWizardsTest, NewSelectorUsingASelectorsRule)
+{
+    Open("h1 { color: navy }\n\np { margin: 0 }\n");
+    auto *panel = m_window->findChild<TqsSelectorPanel *>();
+    ASSERT_TRUE(panel);
+    m_window->findChild<QDockWidget *>(Q("qsAlignSelectors"))->show();
+    TqsSelectorTree *tree = panel->Tree();
+    tree->SetEditor(Editor());
+    tree->Refresh(nullptr, true);
+    QTreeWidgetItem *h1 = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (tree->IsSelectorNode(*it) && (*it)->text(0) == Q("h1"))
+            h1 = *it;
+    }
+    ASSERT_TRUE(h1);
+    tree->setCurrentItem(h1);
+    auto *useRule = panel->findChild<QAction *>(Q("actSelectorNewUsingRule"));
+    ASSERT_TRUE(useRule);
+    ASSERT_TRUE(useRule->isEnabled());
+    m_settings.SetSelectorWizInsert(0);
+    AnswerDialog(
+        [&](QDialog *dialog) {
+            auto *wizard = qobject_cast<TfSelectorWizard *>(dialog);
+            ASSERT_TRUE(wizard);
+            wizard->ShowPage(TfSelectorWizard::pgSimple);
+            QListWidget *elements = wizard->ElementList(TfSelectorWizard::pgSimple);
+            elements->setCurrentItem(elements->findItems(Q("H2"), Qt::MatchExactly).value(0));
+            wizard->AddFromPage();
+            wizard->accept();
+        },
+        [useRule] { useRule->trigger(); });
+    const QString text = Editor()->LfText();
+    // The new rule follows h1's, with its declarations.
+    EXPECT_TRUE(text.startsWith(Q("h1 { color: navy }\n\nH2 {\n\tcolor: navy"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Q("p { margin: 0 }"))) << text.toStdString();
+}
+
+} // namespace
