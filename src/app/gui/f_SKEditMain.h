@@ -363,6 +363,7 @@ private:
     void CreatePreview();
     void ConnectPreviewCommands();
     void StartPreview();
+    void PreviewDocumentComplete();
     void UpdatePreviewCommands();
     void ReleasePreview();
     bool PreviewVisible() const;
