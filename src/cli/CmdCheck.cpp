@@ -16,6 +16,7 @@
 #include "definitions/StyleDefCatalogue.h"
 #include "model/TextFile.h"
 #include "settings/u_RegProcs.h"
+#include "web/u_HTTP.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -444,7 +445,8 @@ int Run(const QStringList &argList, CliIo &io)
     checker.Options.CheckLocalURLs = args.localUrls;
     checker.Options.CheckRemoteURLs = args.remoteUrls;
     checker.Options.ShowNoErrors = true;
-    TqsNetworkUrlFetcher fetcher(settings.HTTPTimeout());
+    // The program's one client: the user's proxy, agent, time-out and login.
+    TqsHTTP fetcher(HttpOptionsFromSettings(settings));
     TqsStyleCheckerResults results;
     results.SetShowFileNodes(args.files.size() > 1);
     checker.SetResults(&results);

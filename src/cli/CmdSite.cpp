@@ -2,12 +2,12 @@
 #include "cli/CliCommand.h"
 #include "cli/SiteCliSupport.h"
 #include "settings/Settings.h"
-#include "sites/SiteNetworkFetcher.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
 #include "sites/u_HTMLProcs.h"
 #include "sites/u_SiteReports.h"
 #include "sites/u_SkelmarSites.h"
+#include "web/u_HTTP.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +66,7 @@ struct Args
     // From the user's settings once the arguments are parsed.
     QString sitesFolder; // --sites-dir, or the SiteDir setting
     TqsSiteEnvironment environment;
+    TqsHttpOptions http; // a site read through its web server
 };
 
 bool ParseArgs(const QStringList &args, Args &parsed, CliIo &io)
@@ -152,13 +153,13 @@ void WarnCaseCollisions(const TqsSkelmarSite &site, CliIo &io)
 struct CliSite
 {
     CliSite(const Args &args, CliIo &io)
-        : prompt(io.err, QStringLiteral("site")), site(args.sitesFolder, args.environment)
+        : prompt(io.err, QStringLiteral("site")), fetcher(args.http), site(args.sitesFolder, args.environment)
     {
         site.SetPrompt(&prompt);
         site.SetFetcher(&fetcher);
     }
     SiteCliPrompt prompt;
-    TqsNetworkDocumentFetcher fetcher;
+    TqsHTTP fetcher;
     TqsSkelmarSite site; // last: its destructor may still save and report
 };
 
@@ -349,6 +350,7 @@ int Run(const QStringList &argList, CliIo &io)
     const Settings settings = Settings::OverStore();
     args.sitesFolder = SitesFolder(args, settings);
     args.environment = SiteEnvironmentFromSettings(settings);
+    args.http = HttpOptionsFromSettings(settings);
     const QString &sites = args.sitesFolder;
     QString error;
     if (args.action == QLatin1String("create"))

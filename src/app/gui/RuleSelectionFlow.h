@@ -240,14 +240,21 @@ private:
 
 namespace skelmar {
 
-// Opens documents and addresses with the desktop's default programs. The
-// HTML editor hand-over is not built yet: HTML documents go to the default
-// program too.
+// Opens documents and addresses with the desktop's default programs; HTML
+// documents go to the hand-over the main window sets (the user's HTML
+// editor), or to the default program while there is none.
 class TqsDesktopOpener : public IDocumentOpener
 {
 public:
     void OpenWithSystem(const QString &pathOrAddress) override;
-    void OpenInHtmlEditor(const QString &path) override { OpenWithSystem(path); }
+    void OpenInHtmlEditor(const QString &path) override
+    {
+        if (HtmlEditor)
+            HtmlEditor(path);
+        else
+            OpenWithSystem(path);
+    }
+    std::function<void(const QString &)> HtmlEditor;
 };
 
 } // namespace skelmar

@@ -1,4 +1,5 @@
 #include "app/gui/f_SKEditMain.h"
+#include "web/ProcessLauncher.h"
 
 #include "app/gui/RuleSelectionFlow.h"
 #include "base/UserPrompt.h"
@@ -102,6 +103,7 @@ bool TfSKEditMain::Create()
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
+    ConnectWebCommands();
     // 4. The preview-file fallback (UseDefault) runs in StartPreview.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();
@@ -110,7 +112,9 @@ bool TfSKEditMain::Create()
         // First-run setup. Association failures are not reported.
         if (m_associations)
             m_associations->Register();
-        // Browser-engine detection: StartPreview.
+        // Browser-engine detection: StartPreview. The browsers and HTML
+        // editors of this machine:
+        DetectWebPrograms();
     }
     // 6. Re-detecting a missing browser engine: StartPreview.
     // 7. Window position.

@@ -40,7 +40,9 @@ class DocumentCommands;
 class FileAssociations;
 class IDocumentOpener;
 class IFileDialogs;
+class IProcessLauncher;
 class IUserPrompt;
+class TqsHTTP;
 class TfCheckerResultsPanel;
 class TfFindReplaceDlg;
 class TqsFindResults;
@@ -180,6 +182,22 @@ public:
     bool IsLoadingLayout() const { return m_loadingLayout; }
     // The News view (null until it is first shown).
     TqsNewsView *NewsView() const { return m_news; }
+
+    // The web (MainWindowWeb.cpp). Replaces how other programs are started
+    // (tests record instead); takes ownership. Call before Create().
+    void SetLauncher(std::unique_ptr<IProcessLauncher> launcher);
+    // Downloads a style sheet, or the sheets of an HTML page; without an
+    // address the "Open from Web" dialog asks. True when it ran to its end.
+    bool OpenFromWeb(const QString &address = QString());
+    // Cancels the download under way (the download window's Cancel).
+    void AbortDownload();
+    // Sends the text to the W3C CSS validator and shows its answer.
+    void ValidateWithW3C(const QString &text);
+    // Opens a document in the user's HTML editor (style sheets here).
+    bool EditInHtmlEditor(const QString &file);
+    // The prepared preview document in a browser (empty path: the desktop's).
+    void OpenPreviewInBrowser(const QString &name, const QString &path);
+    void RunExternalProgram(const QString &name);
 
 signals:
     // Requests carried out by the document, preview and checker parts as
@@ -410,6 +428,17 @@ private:
     // The floating panels hidden on leaving the edit view, with their places.
     QList<std::pair<QDockWidget *, QPoint>> m_hiddenFloaters;
     TqsNewsView *m_news = nullptr; // a page of m_views, made when first shown
+    // The web (MainWindowWeb.cpp).
+    void ConnectWebCommands();
+    void DetectWebPrograms();
+    void FillBrowsersMenu(QMenu *menu);
+    void FillProgramsMenu(QMenu *menu);
+    void ShowExternalPreviewMenu();
+    void ShowValidatorAnswer(const QString &answerFile);
+    QString CurrentSheetFile() const;
+    std::unique_ptr<IProcessLauncher> m_launcher;
+    TqsHTTP *m_download = nullptr;  // the download under way, on the stack of OpenFromWeb
+    QWidget *m_w3cAnswer = nullptr; // child window of this, made for the first answer
 };
 
 } // namespace skelmar

@@ -122,6 +122,8 @@ protected:
         m_settings = std::make_unique<Settings>(Settings::InMemory());
         m_settings->SetShortcutFile(m_dir->filePath(QStringLiteral("shortcut.dat")));
         m_settings->SetSweepers(m_dir->filePath(QStringLiteral("sweepers")));
+        // The validator is a stand-in nobody answers: tests never reach the network.
+        m_settings->SetW3CValidatorURL(QStringLiteral("http://127.0.0.1:1/css-validator/validator"));
         m_session = std::make_unique<InMemorySessionState>();
         m_window = std::make_unique<TfSKEditMain>(*m_settings, *m_session, QStringList(), m_dir->path());
         auto prompt = std::make_unique<FakePrompt>(PromptAnswer::Yes);
