@@ -154,8 +154,13 @@ void TfSKEditMain::RunValueAction(TqsCustomStyleAction action, const QString &va
         picker.SetFonts(value);
         if (picker.ShowCentred())
             newValue = picker.SelectedFontsText();
+    } else if (action == TqsCustomStyleAction::csaURL) {
+        newValue = RunUrlAction();
+    } else if (action == TqsCustomStyleAction::csaLength) {
+        newValue = RunLengthAction(value);
+    } else if (action == TqsCustomStyleAction::csaPercentage) {
+        newValue = RunPercentageAction(value);
     }
-    // URL, length and percentage entries have dialogs of their own.
 }
 
 void TfSKEditMain::AfterColorEdit()

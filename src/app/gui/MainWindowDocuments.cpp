@@ -149,6 +149,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     ConnectToolCommands();
     ConnectColorTools();
     ConnectInspectorPanels();
+    ConnectWizards();
     UpdateViewCommands();
 }
 

@@ -66,6 +66,7 @@ class TqsStyleSweeperRunner;
 class TqsHelpViewer;
 class TqsPropertyHelp;
 class TqsStyleInsightPopup;
+class TqsStyleDefinition;
 struct TqsStyleCheckerErrorRec;
 
 class TfSKEditMain : public QMainWindow
@@ -400,6 +401,24 @@ private:
     TqsSelectorPanel *m_selectorPanel = nullptr; // child of its dock panel
     std::unique_ptr<IStyleInspectorPanel> m_inspectorFollower;
     std::unique_ptr<ISelectorTreePanel> m_selectorFollower;
+    // The box and positioning editors, the value dialogs and the two wizards
+    // (MainWindowWizards.cpp).
+    void ConnectWizards();
+    void RunPropertyEditor(bool box);
+    // The definition the editing dialogs use: DlgStyleDefFile's, else the active one.
+    TqsStyleDefinition *DialogDefinition() const;
+    // The shared colour picker, modal, with the dialog definition; true with
+    // the chosen colour's text on OK.
+    bool PickDialogColor(const QString &current, QString &chosen);
+    // A definition's "URL...", "Length..." and "Percentage..." entries.
+    QString RunUrlAction();
+    QString RunLengthAction(const QString &value);
+    QString RunPercentageAction(const QString &value);
+    void SetUpPropertyHelp(TqsPropertyHelp *help);
+    void RunNewStyleSheetWizard();
+    // declarations: the new rules' declarations (empty: new, empty rules).
+    void RunSelectorWizard(const QString &declarations);
+    void ConnectNewSelectorUsingRule();
     QByteArray m_geometryBeforeFullScreen;
     bool m_statusBarBeforeFullScreen = true;
     // Layouts and views (MainWindowLayouts.cpp).

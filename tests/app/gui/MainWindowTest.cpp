@@ -138,9 +138,9 @@ TEST_F(MainWindowTest, EveryCommandIsANamedActionInAMenu)
     }
     EXPECT_EQ(window.objectName(), QStringLiteral("fSKEditMain"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Skelmar Pro 2.5"));
-    // Commands whose work does not exist yet are disabled, never faked.
+    // A rule command waits for a caret in a rule; "&New" (the wizard) needs none.
     EXPECT_FALSE(window.Command(Cmd::actToolsBoxEditor).isEnabled());
-    EXPECT_FALSE(window.Command(Cmd::actFileNew).isEnabled());
+    EXPECT_TRUE(window.Command(Cmd::actFileNew).isEnabled());
     // The file commands work once the editor panes exist; Save waits for a change.
     EXPECT_TRUE(window.Command(Cmd::actFileSaveAs).isEnabled());
     EXPECT_FALSE(window.Command(Cmd::actFileSave).isEnabled());
