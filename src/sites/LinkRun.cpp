@@ -62,6 +62,21 @@ QStringList FolderDocuments(const TqsLinkDocumentSource &source, const TqsLinkFi
     return documents;
 }
 
+QStringList SiteFilterKeys(const TqsSkelmarSite &site, TqsSiteDocumentFilter filter)
+{
+    switch (filter) {
+    case TqsSiteDocumentFilter::WithStyleLinks:
+        return site.FileRecsToKeys(site.GetLinkingHtmlFiles());
+    case TqsSiteDocumentFilter::WithoutStyleLinks:
+        return site.FileRecsToKeys(site.GetUnlinkedHtmlFiles());
+    case TqsSiteDocumentFilter::WithStyleBlocks:
+        return site.FileRecsToKeys(site.GetStyleBlockHtmlFiles());
+    case TqsSiteDocumentFilter::All:
+        break;
+    }
+    return site.FileRecsToKeys(site.GetHtmlFileRecs());
+}
+
 QStringList SiteDocuments(const TqsLinkDocumentSource &source, IUserPrompt *prompt, QStringList *messages)
 {
     auto fail = [&](const QString &message) {
@@ -73,22 +88,14 @@ QStringList SiteDocuments(const TqsLinkDocumentSource &source, IUserPrompt *prom
     };
     if (!SiteExists(source.sitesFolder, source.siteName))
         return fail(sitetexts::sLinkSiteNotFound.toString().arg(source.siteName));
+    if (IsSameSite(source.openSite, source.siteName))
+        return SiteFilterKeys(*source.openSite, source.siteFilter);
     TqsSkelmarSite site(source.sitesFolder);
     site.SetPrompt(prompt);
     QString error;
     if (!site.OpenSite(source.siteName, &error))
         return fail(error.isEmpty() ? sitetexts::sLinkSiteNotFound.toString().arg(source.siteName) : error);
-    switch (source.siteFilter) {
-    case TqsSiteDocumentFilter::WithStyleLinks:
-        return site.FileRecsToKeys(site.GetLinkingHtmlFiles());
-    case TqsSiteDocumentFilter::WithoutStyleLinks:
-        return site.FileRecsToKeys(site.GetUnlinkedHtmlFiles());
-    case TqsSiteDocumentFilter::WithStyleBlocks:
-        return site.FileRecsToKeys(site.GetStyleBlockHtmlFiles());
-    case TqsSiteDocumentFilter::All:
-        break;
-    }
-    return site.FileRecsToKeys(site.GetHtmlFileRecs());
+    return SiteFilterKeys(site, source.siteFilter);
 }
 
 // Why a document is not even tried; empty when it may be.
@@ -239,9 +246,19 @@ QString TqsLinkRunResult::TotalsText(TqsLinkWizardAction action) const
     return text;
 }
 
-bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
-                         QString *errorMessage)
+bool IsSameSite(const TqsSkelmarSite *openSite, const QString &siteName)
 {
+    return openSite && openSite->IsOpen() && openSite->SiteName().compare(siteName, Qt::CaseInsensitive) == 0;
+}
+
+bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
+                         QString *errorMessage, TqsSkelmarSite *openSite)
+{
+    if (IsSameSite(openSite, siteName)) {
+        for (const QString &document : linked)
+            openSite->UpdateHtmlFile(document);
+        return openSite->SaveSite(errorMessage);
+    }
     TqsSkelmarSite site(sitesFolder);
     if (!site.OpenSite(siteName, errorMessage))
         return false;

@@ -17,6 +17,7 @@ namespace skelmar {
 
 class IUserPrompt;
 class Settings;
+class TqsSkelmarSite;
 
 enum class TqsLinkWizardAction
 {
@@ -62,6 +63,9 @@ struct TqsLinkDocumentSource
     QString filter;      // Folder: ";"-separated extensions, or "(All files)"/empty
     QString sitesFolder; // Site
     QString siteName;
+    // The site open in the editor, not owned; used instead of a second copy
+    // when it is the chosen site.
+    const TqsSkelmarSite *openSite = nullptr;
     TqsSiteDocumentFilter siteFilter = TqsSiteDocumentFilter::All;
 };
 
@@ -116,10 +120,14 @@ TqsLinkRunResult LinkRun(const QString &styleSheet, const QStringList &documents
                          const std::function<void(int)> &progress = {});
 
 // After linking into a site's documents: updates each linked document in the
-// site and saves it. False with a message when the site cannot be opened or
-// saved.
+// site and saves it. When `openSite` (not owned) is that site, it is updated
+// and saved itself, so that no second copy is saved under it and then
+// overwritten by its stale state. False with a message when the site cannot
+// be opened or saved.
 bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
-                         QString *errorMessage = nullptr);
+                         QString *errorMessage = nullptr, TqsSkelmarSite *openSite = nullptr);
+// Whether the open site is the one of that name (names without regard to case).
+bool IsSameSite(const TqsSkelmarSite *openSite, const QString &siteName);
 
 // Whether bytes look like a binary file rather than text: a NUL byte in the
 // first 8 KiB.
