@@ -4,6 +4,7 @@
 #include "editor/FileTypes.h"
 #include "model/TextFile.h"
 #include "settings/Settings.h"
+#include "sites/SiteGrouping.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
 #include "sites/u_CssLinks.h"
@@ -265,6 +266,40 @@ bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, co
     for (const QString &document : linked)
         site.UpdateHtmlFile(document);
     return site.SaveSite(errorMessage);
+}
+
+TqsLinkRemoval RemoveLinksFromDocuments(TqsSkelmarSite &site, const QStringList &styleSheets,
+                                        const QStringList &documents, const std::function<void(int)> &progress)
+{
+    TqsLinkRemoval removal;
+    const qsizetype total = documents.size() * styleSheets.size();
+    qsizetype done = 0;
+    for (const QString &document : documents) {
+        bool changed = false;
+        for (const QString &sheet : styleSheets) {
+            QString error;
+            QString backup;
+            if (!IsStyleSheetLinked(sheet, document)) {
+                // Nothing to remove: no backup, no write.
+            } else if (RemoveStyleSheetLink(sheet, document, &error, &backup)) {
+                changed = true;
+                removal.backups << backup;
+            } else {
+                removal.failures << QStringLiteral("%1: %2").arg(document, error);
+            }
+            if (progress)
+                progress(int(++done * 100 / std::max<qsizetype>(1, total)));
+        }
+        if (changed) {
+            removal.changed << document;
+            site.UpdateHtmlFile(document);
+        }
+    }
+    for (const QString &sheet : styleSheets) {
+        if (!IsAddressKey(sheet))
+            site.UpdateCssFile(sheet);
+    }
+    return removal;
 }
 
 } // namespace skelmar

@@ -129,6 +129,19 @@ bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, co
 // Whether the open site is the one of that name (names without regard to case).
 bool IsSameSite(const TqsSkelmarSite *openSite, const QString &siteName);
 
+// Removing a style sheet's links from documents of a site, as the links
+// view does: each document keeps a backup of its old bytes beside it and is
+// written whole or not at all; every changed document is updated in the site.
+struct TqsLinkRemoval
+{
+    QStringList changed;
+    QStringList backups;
+    QStringList failures; // "document: reason"
+};
+TqsLinkRemoval RemoveLinksFromDocuments(TqsSkelmarSite &site, const QStringList &styleSheets,
+                                        const QStringList &documents,
+                                        const std::function<void(int)> &progress = {});
+
 // Whether bytes look like a binary file rather than text: a NUL byte in the
 // first 8 KiB.
 bool LooksBinary(const QByteArray &head);
