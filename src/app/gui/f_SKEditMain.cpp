@@ -22,6 +22,8 @@
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
 #include "settings/Settings.h"
+#include "sites/gui/SiteHost.h"
+#include "sites/gui/SiteWorkspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +62,10 @@ TfSKEditMain::~TfSKEditMain()
     // The shared pickers use the prompt, a member: they go first.
     TfColorPicker::DestroySharedColorPicker();
     TfFontPicker::DestroySharedFontPicker();
+    // The open site and its views use the prompt and the site host, which
+    // are members: they go first (a modified site is saved here).
+    delete m_sites;
+    m_sites = nullptr;
     // The panes use the prompt and dialogs, which are members and die before
     // the widget tree: free the panes first.
     delete m_documents;
@@ -97,6 +103,7 @@ bool TfSKEditMain::Create()
     CreateStyleChecker();
     CreateSearch();
     CreatePreview();
+    CreateSites();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
@@ -281,6 +288,7 @@ void TfSKEditMain::SwitchView(int view)
     m_views->setCurrentIndex(view);
     if (view == ViewNews)
         ShowNewsView();
+    ShowSiteView(view);
     UpdateViewCommands();
 }
 

@@ -54,6 +54,9 @@ class TqsStyleMemoTab;
 class TqsStylePalette;
 class TqsLayoutStore;
 class TqsNewsView;
+class ISiteHost;
+class TqsSiteWorkspace;
+class TqsSkelmarViewBar;
 struct TqsLayoutTarget;
 class TqsPreviewController;
 class TqsPreviewPanel;
@@ -179,6 +182,8 @@ public:
     bool IsLoadingLayout() const { return m_loadingLayout; }
     // The News view (null until it is first shown).
     TqsNewsView *NewsView() const { return m_news; }
+    // The open site, its views and commands (null before Create()).
+    TqsSiteWorkspace *Sites() const { return m_sites; }
 
 signals:
     // Requests carried out by the document, preview and checker parts as
@@ -380,6 +385,16 @@ private:
     // The floating panels hidden on leaving the edit view, with their places.
     QList<std::pair<QDockWidget *, QPoint>> m_hiddenFloaters;
     TqsNewsView *m_news = nullptr; // a page of m_views, made when first shown
+    // Sites (MainWindowSites.cpp): the workspace holds the open site and its
+    // views; it uses the host, the prompt and the opener, so it is freed
+    // first in the destructor.
+    void CreateSites();
+    void CreateViewBar();
+    void ShowSiteView(int view);
+    void UpdateSiteCommands();
+    std::unique_ptr<ISiteHost> m_siteHost;
+    TqsSiteWorkspace *m_sites = nullptr;     // child of this
+    TqsSkelmarViewBar *m_viewBar = nullptr; // left of the work area
 };
 
 } // namespace skelmar

@@ -297,7 +297,7 @@ void TfReportView::ShowFile(const QString &key)
         m_memo->setReadOnly(true);
         m_memo->installEventFilter(this);
         auto *paneLayout = static_cast<QHBoxLayout *>(m_pane->layout());
-        paneLayout->removeItem(paneLayout->itemAt(1));
+        delete paneLayout->takeAt(1); // the stretch that stood in for the pane
         paneLayout->addWidget(m_memo, 1);
     }
     m_shownFile = key;
