@@ -269,7 +269,8 @@ bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, co
 }
 
 TqsLinkRemoval RemoveLinksFromDocuments(TqsSkelmarSite &site, const QStringList &styleSheets,
-                                        const QStringList &documents, const std::function<void(int)> &progress)
+                                        const QStringList &documents,
+                                        const std::function<void(int)> &progress)
 {
     TqsLinkRemoval removal;
     const qsizetype total = documents.size() * styleSheets.size();

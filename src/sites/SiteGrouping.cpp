@@ -7,8 +7,8 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace skelmar {
 
@@ -27,7 +27,8 @@ QList<TqsFileGroup> DateGroups(const TqsFileRecArray &recs)
     QList<std::pair<double, TqsFileGroup>> groups;
     for (int i = 0; i < recs.size(); ++i) {
         const QString key = GroupKey(recs.at(i), TqsFileTreeColumn::fgrpModifiedDate);
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.second.key == key; });
+        auto it =
+            std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.second.key == key; });
         if (it == groups.end()) {
             const double day = recs.at(i).modified > 0 ? std::floor(recs.at(i).modified) : -1.0;
             groups.append({day, TqsFileGroup{key, key, {}}});
@@ -35,7 +36,8 @@ QList<TqsFileGroup> DateGroups(const TqsFileRecArray &recs)
         }
         it->second.members.append(i);
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
     QList<TqsFileGroup> result;
     for (auto &g : groups)
         result.append(std::move(g.second));

@@ -117,16 +117,18 @@ inline constexpr QStringView sRemoveLink = u"&Remove Link";
 inline constexpr QStringView sAskRemoveAll =
     u"This action will remove the link to \"%1\" from ALL documents to which it's linked.  This cannot be "
     u"undone.  Continue?";
-inline constexpr QStringView sNoDocumentsLinked = u"No html documents in this site are linked to this style sheet.";
-inline constexpr QStringView sAskRemoveSelected =
-    u"This will remove the link to \"%1\" from all selected HTML documents.  This cannot be undone.  Continue?";
-inline constexpr QStringView sAskRemoveSeveral =
-    u"This will remove the link to the selected style sheets from all selected HTML documents.  This cannot be "
-    u"undone.  Continue?";
+inline constexpr QStringView sNoDocumentsLinked =
+    u"No html documents in this site are linked to this style sheet.";
+inline constexpr QStringView sAskRemoveSelected = u"This will remove the link to \"%1\" from all selected "
+                                                  u"HTML documents.  This cannot be undone.  Continue?";
+inline constexpr QStringView sAskRemoveSeveral = u"This will remove the link to the selected style sheets "
+                                                 u"from all selected HTML documents.  This cannot be "
+                                                 u"undone.  Continue?";
 inline constexpr QStringView sAlreadyLinked = u"(Already linked to %1)";
 inline constexpr QStringView sLinkTo = u"Link to %1";
 inline constexpr QStringView sLinkToSelected = u"Link to selected HTML files";
-inline constexpr QStringView sLinkReadOnly = u"Links cannot be added to \"%1\" because it is a read-only file.";
+inline constexpr QStringView sLinkReadOnly =
+    u"Links cannot be added to \"%1\" because it is a read-only file.";
 inline constexpr QStringView sLinkFailed = u"Unable to add a link to %1.";
 inline constexpr QStringView sRemovingLinks = u"Removing links... %1%";
 inline constexpr QStringView sBackupsKept =
@@ -166,17 +168,19 @@ inline constexpr QStringView sItemShortcut = u"Item &shortcut (file or URL)";
 inline constexpr QStringView sSelectFile = u"Select File";
 
 // Site commands of the main window.
-inline constexpr QStringView sAskDeleteCurrentSite = u"This is the current site - are you sure you want to delete it?";
-inline constexpr QStringView sAskDeleteSite =
-    u"Delete site %1?\r\n\r\nNote that this will only delete the Skelmar site information - your HTML and CSS "
-    u"documents will be left intact.";
+inline constexpr QStringView sAskDeleteCurrentSite =
+    u"This is the current site - are you sure you want to delete it?";
+inline constexpr QStringView sAskDeleteSite = u"Delete site %1?\r\n\r\nNote that this will only delete the "
+                                              u"Skelmar site information - your HTML and CSS "
+                                              u"documents will be left intact.";
 inline constexpr QStringView sAskRebuildOld =
     u"The site \"%1\" hasn't been rebuilt in %2 days.  Do you want to rebuild it now?\r\n\r\n(Note: You can "
     u"change this warning on the \"Site Options\" page in Skelmar's Options.)";
 inline constexpr QStringView sScanningModified = u"Scanning for modified files...";
 inline constexpr QStringView sRebuildingSite = u"Rebuilding site...";
 inline constexpr QStringView sNoModifiedFiles = u"No modified files were found.";
-inline constexpr QStringView sNoSitesYet = u"No Skelmar sites have been created yet.  Do you want to create one now?";
+inline constexpr QStringView sNoSitesYet =
+    u"No Skelmar sites have been created yet.  Do you want to create one now?";
 inline constexpr QStringView sRebuildResults = u"Rebuild Results";
 inline constexpr QStringView sModifiedFiles = u"Modified Files";
 inline constexpr QStringView sNewFiles = u"New Files";
@@ -191,17 +195,17 @@ inline constexpr QStringView sReportCase = u"Case &Mismatch";
 inline constexpr QStringView sDescOrphan =
     u"The <b>Orphan Classes</b> report displays style sheets containing classes that aren't used in any HTML "
     u"documents which link to those style sheets.";
-inline constexpr QStringView sDescUndefined =
-    u"The <b>Undefined Classes</b> report shows HTML documents that use clases which aren't defined in any style "
-    u"sheets linked to those HTML documents.";
-inline constexpr QStringView sDescUsage =
-    u"The <b>Class Usage</b> report shows an overview of where your classes are used.  Classes that aren't used "
-    u"in any HTML documents do not appear here.";
+inline constexpr QStringView sDescUndefined = u"The <b>Undefined Classes</b> report shows HTML documents "
+                                              u"that use clases which aren't defined in any style "
+                                              u"sheets linked to those HTML documents.";
+inline constexpr QStringView sDescUsage = u"The <b>Class Usage</b> report shows an overview of where your "
+                                          u"classes are used.  Classes that aren't used "
+                                          u"in any HTML documents do not appear here.";
 inline constexpr QStringView sDescIds =
     u"The <b>ID Overview</b> report displays an overview of where IDs are defined and used in your site.";
-inline constexpr QStringView sDescCase =
-    u"The <b>Case Mismatch</b> report contains HTML documents which use class names that have been defined in "
-    u"your style sheets using a different case.";
+inline constexpr QStringView sDescCase = u"The <b>Case Mismatch</b> report contains HTML documents which use "
+                                         u"class names that have been defined in "
+                                         u"your style sheets using a different case.";
 inline constexpr QStringView sMoreLink = u"  (<a href=\"details\">More...</a>)";
 inline constexpr QStringView sColFile = u"File";
 inline constexpr QStringView sEditThisFile = u"Edit this file";
@@ -211,8 +215,8 @@ inline constexpr QStringView sNext = u"Next";
 inline constexpr QStringView sFileMissing = u"The file %1 does not exist.";
 inline constexpr QStringView sNotLocal = u"/*  (%1 is not a local file)  */";
 inline constexpr QStringView sErrorReading = u"Error reading %1";
-inline constexpr QStringView sReadOnlyEditor =
-    u"This editor is read-only.  To make changes to this file, click the Edit button to the left of the editor.";
+inline constexpr QStringView sReadOnlyEditor = u"This editor is read-only.  To make changes to this file, "
+                                               u"click the Edit button to the left of the editor.";
 
 // The Link Wizard's windows.
 inline constexpr QStringView sLinkWizardCaption = u"Link Wizard [%1]";
@@ -221,8 +225,10 @@ inline constexpr QStringView sPageFiles = u"&Files";
 inline constexpr QStringView sPageFolder = u"F&older";
 inline constexpr QStringView sPageSite = u"&Site";
 inline constexpr QStringView sFilesIntro = u"Link this style sheet to all <b>files</b> selected below";
-inline constexpr QStringView sFolderIntro = u"Link this style sheet to all files in the <b>folder</b> selected below";
-inline constexpr QStringView sSiteIntro = u"Link this style sheet to all files in the <b>site</b> selected below";
+inline constexpr QStringView sFolderIntro =
+    u"Link this style sheet to all files in the <b>folder</b> selected below";
+inline constexpr QStringView sSiteIntro =
+    u"Link this style sheet to all files in the <b>site</b> selected below";
 inline constexpr QStringView sAdd = u"&Add...";
 inline constexpr QStringView sRemove = u"&Remove";
 inline constexpr QStringView sIncludeSubfolders = u"&Include subfolders";
@@ -238,7 +244,8 @@ inline constexpr QStringView sRemoveBlocksOption = u"Remove existing <style> &bl
 inline constexpr QStringView sRemoveLinksOption = u"Remove existing style <lin&k>s";
 inline constexpr QStringView sAskAllFiles =
     u"Linking to all files in this folder without selecting to skip files that don't contain a <head> could "
-    u"potentially modify files that aren't meant to contain style sheet information (including binary files).  "
+    u"potentially modify files that aren't meant to contain style sheet information (including binary "
+    u"files).  "
     u"Are you sure you want to do this?";
 inline constexpr QStringView sSelectFilter = u"Please select a filter.";
 inline constexpr QStringView sSelectSite = u"Please select a site.";
@@ -248,7 +255,8 @@ inline constexpr QStringView sLinkResults = u"Link Results";
 inline constexpr QStringView sSuccessful = u"Successful";
 inline constexpr QStringView sFailed = u"Failed";
 inline constexpr QStringView sDuplicates = u"Duplicates";
-inline constexpr QStringView sResultsTip = u"Tip: Double-click a file to open it in your external HTML editor.";
+inline constexpr QStringView sResultsTip =
+    u"Tip: Double-click a file to open it in your external HTML editor.";
 inline constexpr QStringView sMustSave = u"This style sheet must be saved before it can be linked.";
 inline constexpr QStringView sSiteFilterAll = u"All HTML documents";
 inline constexpr QStringView sSiteFilterLinks = u"HTML documents with style links";
@@ -276,26 +284,33 @@ inline constexpr QStringView sOverwriteSite = u"A site with this name already ex
 inline constexpr QStringView sEnterRootFolder = u"Please enter a root folder.";
 inline constexpr QStringView sRootFolderMissing =
     u"The specified root folder does not exist.  Please enter a valid root folder.";
-inline constexpr QStringView sRootNeededForExclusions = u"A root folder is required before exclusions may be set.";
+inline constexpr QStringView sRootNeededForExclusions =
+    u"A root folder is required before exclusions may be set.";
 inline constexpr QStringView sExclusions = u"Exclusions";
-inline constexpr QStringView sExclusionHelp =
-    u"<B>HTML File Exclusion</B><BR><BR>HTML files matching the pattern below will be excluded from your site.  "
-    u"Accepted wildcards are <B>?</B> to match any single character and <B>*</B> to match all characters to the "
-    u"end of the filename.  For simplicity, Skelmar strips the path and file extension from an HTML file before "
-    u"comparing it to your pattern.  A semi-colon may be used to separate multiple exclusions.<BR><BR>Ex: The "
-    u"pattern <B>I?D*</B> will exclude files named <B>index</B>, <B>isdef</B>, <B>iqdetach</B>, etc., from your "
-    u"site.";
+inline constexpr QStringView sExclusionHelp = u"<B>HTML File Exclusion</B><BR><BR>HTML files matching the "
+                                              u"pattern below will be excluded from your site.  "
+                                              u"Accepted wildcards are <B>?</B> to match any single "
+                                              u"character and <B>*</B> to match all characters to the "
+                                              u"end of the filename.  For simplicity, Skelmar strips the "
+                                              u"path and file extension from an HTML file before "
+                                              u"comparing it to your pattern.  A semi-colon may be used to "
+                                              u"separate multiple exclusions.<BR><BR>Ex: The "
+                                              u"pattern <B>I?D*</B> will exclude files named <B>index</B>, "
+                                              u"<B>isdef</B>, <B>iqdetach</B>, etc., from your "
+                                              u"site.";
 inline constexpr QStringView sExcludeFoldersLabel = u"Exclude all files in the &folders selected below:";
 inline constexpr QStringView sExcludeUnderscore = u"&Exclude All Folders Starting with an Underscore";
-inline constexpr QStringView sAskStarPattern =
-    u"Using a single asterisk as your pattern will exclude all HTML files from your site.  Do you really want to "
-    u"do this?";
+inline constexpr QStringView sAskStarPattern = u"Using a single asterisk as your pattern will exclude all "
+                                               u"HTML files from your site.  Do you really want to "
+                                               u"do this?";
 inline constexpr QStringView sAlias = u"Alias";
-inline constexpr QStringView sAliasHelp =
-    u"An <b>alias</b> is used by Skelmar to determine how to process style sheets that are linked to the root "
-    u"folder.  For example:<br><tt>&nbsp;&nbsp;&nbsp;&lt;link rel=\"stylesheet\" href=\"<b>/</b>style.css\"&gt;"
-    u"</tt><br>Skelmar defaults to completing root links by using a site's root folder, but you can specify a "
-    u"different folder to use when completing root links:";
+inline constexpr QStringView sAliasHelp = u"An <b>alias</b> is used by Skelmar to determine how to process "
+                                          u"style sheets that are linked to the root "
+                                          u"folder.  For example:<br><tt>&nbsp;&nbsp;&nbsp;&lt;link "
+                                          u"rel=\"stylesheet\" href=\"<b>/</b>style.css\"&gt;"
+                                          u"</tt><br>Skelmar defaults to completing root links by using a "
+                                          u"site's root folder, but you can specify a "
+                                          u"different folder to use when completing root links:";
 inline constexpr QStringView sAliasBrowse = u"Alias Folder";
 inline constexpr QStringView sOpenSite = u"Open Site";
 inline constexpr QStringView sClose = u"Close";

@@ -165,7 +165,9 @@ bool TqsViewBarGroups::Save(const QString &key) const
         const QString groupKey = key + u'\\' + group.caption;
         ok = store.CreateKey(RegRoot::CurrentUser, groupKey) && ok;
         for (const TqsViewBarItem &item : group.items)
-            ok = store.WriteValue(RegRoot::CurrentUser, groupKey, item.caption, RegValue::String(item.target)) && ok;
+            ok = store.WriteValue(RegRoot::CurrentUser, groupKey, item.caption,
+                                  RegValue::String(item.target)) &&
+                 ok;
     }
     return batch.Commit() && ok;
 }

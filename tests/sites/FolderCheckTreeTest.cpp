@@ -1,7 +1,7 @@
 // The Exclusions dialog's folder tree without its widget: lazy listing, no
 // symbolic links followed, and how check marks spread.
-#include "common/TestSupport.h"
 #include "sites/FolderCheckTree.h"
+#include "common/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

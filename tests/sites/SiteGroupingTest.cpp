@@ -1,6 +1,6 @@
 // Grouping of documents in the site views, and the "Changed within" list.
-#include "common/TestSupport.h"
 #include "sites/SiteGrouping.h"
+#include "common/TestSupport.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
 
@@ -37,8 +37,8 @@ TEST(SiteGrouping, DatesGoNewestFirstAndMissingFilesLast)
     const TqsFileRecArray recs = {Rec("/r/a.htm", Day(2024, 3, 1)), Rec("/r/b.htm", 0),
                                   Rec("/r/c.htm", Day(2025, 1, 9)), Rec("/r/d.htm", Day(2024, 3, 1))};
     const QList<TqsFileGroup> groups = GroupFileRecs(recs, TqsFileTreeColumn::fgrpModifiedDate, "/r/");
-    EXPECT_EQ(Captions(groups), (QStringList{"January 9, 2025", "March 1, 2024",
-                                             sitetexts::sFileNotFoundGroup.toString()}));
+    EXPECT_EQ(Captions(groups),
+              (QStringList{"January 9, 2025", "March 1, 2024", sitetexts::sFileNotFoundGroup.toString()}));
     EXPECT_EQ(groups.at(1).members, (QList<int>{0, 3}));
 }
 
@@ -55,8 +55,8 @@ TEST(SiteGrouping, FoldersAreShownRelativeToTheRoot)
 
 TEST(SiteGrouping, TitlesAndNamesGroupWithoutRegardToCase)
 {
-    const TqsFileRecArray recs = {Rec("/r/a.htm", 0, "Home"), Rec("/r/b.htm", 0, ""), Rec("/r/c.htm", 0, "home"),
-                                  Rec("/r/x/a.htm", 0, "About")};
+    const TqsFileRecArray recs = {Rec("/r/a.htm", 0, "Home"), Rec("/r/b.htm", 0, ""),
+                                  Rec("/r/c.htm", 0, "home"), Rec("/r/x/a.htm", 0, "About")};
     const QList<TqsFileGroup> byTitle = GroupFileRecs(recs, TqsFileTreeColumn::fgrpTitle, "/r/");
     // An empty title is a group with an empty caption.
     EXPECT_EQ(Captions(byTitle), (QStringList{"", "About", "Home"}));

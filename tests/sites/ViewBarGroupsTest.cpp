@@ -1,7 +1,7 @@
 // The view bar's custom groups and their place in the settings store.
+#include "sites/ViewBarGroups.h"
 #include "common/TestSupport.h"
 #include "sites/SitesTexts.h"
-#include "sites/ViewBarGroups.h"
 
 #include <gtest/gtest.h>
 

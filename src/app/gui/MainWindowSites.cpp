@@ -6,26 +6,26 @@
 #include "app/gui/ToolPanels.h"
 #include "app/gui/f_SKEditMain.h"
 #include "base/UserPrompt.h"
-#include "editor/gui/DocumentCommands.h"
-#include "editor/gui/qsSyntaxMemoTab.h"
-#include "editor/gui/qsSyntaxMemo.h"
-#include "help/gui/HelpViewer.h"
-#include "editor/FileTypes.h"
 #include "editor/EditorSettingsOptions.h"
+#include "editor/FileTypes.h"
+#include "editor/gui/DocumentCommands.h"
+#include "editor/gui/qsSyntaxMemo.h"
+#include "editor/gui/qsSyntaxMemoTab.h"
+#include "help/gui/HelpViewer.h"
 #include "settings/Settings.h"
 #include "settings/u_SKSettings.h"
 #include "sites/SiteGrouping.h"
 #include "sites/SitesTexts.h"
-#include "sites/u_SkelmarSites.h"
 #include "sites/gui/SiteHost.h"
 #include "sites/gui/SiteWorkspace.h"
 #include "sites/gui/qsSkelmarViewBar.h"
+#include "sites/u_SkelmarSites.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QSplitter>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 
@@ -38,7 +38,8 @@ class MainWindowSiteHost : public ISiteHost
 public:
     MainWindowSiteHost(TfSKEditMain &window, std::function<DocumentCommands *()> documents,
                        std::function<IDocumentOpener *()> opener, std::function<TqsHelpViewer *()> help)
-        : m_window(window), m_documents(std::move(documents)), m_opener(std::move(opener)), m_help(std::move(help))
+        : m_window(window), m_documents(std::move(documents)), m_opener(std::move(opener)),
+          m_help(std::move(help))
     {}
     void OpenStyleSheets(const QStringList &files) override
     {
@@ -100,7 +101,8 @@ private:
 void TfSKEditMain::CreateSites()
 {
     m_siteHost = std::make_unique<MainWindowSiteHost>(
-        *this, [this] { return m_documents; }, [this] { return m_opener.get(); }, [this] { return m_helpViewer; });
+        *this, [this] { return m_documents; }, [this] { return m_opener.get(); },
+        [this] { return m_helpViewer; });
     m_sites = new TqsSiteWorkspace(m_settings, *m_prompt, *m_siteHost, this);
 
     connect(m_sites, &TqsSiteWorkspace::SiteOpened, this, [this](const QString &name) {
@@ -146,8 +148,9 @@ void TfSKEditMain::CreateViewBar()
 {
     // The bar stands at the left of the work area; the view bar command
     // shows and hides it with the views' tool bar.
-    m_viewBar = new TqsSkelmarViewBar(*m_prompt, SettingsRootKey() + QStringLiteral("\\ViewBar"),
-                                      QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), this);
+    m_viewBar =
+        new TqsSkelmarViewBar(*m_prompt, SettingsRootKey() + QStringLiteral("\\ViewBar"),
+                              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), this);
     QWidget *views = takeCentralWidget();
     auto *split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("splitViewBar"));

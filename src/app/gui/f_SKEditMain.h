@@ -393,7 +393,7 @@ private:
     void ShowSiteView(int view);
     void UpdateSiteCommands();
     std::unique_ptr<ISiteHost> m_siteHost;
-    TqsSiteWorkspace *m_sites = nullptr;     // child of this
+    TqsSiteWorkspace *m_sites = nullptr;    // child of this
     TqsSkelmarViewBar *m_viewBar = nullptr; // left of the work area
 };
 

@@ -36,9 +36,11 @@ public:
 
 } // namespace
 
-TqsSiteWorkspace::TqsSiteWorkspace(Settings &settings, IUserPrompt &prompt, ISiteHost &host, QWidget *parentWindow)
+TqsSiteWorkspace::TqsSiteWorkspace(Settings &settings, IUserPrompt &prompt, ISiteHost &host,
+                                   QWidget *parentWindow)
     : QObject(parentWindow), m_settings(settings), m_prompt(prompt), m_host(host), m_window(parentWindow),
-      m_site(std::make_unique<TqsSkelmarSite>(DefaultSitesFolder(settings), SiteEnvironmentFromSettings(settings)))
+      m_site(std::make_unique<TqsSkelmarSite>(DefaultSitesFolder(settings),
+                                              SiteEnvironmentFromSettings(settings)))
 {
     m_site->SetPrompt(&m_prompt);
     m_site->OnStatus = [this](const QString &text) { m_host.ShowStatus(text); };
@@ -53,6 +55,21 @@ TqsSiteWorkspace::~TqsSiteWorkspace()
     delete m_links.data();
     delete m_reports.data();
     m_site->CloseSite();
+}
+
+TfSummaryView *TqsSiteWorkspace::SummaryView() const
+{
+    return m_summary;
+}
+
+TfLinkView *TqsSiteWorkspace::LinkView() const
+{
+    return m_links;
+}
+
+TfReportView *TqsSiteWorkspace::ReportView() const
+{
+    return m_reports;
 }
 
 QString TqsSiteWorkspace::SitesFolder() const

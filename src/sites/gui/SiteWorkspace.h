@@ -44,9 +44,9 @@ public:
 
     // The view's widget, made on first call (parent: viewParent).
     QWidget *View(int view, QWidget *viewParent);
-    TfSummaryView *SummaryView() const { return m_summary; }
-    TfLinkView *LinkView() const { return m_links; }
-    TfReportView *ReportView() const { return m_reports; }
+    TfSummaryView *SummaryView() const;
+    TfLinkView *LinkView() const;
+    TfReportView *ReportView() const;
     // The view now on screen (0 or 4 when none of the site views is); a
     // stale view refreshes as it appears.
     void SetShownView(int view);

@@ -179,8 +179,8 @@ void TfExclusions::ExcludeUnderscoreFolders()
 void TfExclusions::accept()
 {
     if (Pattern() == QLatin1String("*") &&
-        m_prompt.Ask(MessageKind::Confirmation, sitetexts::sAskStarPattern.toString(), PromptButtons::YesNo) !=
-            PromptAnswer::Yes)
+        m_prompt.Ask(MessageKind::Confirmation, sitetexts::sAskStarPattern.toString(),
+                     PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     QDialog::accept();
 }

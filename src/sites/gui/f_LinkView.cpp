@@ -51,7 +51,8 @@ QWidget *Titled(const QString &title, QWidget *content, QWidget *parent, QLabel 
 
 } // namespace
 
-TfLinkView::TfLinkView(const TqsSiteViewContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+TfLinkView::TfLinkView(const TqsSiteViewContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("TfLinkView"));
     auto *layout = new QVBoxLayout(this);
@@ -107,9 +108,8 @@ TfLinkView::TfLinkView(const TqsSiteViewContext &context, QWidget *parent) : QWi
             m_context.host->ShowStatus(item->data(kKeyRole).toString());
     });
     connect(m_sheets, &QWidget::customContextMenuRequested, this, &TfLinkView::ShowSheetMenu);
-    connect(m_sheets, &QListWidget::itemDoubleClicked, this, [this] {
-        EditSiteDocuments(*m_context.site, *m_context.host, {SelectedStyleSheet()});
-    });
+    connect(m_sheets, &QListWidget::itemDoubleClicked, this,
+            [this] { EditSiteDocuments(*m_context.site, *m_context.host, {SelectedStyleSheet()}); });
     connect(m_filter, &QComboBox::activated, this, [this] { FillDocuments(); });
     connect(m_grouping, &QComboBox::activated, this, [this] { FillDocuments(); });
     connect(m_documents, &QTreeWidget::itemSelectionChanged, this, [this] { FillLinked(); });
@@ -257,14 +257,13 @@ void TfLinkView::RemoveLinks(const QStringList &sheets, const QStringList &docum
     RefreshView();
     // Where the old documents went, so that a removal can be taken back.
     if (!removal.changed.isEmpty()) {
-        m_context.prompt->ShowMessage(MessageKind::Information,
-                                      sitetexts::sBackupsKept.toString()
-                                          .arg(removal.changed.size())
-                                          .arg(removal.backups.value(0)));
+        m_context.prompt->ShowMessage(
+            MessageKind::Information,
+            sitetexts::sBackupsKept.toString().arg(removal.changed.size()).arg(removal.backups.value(0)));
     }
     if (!removal.failures.isEmpty()) {
-        m_context.prompt->ShowMessage(MessageKind::Error,
-                                      sitetexts::sRemoveFailures.toString().arg(removal.failures.join(u'\n')));
+        m_context.prompt->ShowMessage(
+            MessageKind::Error, sitetexts::sRemoveFailures.toString().arg(removal.failures.join(u'\n')));
     }
 }
 
@@ -278,7 +277,8 @@ void TfLinkView::RemoveAll()
         m_context.prompt->ShowMessage(MessageKind::Information, sitetexts::sNoDocumentsLinked.toString());
         return;
     }
-    if (m_context.prompt->Ask(MessageKind::Warning, sitetexts::sAskRemoveAll.toString().arg(KeyNamePart(sheet)),
+    if (m_context.prompt->Ask(MessageKind::Warning,
+                              sitetexts::sAskRemoveAll.toString().arg(KeyNamePart(sheet)),
                               PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     RemoveLinks({sheet}, documents);
@@ -387,11 +387,14 @@ void TfLinkView::ShowDocumentMenu(const QPoint &pos)
     if (focused.isEmpty())
         return;
     QMenu menu(this);
-    menu.addAction(sitetexts::sEdit.toString(), this,
-                   [this] { EditSiteDocuments(*m_context.site, *m_context.host, m_documents->GetSelectedFiles()); })
+    menu.addAction(
+            sitetexts::sEdit.toString(), this,
+            [this] { EditSiteDocuments(*m_context.site, *m_context.host, m_documents->GetSelectedFiles()); })
         ->setEnabled(CanEditSiteDocument(*m_context.site, focused));
     menu.addAction(sitetexts::sBrowse.toString(), this,
-                   [this] { BrowseSiteDocuments(*m_context.site, *m_context.host, m_documents->GetSelectedFiles()); })
+                   [this] {
+                       BrowseSiteDocuments(*m_context.site, *m_context.host, m_documents->GetSelectedFiles());
+                   })
         ->setEnabled(CanBrowseSiteDocument(*m_context.site, focused));
     if (IsExistingLocalFile(focused))
         menu.addAction(sitetexts::sProperties.toString(), this,

@@ -227,7 +227,8 @@ QWidget *TfLinkWizard::MakeSitePage()
     m_site = new QComboBox(page);
     m_site->setObjectName(QStringLiteral("cboSite"));
     m_site->setIconSize(QSize(16, 16));
-    const QIcon icon = QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder")));
+    const QIcon icon =
+        QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder")));
     for (const QString &name : SiteNames(m_sitesFolder))
         m_site->addItem(icon, name);
     m_site->setCurrentIndex(m_site->findText(m_settings.LastSite()));
@@ -350,14 +351,16 @@ TfLinkResults::TfLinkResults(const TqsLinkRunResult &result, TqsLinkWizardAction
     auto *totals = new QLabel(this);
     totals->setObjectName(QStringLiteral("lblTotals"));
     // Tabs in the totals line the counts up.
-    totals->setText(result.TotalsText(action).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    totals->setText(result.TotalsText(action)
+                        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                         .replace(u'\t', QLatin1String("    ")));
     layout->addWidget(totals);
     auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pgResults"));
-    const std::pair<QStringView, const QStringList *> lists[] = {{sitetexts::sSuccessful, &result.successful},
-                                                                 {sitetexts::sFailed, &result.failed},
-                                                                 {sitetexts::sDuplicates, &result.duplicates}};
+    const std::pair<QStringView, const QStringList *> lists[] = {
+        {sitetexts::sSuccessful, &result.successful},
+        {sitetexts::sFailed, &result.failed},
+        {sitetexts::sDuplicates, &result.duplicates}};
     for (const auto &[caption, files] : lists) {
         auto *list = new TqsFileListView(pages);
         list->SetShowFullPath(true);
@@ -429,8 +432,8 @@ void RunLinkWizard(const QString &styleSheet, const TqsLinkWizardHost &host, QWi
     progress.setMinimumDuration(0);
     progress.setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TqsLinkRunResult run =
-        LinkRun(styleSheet, documents, options, false, [&progress](int percent) { progress.setValue(percent); });
+    const TqsLinkRunResult run = LinkRun(styleSheet, documents, options, false,
+                                         [&progress](int percent) { progress.setValue(percent); });
     UpdateSitesAfterRun(source, run, host, progress);
     progress.hide();
     QApplication::restoreOverrideCursor();

@@ -30,8 +30,8 @@ class TfLinkWizard : public QDialog
 {
     Q_OBJECT
 public:
-    TfLinkWizard(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder, const QString &styleSheet,
-                 QWidget *parent = nullptr);
+    TfLinkWizard(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder,
+                 const QString &styleSheet, QWidget *parent = nullptr);
     // Stores the dialog's settings, confirmed or cancelled.
     ~TfLinkWizard() override;
 

@@ -52,7 +52,8 @@ QWidget *WithFolderButton(TqsRegCombo *combo, const QString &caption, QWidget *p
     button->setToolTip(caption);
     layout->addWidget(button);
     QObject::connect(button, &QToolButton::clicked, row, [combo, caption, row, chosen = std::move(chosen)] {
-        const QString folder = QFileDialog::getExistingDirectory(row, caption, combo->currentText().trimmed());
+        const QString folder =
+            QFileDialog::getExistingDirectory(row, caption, combo->currentText().trimmed());
         if (!folder.isEmpty())
             chosen(WithSlash(folder));
     });
@@ -61,7 +62,8 @@ QWidget *WithFolderButton(TqsRegCombo *combo, const QString &caption, QWidget *p
 
 } // namespace
 
-TfNewSiteDlg::TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder, QWidget *parent)
+TfNewSiteDlg::TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder,
+                           QWidget *parent)
     : QDialog(parent), m_settings(settings), m_prompt(prompt), m_sitesFolder(sitesFolder)
 {
     setObjectName(QStringLiteral("TfNewSiteDlg"));
@@ -95,7 +97,8 @@ TfNewSiteDlg::TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QStrin
                                   }));
     heading->setBuddy(m_root);
     layout->addLayout(form);
-    connect(m_root, &QComboBox::activated, this, [this](int index) { RootFolderChosen(m_root->itemText(index)); });
+    connect(m_root, &QComboBox::activated, this,
+            [this](int index) { RootFolderChosen(m_root->itemText(index)); });
 
     auto *buttonsRow = new QHBoxLayout;
     auto *exclusions = new QPushButton(sitetexts::sExclusionsButton.toString(), this);

@@ -21,7 +21,8 @@ class TfNewSiteDlg : public QDialog
 {
     Q_OBJECT
 public:
-    TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder, QWidget *parent = nullptr);
+    TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QString &sitesFolder,
+                 QWidget *parent = nullptr);
     ~TfNewSiteDlg() override;
 
     QString SiteName() const;

@@ -73,7 +73,8 @@ TfOpenSiteDlg::TfOpenSiteDlg(IUserPrompt &prompt, const QString &sitesFolder, QW
         QAction *open = menu.addAction(sitetexts::sOpen.toString(), this, &TfOpenSiteDlg::accept);
         open->setEnabled(selected);
         menu.setDefaultAction(open);
-        menu.addAction(sitetexts::sDelete.toString(), this, &TfOpenSiteDlg::DeleteSelected)->setEnabled(selected);
+        menu.addAction(sitetexts::sDelete.toString(), this, &TfOpenSiteDlg::DeleteSelected)
+            ->setEnabled(selected);
         menu.addSeparator();
         menu.addAction(sitetexts::sCancel.toString());
         menu.exec(m_list->viewport()->mapToGlobal(pos));
@@ -86,7 +87,8 @@ void TfOpenSiteDlg::Fill()
 {
     const QSignalBlocker blocker(m_list);
     m_list->clear();
-    const QIcon icon = QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder")));
+    const QIcon icon =
+        QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder")));
     for (const QString &name : SiteNames(m_sitesFolder)) {
         auto *item = new QListWidgetItem(icon, name, m_list);
         item->setData(kNameRole, name);

@@ -133,11 +133,11 @@ TfReportView::TfReportView(const TqsSiteViewContext &context, QWidget *parent)
     paneLayout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QToolBar(m_pane);
     bar->setOrientation(Qt::Vertical);
-    m_edit = bar->addAction(QIcon::fromTheme(QStringLiteral("document-edit")), sitetexts::sEditThisFile.toString(),
-                            this, &TfReportView::EditShownFile);
+    m_edit = bar->addAction(QIcon::fromTheme(QStringLiteral("document-edit")),
+                            sitetexts::sEditThisFile.toString(), this, &TfReportView::EditShownFile);
     m_edit->setObjectName(QStringLiteral("tbnEdit"));
-    m_previous = bar->addAction(QIcon::fromTheme(QStringLiteral("go-up")), sitetexts::sPrevious.toString(), this,
-                                &TfReportView::PreviousMark);
+    m_previous = bar->addAction(QIcon::fromTheme(QStringLiteral("go-up")), sitetexts::sPrevious.toString(),
+                                this, &TfReportView::PreviousMark);
     m_previous->setObjectName(QStringLiteral("tbnFindPrev"));
     m_next = bar->addAction(QIcon::fromTheme(QStringLiteral("go-down")), sitetexts::sNext.toString(), this,
                             &TfReportView::NextMark);
@@ -313,7 +313,8 @@ void TfReportView::ShowFile(const QString &key)
         text = sitetexts::sFileMissing.toString().arg(key);
     } else {
         DecodedText decoded;
-        text = ReadTextFile(key, &decoded, nullptr) ? decoded.text : sitetexts::sErrorReading.toString().arg(key);
+        text = ReadTextFile(key, &decoded, nullptr) ? decoded.text
+                                                    : sitetexts::sErrorReading.toString().arg(key);
     }
     m_memo->SetText(text);
 }

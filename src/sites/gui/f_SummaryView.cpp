@@ -92,9 +92,8 @@ TfSummaryView::TfSummaryView(const TqsSiteViewContext &context, QWidget *parent)
             ShowRow(m_rows->indexOfTopLevelItem(item));
     });
     connect(m_grid, &TqsFileTreeView::currentItemChanged, this, [this] { UpdateCommands(); });
-    connect(m_grid, &TqsFileTreeView::FileActivated, this, [this] {
-        EditSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles());
-    });
+    connect(m_grid, &TqsFileTreeView::FileActivated, this,
+            [this] { EditSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles()); });
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TfSummaryView::ShowGridMenu);
 }
@@ -104,15 +103,13 @@ void TfSummaryView::CreateToolBar()
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("tbSummary"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_edit = bar->addAction(QIcon::fromTheme(QStringLiteral("document-edit")), sitetexts::sEditDocument.toString(),
-                            this, [this] {
-                                EditSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles());
-                            });
+    m_edit = bar->addAction(
+        QIcon::fromTheme(QStringLiteral("document-edit")), sitetexts::sEditDocument.toString(), this,
+        [this] { EditSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles()); });
     m_edit->setObjectName(QStringLiteral("actEditDocument"));
-    m_browse = bar->addAction(QIcon::fromTheme(QStringLiteral("internet-web-browser")),
-                              sitetexts::sBrowseDocument.toString(), this, [this] {
-                                  BrowseSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles());
-                              });
+    m_browse = bar->addAction(
+        QIcon::fromTheme(QStringLiteral("internet-web-browser")), sitetexts::sBrowseDocument.toString(), this,
+        [this] { BrowseSiteDocuments(*m_context.site, *m_context.host, m_grid->GetSelectedFiles()); });
     m_browse->setObjectName(QStringLiteral("actBrowseDocument"));
     bar->addSeparator();
     bar->addWidget(new QLabel(sitetexts::sGroupBy.toString() + u' ', bar));

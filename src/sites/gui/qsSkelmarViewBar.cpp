@@ -117,7 +117,8 @@ void TqsSkelmarViewBar::Rebuild()
         auto *item = new QTreeWidgetItem(sites, {name});
         item->setData(0, kKindRole, kSite);
         item->setData(0, kValueRole, name);
-        item->setIcon(0, QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder"))));
+        item->setIcon(
+            0, QIcon::fromTheme(QStringLiteral("folder-html"), QIcon::fromTheme(QStringLiteral("folder"))));
         if (name.compare(m_currentSite, Qt::CaseInsensitive) == 0) {
             QFont bold = item->font(0);
             bold.setBold(true);
@@ -136,7 +137,8 @@ void TqsSkelmarViewBar::Rebuild()
         }
     }
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        m_tree->topLevelItem(i)->setExpanded(i < expanded.size() ? expanded.at(i) : i < FirstCustomGroupIndex);
+        m_tree->topLevelItem(i)->setExpanded(i < expanded.size() ? expanded.at(i)
+                                                                 : i < FirstCustomGroupIndex);
 }
 
 void TqsSkelmarViewBar::SetSites(const QStringList &names, const QString &current)
@@ -255,7 +257,8 @@ void TqsSkelmarViewBar::ShowMenu(const QPoint &pos)
     const int kind = item ? item->data(0, kKindRole).toInt() : -1;
     if (kind == kSite) {
         const QString name = item->data(0, kValueRole).toString();
-        QAction *open = menu.addAction(sitetexts::sOpen.toString(), this, [this, name] { emit SiteChosen(name); });
+        QAction *open =
+            menu.addAction(sitetexts::sOpen.toString(), this, [this, name] { emit SiteChosen(name); });
         menu.setDefaultAction(open);
         menu.addAction(sitetexts::sDelete.toString(), this, [this, name] { emit SiteDeleteRequested(name); });
         menu.addSeparator();
@@ -266,8 +269,9 @@ void TqsSkelmarViewBar::ShowMenu(const QPoint &pos)
     const int group = top ? m_tree->indexOfTopLevelItem(top) - FirstCustomGroupIndex : -1;
     menu.addAction(sitetexts::sAddCustomGroup.toString(), this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, sitetexts::sGroupName.toString(),
-                                                   sitetexts::sGroupName.toString(), QLineEdit::Normal, QString(), &ok);
+        const QString name =
+            QInputDialog::getText(this, sitetexts::sGroupName.toString(), sitetexts::sGroupName.toString(),
+                                  QLineEdit::Normal, QString(), &ok);
         if (ok)
             AddCustomGroup(name);
     });
@@ -275,11 +279,13 @@ void TqsSkelmarViewBar::ShowMenu(const QPoint &pos)
         menu.addAction(sitetexts::sAddCustomItem.toString(), this, [this, group] { AskForItem(group); });
         if (kind == kCustom) {
             const int index = item->parent()->indexOfChild(item);
-            menu.addAction(sitetexts::sRenameCustomItem.toString(), this, [this, item] { m_tree->editItem(item); });
+            menu.addAction(sitetexts::sRenameCustomItem.toString(), this,
+                           [this, item] { m_tree->editItem(item); });
             menu.addAction(sitetexts::sRemoveCustomItem.toString(), this,
                            [this, group, index] { RemoveCustomItem(group, index); });
         }
-        menu.addAction(sitetexts::sRemoveCustomGroup.toString(), this, [this, group] { RemoveCustomGroup(group); });
+        menu.addAction(sitetexts::sRemoveCustomGroup.toString(), this,
+                       [this, group] { RemoveCustomGroup(group); });
     }
     menu.addSeparator();
     menu.addAction(sitetexts::sResetCustomGroups.toString(), this, &TqsSkelmarViewBar::ResetCustomGroups);

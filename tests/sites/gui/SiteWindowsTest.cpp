@@ -20,6 +20,7 @@
 #include "editor/gui/qsSyntaxMemo.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -50,11 +51,13 @@ public:
     QList<int> topics;
 };
 
-const QByteArray kPageA = "<html><head><title>A</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n</head>\n"
-                          "<body><div class=\"menu\">x</div><p class=\"Menu\">y</p><i class=\"menu\">z</i></body>"
-                          "</html>";
-const QByteArray kPageB = "<html><head><title>B</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n</head>\n"
-                          "<body><div class=\"lost\">x</div></body></html>";
+const QByteArray kPageA =
+    "<html><head><title>A</title>\n<link rel=\"stylesheet\" href=\"site.css\">\n</head>\n"
+    "<body><div class=\"menu\">x</div><p class=\"Menu\">y</p><i class=\"menu\">z</i></body>"
+    "</html>";
+const QByteArray kPageB =
+    "<html><head><title>B</title>\n<link rel=\"stylesheet\" href=\"../site.css\">\n</head>\n"
+    "<body><div class=\"lost\">x</div></body></html>";
 
 class SiteWindows : public ::testing::Test
 {
