@@ -63,6 +63,7 @@ TfLinkView::TfLinkView(const TqsSiteViewContext &context, QWidget *parent)
     m_sheets->setObjectName(QStringLiteral("lstStyleSheets"));
     m_sheets->setMouseTracking(true);
     m_sheets->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_sheets->setMinimumWidth(160);
     across->addWidget(Titled(sitetexts::sStyleSheets.toString(), m_sheets, across));
 
     auto *right = new QSplitter(Qt::Vertical, across);
@@ -100,6 +101,7 @@ TfLinkView::TfLinkView(const TqsSiteViewContext &context, QWidget *parent)
     right->addWidget(Titled(QString(), m_linked, right, &m_linkedCaption));
     right->setStretchFactor(0, 3);
     across->setStretchFactor(1, 3);
+    across->setSizes({200, 600});
     layout->addWidget(across);
 
     connect(m_sheets, &QListWidget::currentItemChanged, this, [this] { FillDocuments(); });

@@ -205,8 +205,10 @@ QWidget *TfLinkWizard::MakeFolderPage()
     m_subfolders->setObjectName(QStringLiteral("chkSubfolders"));
     m_subfolders->setChecked(m_settings.IncludeSubDirs());
     layout->addWidget(m_subfolders);
-    layout->addWidget(new QLabel(sitetexts::sFilterLabel.toString(), page));
+    auto *filterLabel = new QLabel(sitetexts::sFilterLabel.toString(), page);
+    layout->addWidget(filterLabel);
     m_filter = new QComboBox(page);
+    filterLabel->setBuddy(m_filter);
     m_filter->setObjectName(QStringLiteral("cboFilter"));
     m_filter->setEditable(true);
     const TqsFileTypeSettings types = FileTypesFromSettings(m_settings);
@@ -233,8 +235,10 @@ QWidget *TfLinkWizard::MakeSitePage()
         m_site->addItem(icon, name);
     m_site->setCurrentIndex(m_site->findText(m_settings.LastSite()));
     layout->addWidget(m_site);
-    layout->addWidget(new QLabel(sitetexts::sFilterLabel.toString(), page));
+    auto *filterLabel = new QLabel(sitetexts::sFilterLabel.toString(), page);
+    layout->addWidget(filterLabel);
     m_siteFilter = new QComboBox(page);
+    filterLabel->setBuddy(m_siteFilter);
     m_siteFilter->setObjectName(QStringLiteral("cboSiteFilter"));
     for (QStringView filter : kSiteFilters)
         m_siteFilter->addItem(filter.toString());

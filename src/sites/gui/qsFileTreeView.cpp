@@ -158,13 +158,13 @@ void TqsFileTreeView::LoadFileRecs(const TqsFileRecArray &recs)
             auto *node = new QTreeWidgetItem({group.caption});
             node->setData(colFilename, kFolderRole, group.key);
             node->setIcon(colFilename, QIcon::fromTheme(QStringLiteral("folder")));
-            node->setFirstColumnSpanned(false);
             QFont bold = node->font(colFilename);
             bold.setBold(true);
             node->setFont(colFilename, bold);
             for (int member : group.members)
                 node->addChild(MakeRow(sorted.at(member)));
             addTopLevelItem(node);
+            node->setFirstColumnSpanned(true);
             if (m_autoExpand)
                 node->setExpanded(true);
         }

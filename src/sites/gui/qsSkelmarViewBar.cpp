@@ -1,5 +1,6 @@
 #include "sites/gui/qsSkelmarViewBar.h"
 
+#include "base/AppPaths.h"
 #include "base/UserPrompt.h"
 #include "sites/SitesTexts.h"
 
@@ -39,6 +40,17 @@ const QStringView kViewCaptions[] = {sitetexts::sViewEdit, sitetexts::sViewSumma
                                      sitetexts::sViewReports, sitetexts::sViewNews};
 const char *const kViewIcons[] = {"document-edit", "skelmar:site-summary", "skelmar:site-links",
                                   "skelmar:site-reports", "news-subscribe"};
+
+// A theme name, or "skelmar:" and one of the program's own pictures, as the
+// commands name their pictures.
+QIcon ViewIcon(const QString &name)
+{
+    const QLatin1String own("skelmar:");
+    if (name.startsWith(own))
+        return QIcon(AppPaths::DataFolder() + QStringLiteral("icons/") + name.mid(own.size()) +
+                     QStringLiteral(".svg"));
+    return QIcon::fromTheme(name);
+}
 
 QIcon TargetIcon(const QString &target)
 {
@@ -104,7 +116,7 @@ void TqsSkelmarViewBar::Rebuild()
         auto *item = new QTreeWidgetItem(views, {kViewCaptions[v].toString()});
         item->setData(0, kKindRole, kView);
         item->setData(0, kValueRole, v);
-        item->setIcon(0, QIcon::fromTheme(QLatin1String(kViewIcons[v])));
+        item->setIcon(0, ViewIcon(QLatin1String(kViewIcons[v])));
         QFont font = item->font(0);
         font.setBold(v == m_currentView);
         item->setFont(0, font);
