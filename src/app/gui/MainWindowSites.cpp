@@ -28,6 +28,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace skelmar {
 
@@ -157,7 +158,7 @@ void TfSKEditMain::CreateViewBar()
     split->addWidget(m_viewBar);
     split->addWidget(views);
     split->setStretchFactor(1, 1);
-    split->setSizes({170, 900});
+    split->setSizes({130, 900});
     setCentralWidget(split);
     m_viewBar->setVisible(Command(Cmd::actViewViewBar).isChecked());
     connect(&Command(Cmd::actViewViewBar), &QAction::toggled, m_viewBar, &QWidget::setVisible);
@@ -217,7 +218,12 @@ void TfSKEditMain::ShowSiteView(int view)
         m_views->setCurrentIndex(view);
     }
     m_sites->SetShownView(view);
-    m_sites->FirstUseOfSiteView();
+    // Asked once the view has painted, from the event loop, so that the
+    // switch itself never waits on a question.
+    QTimer::singleShot(0, m_sites, [this] {
+        if (m_currentView >= ViewSiteSummary && m_currentView <= ViewSiteReports)
+            m_sites->FirstUseOfSiteView();
+    });
 }
 
 void TfSKEditMain::UpdateSiteCommands()

@@ -93,7 +93,7 @@ TqsSkelmarViewBar::TqsSkelmarViewBar(IUserPrompt &prompt, const QString &customG
             emit SitesWanted();
     });
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TqsSkelmarViewBar::ShowMenu);
-    setMinimumWidth(150);
+    setMinimumWidth(110);
 }
 
 void TqsSkelmarViewBar::Rebuild()
