@@ -108,8 +108,17 @@ bool SameNoCase(QStringView a, QStringView b)
     return true;
 }
 
-// indexOf without regard to case, for the short names looked for here: a
-// plain scan for the first letter in either case, then a comparison. Qt's own
+// Whether some character outside ASCII may fold to this letter (the Kelvin
+// sign to "k", the long s to "s", the dotted capital I to "i"): then every
+// character must be folded to find it.
+bool HasNonAsciiFold(QChar c)
+{
+    const char16_t lower = c.toLower().unicode();
+    return lower == u'k' || lower == u's' || lower == u'i' || c.unicode() >= 0x80;
+}
+
+// indexOf without regard to case, for the short names looked for here: the
+// first letter is found in either case, then the rest compared. Qt's own
 // case-insensitive search folds every character it passes, which made placing
 // the findings of a large report cost more than finding them.
 qsizetype IndexOfNoCase(QStringView haystack, QStringView needle, qsizetype from)
@@ -118,8 +127,28 @@ qsizetype IndexOfNoCase(QStringView haystack, QStringView needle, qsizetype from
         return from <= haystack.size() ? from : -1;
     const QChar lower = needle.front().toLower();
     const QChar upper = needle.front().toUpper();
+    const qsizetype last = haystack.size() - needle.size();
+    if (!HasNonAsciiFold(needle.front())) {
+        // Only the two ASCII cases can match: let Qt's vectorised character
+        // search find them, each search resumed where it last stopped.
+        qsizetype nextLower = haystack.indexOf(lower, std::max<qsizetype>(from, 0));
+        qsizetype nextUpper = lower == upper ? -1 : haystack.indexOf(upper, std::max<qsizetype>(from, 0));
+        while (nextLower >= 0 || nextUpper >= 0) {
+            const bool takeLower = nextUpper < 0 || (nextLower >= 0 && nextLower < nextUpper);
+            const qsizetype at = takeLower ? nextLower : nextUpper;
+            if (at > last)
+                return -1;
+            if (SameNoCase(haystack.mid(at, needle.size()), needle))
+                return at;
+            if (takeLower)
+                nextLower = haystack.indexOf(lower, at + 1);
+            else
+                nextUpper = haystack.indexOf(upper, at + 1);
+        }
+        return -1;
+    }
     const QChar folded = needle.front().toCaseFolded();
-    for (qsizetype at = std::max<qsizetype>(from, 0); at + needle.size() <= haystack.size(); ++at) {
+    for (qsizetype at = std::max<qsizetype>(from, 0); at <= last; ++at) {
         const QChar c = haystack[at];
         // Outside ASCII, letters such as the Kelvin sign fold to a plain one.
         if (c != lower && c != upper && (c.unicode() < 0x80 || c.toCaseFolded() != folded))

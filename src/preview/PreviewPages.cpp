@@ -188,12 +188,27 @@ bool IsMasked(CssCharKind kind)
     return kind == CssCharKind::Quoted || kind == CssCharKind::InParen;
 }
 
+// The at-keyword starting at `at` ('@' there), in lower case ASCII; empty
+// when none.
+QLatin1String AtKeywordAt(QStringView sheet, qsizetype at)
+{
+    static const QLatin1String keywords[] = {QLatin1String("@import"), QLatin1String("@namespace"),
+                                             QLatin1String("@charset"), QLatin1String("@media")};
+    for (const QLatin1String keyword : keywords) {
+        if (sheet.mid(at, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0)
+            return keyword;
+    }
+    return {};
+}
+
 // Which characters of the sheet the selector scan sees: comments,
 // @import/@namespace/@charset statements and @media headers and their
-// closing braces are left out. kinds: the scan of the sheet.
-void StripForGroups(const QString &sheet, std::vector<bool> &keep, std::vector<CssCharKind> &kinds)
+// closing braces are left out. Returns the scan of the sheet with every
+// left-out character marked as a comment: one byte per character, one pass
+// per concern.
+std::vector<CssCharKind> ScanForGroups(const QString &sheet)
 {
-    kinds = ScanCss(sheet);
+    std::vector<CssCharKind> kinds = ScanCss(sheet);
     const qsizetype n = sheet.size();
     // A "*/" before any "/*" ends a comment that began before this text.
     const qsizetype close = sheet.indexOf(QLatin1String("*/"));
@@ -204,65 +219,52 @@ void StripForGroups(const QString &sheet, std::vector<bool> &keep, std::vector<C
         for (qsizetype i = 0; i < n; ++i)
             kinds[size_t(i)] = i < from ? CssCharKind::Comment : rest[size_t(i - from)];
     }
-    keep.assign(size_t(n), true);
-    for (qsizetype i = 0; i < n; ++i)
-        keep[size_t(i)] = kinds[size_t(i)] != CssCharKind::Comment;
-    if (sheet.contains(u'@')) {
-        const auto code = [&](qsizetype i) { return keep[size_t(i)] && !IsMasked(kinds[size_t(i)]); };
-        for (const QLatin1String keyword :
-             {QLatin1String("@import"), QLatin1String("@namespace"), QLatin1String("@charset")}) {
-            for (qsizetype at = sheet.indexOf(keyword, 0, Qt::CaseInsensitive); at >= 0;
-                 at = sheet.indexOf(keyword, at + 1, Qt::CaseInsensitive)) {
-                if (!code(at))
-                    continue;
-                qsizetype semicolon = at + keyword.size();
-                while (semicolon < n && !(sheet.at(semicolon) == u';' && code(semicolon)))
-                    ++semicolon;
-                if (semicolon >= n)
-                    break;
-                for (qsizetype k = at; k <= semicolon; ++k)
-                    keep[size_t(k)] = false;
-                at = semicolon;
-            }
-        }
-        bool media = false;
-        for (qsizetype at = sheet.indexOf(QLatin1String("@media"), 0, Qt::CaseInsensitive); at >= 0 && !media;
-             at = sheet.indexOf(QLatin1String("@media"), at + 1, Qt::CaseInsensitive))
-            media = keep[size_t(at)];
-        if (media) {
-            for (qsizetype at = sheet.indexOf(QLatin1String("@media"), 0, Qt::CaseInsensitive); at >= 0;
-                 at = sheet.indexOf(QLatin1String("@media"), at + 1, Qt::CaseInsensitive)) {
-                if (!code(at))
-                    continue;
-                qsizetype brace = at;
-                while (brace < n && !(sheet.at(brace) == u'{' && code(brace)))
-                    ++brace;
-                if (brace >= n)
-                    break;
-                for (qsizetype k = at; k <= brace; ++k)
-                    keep[size_t(k)] = false;
-                at = brace;
-            }
-            // A wrapper's closing brace: a "}" after another "}" with only
-            // white space between; the white space and the brace go.
-            const auto blank = [&](qsizetype i) {
-                const QChar c = sheet.at(i);
-                return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-            };
-            for (qsizetype i = 0; i < n; ++i) {
-                if (!keep[size_t(i)] || sheet.at(i) != u'}' || IsMasked(kinds[size_t(i)]))
-                    continue;
-                qsizetype j = i + 1;
-                while (j < n && (!keep[size_t(j)] || blank(j)))
-                    ++j;
-                if (j >= n || sheet.at(j) != u'}' || IsMasked(kinds[size_t(j)]))
-                    continue;
-                for (qsizetype m = i + 1; m <= j; ++m)
-                    keep[size_t(m)] = false;
-                i = j;
-            }
-        }
+    const auto drop = [&](qsizetype from, qsizetype to) {
+        std::fill(kinds.begin() + from, kinds.begin() + to + 1, CssCharKind::Comment);
+    };
+    const auto code = [&](qsizetype i) { return kinds[size_t(i)] == CssCharKind::Code; };
+    // Statements end at their ";", @media headers at their "{"; an @media
+    // anywhere means wrappers' closing braces go too.
+    bool media = false;
+    for (qsizetype at = sheet.indexOf(u'@'); at >= 0 && at < n; at = sheet.indexOf(u'@', at + 1)) {
+        if (!code(at))
+            continue;
+        const QLatin1String keyword = AtKeywordAt(sheet, at);
+        if (keyword.isEmpty())
+            continue;
+        const bool isMedia = keyword == QLatin1String("@media");
+        media = media || isMedia;
+        const char16_t end = isMedia ? u'{' : u';';
+        qsizetype stop = at + keyword.size();
+        while (stop < n && !(sheet.at(stop) == end && code(stop)))
+            ++stop;
+        if (stop >= n)
+            continue;
+        drop(at, stop);
+        at = stop;
     }
+    if (!media)
+        return kinds;
+    // A wrapper's closing brace: a "}" after another "}" with only white
+    // space between; the white space and the brace go.
+    const auto skipped = [&](qsizetype i) {
+        if (kinds[size_t(i)] == CssCharKind::Comment)
+            return true;
+        const QChar c = sheet.at(i);
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (sheet.at(i) != u'}' || !code(i))
+            continue;
+        qsizetype j = i + 1;
+        while (j < n && skipped(j))
+            ++j;
+        if (j >= n || sheet.at(j) != u'}' || IsMasked(kinds[size_t(j)]))
+            continue;
+        drop(i + 1, j);
+        i = j;
+    }
+    return kinds;
 }
 
 } // namespace
@@ -271,13 +273,12 @@ QStringList SampleSelectorGroups(const QString &styleSheet)
 {
     // Works on the sheet itself with the left-out characters skipped: no
     // copy of a large sheet is made.
-    std::vector<bool> keep;
-    std::vector<CssCharKind> kinds;
-    StripForGroups(styleSheet, keep, kinds);
+    const std::vector<CssCharKind> kinds = ScanForGroups(styleSheet);
     const QChar *text = styleSheet.constData();
     const qsizetype n = styleSheet.size();
+    const auto kept = [&](qsizetype i) { return kinds[size_t(i)] != CssCharKind::Comment; };
     const auto isBrace = [&](qsizetype i, char16_t brace) {
-        return keep[size_t(i)] && text[i] == brace && !IsMasked(kinds[size_t(i)]);
+        return text[i] == brace && kinds[size_t(i)] == CssCharKind::Code;
     };
     QStringList groups;
     qsizetype cursor = 0;
@@ -292,7 +293,7 @@ QStringList SampleSelectorGroups(const QString &styleSheet)
             break;
         qsizetype start = open;
         for (qsizetype k = open - 1; k >= cursor; --k) {
-            if (!keep[size_t(k)])
+            if (!kept(k))
                 continue;
             if (isBrace(k, u'{') || isBrace(k, u'}'))
                 break;
@@ -300,7 +301,7 @@ QStringList SampleSelectorGroups(const QString &styleSheet)
         }
         group.clear();
         for (qsizetype k = start; k < open; ++k) {
-            if (keep[size_t(k)])
+            if (kept(k))
                 group.append(text[k]);
         }
         group = group.trimmed();
@@ -318,12 +319,31 @@ QStringList SampleSelectorGroups(const QString &styleSheet)
     return groups;
 }
 
+namespace {
+
+void AppendStyleElementText(QString &out, const QString &styleSheet)
+{
+    // Copied in runs between the "</" pairs: a large sheet is copied once,
+    // straight into the page.
+    const QLatin1String endTag("</");
+    qsizetype from = 0;
+    for (qsizetype at = styleSheet.indexOf(endTag); at >= 0; at = styleSheet.indexOf(endTag, from)) {
+        out.append(QStringView(styleSheet).mid(from, at - from));
+        out.append(QLatin1String("<\\/"));
+        from = at + endTag.size();
+    }
+    out.append(QStringView(styleSheet).mid(from));
+}
+
+} // namespace
+
 QString StyleElementText(const QString &styleSheet)
 {
     if (!styleSheet.contains(QLatin1String("</")))
         return styleSheet;
-    QString text = styleSheet;
-    text.replace(QStringLiteral("</"), QStringLiteral("<\\/"));
+    QString text;
+    text.reserve(styleSheet.size() + 64);
+    AppendStyleElementText(text, styleSheet);
     return text;
 }
 
@@ -366,8 +386,10 @@ QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder,
     const QStringList groups = SampleSelectorGroups(styleSheet);
     if (groups.isEmpty())
         return QString();
+    const QString lines = SampleLinesOf(groups, options);
     QString page;
-    page.reserve(styleSheet.size() + groups.size() * 64 + 512);
+    // The page holds the sheet once and its sample lines: one allocation.
+    page.reserve(styleSheet.size() + lines.size() + 1024);
     page += options.Dtd + kCrLf;
     page += QStringLiteral("<html><head><title>%1</title>").arg(previewtext::sPageTitle) + kCrLf;
     if (!baseFolder.isEmpty()) {
@@ -375,11 +397,12 @@ QString BuildSamplePage(const QString &styleSheet, const QString &baseFolder,
         page += QStringLiteral("<base href=\"%1\">").arg(Escaped(href)) + kCrLf;
     }
     page += QStringLiteral("<style type=\"text/css\"><!--") + kCrLf;
-    page += StyleElementText(styleSheet) + kCrLf;
+    AppendStyleElementText(page, styleSheet);
+    page += kCrLf;
     page += QStringLiteral("--></style>") + kCrLf;
     page += QStringLiteral("</head>") + kCrLf;
     page += QStringLiteral("<body>") + kCrLf;
-    page += SampleLinesOf(groups, options);
+    page += lines;
     page += QStringLiteral("</body></html>") + kCrLf;
     return page;
 }

@@ -74,6 +74,7 @@ void TfSKEditMain::CreateEditorPanes()
 
     ConnectRuleSelectionFlow(panes, m_prompt.get(), m_opener.get());
     ConnectDocumentCommands();
+    ConnectLinkedSheets();
 }
 
 void TfSKEditMain::ConnectDocumentCommands()

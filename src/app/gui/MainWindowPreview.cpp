@@ -4,6 +4,7 @@
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
 
+#include "base/TempFiles.h"
 #include "base/UserPrompt.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
@@ -17,7 +18,6 @@
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRulePreview.h"
 #include "preview/u_PreviewFiles.h"
-#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
@@ -188,6 +188,8 @@ void TfSKEditMain::CreatePreview()
     }
     connect(this, &TfSKEditMain::PreviewFileRequested, m_preview, &TqsPreviewController::SetPreviewFile);
     connect(m_preview, &TqsPreviewController::CommandsChanged, this, &TfSKEditMain::UpdatePreviewCommands);
+    connect(m_previewPanel->Primary(), &TqsWebBrowser::OnDocumentComplete, this,
+            &TfSKEditMain::PreviewDocumentComplete);
     connect(qApp, &QApplication::applicationStateChanged, m_preview, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_preview->ApplicationActivated();
@@ -282,8 +284,23 @@ void TfSKEditMain::UpdatePreviewCommands()
     }
     SetCommandEnabled(Cmd::actPreviewApplyStyle, enabled && !m_preview->UseDefault());
     SetCommandEnabled(Cmd::actPreviewEdit, enabled && !m_preview->UseDefault());
+    // Text sizes need an engine to act on: the primary preview has one once
+    // it has shown a page.
     if (m_previewPanel)
-        m_preview->FontSizeMenu()->setEnabled(enabled);
+        m_preview->FontSizeMenu()->setEnabled(enabled && m_previewPanel->Primary()->GetFontSize() >= 0);
+}
+
+void TfSKEditMain::PreviewDocumentComplete()
+{
+    UpdatePreviewCommands();
+    // A page that finished loading may have taken the focus: typing goes on
+    // in the editor, unless the user is working in the Style Inspector or
+    // in another window.
+    QWidget *focus = QApplication::focusWidget();
+    if (!isActiveWindow() || (m_inspector && focus && m_inspector->isAncestorOf(focus)))
+        return;
+    if (TqsSyntaxMemoBase *editor = m_documents ? m_documents->CurrentEditor() : nullptr)
+        editor->setFocus();
 }
 
 void TfSKEditMain::ReleasePreview()

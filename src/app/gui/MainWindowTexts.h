@@ -57,6 +57,16 @@ inline constexpr QStringView sDefaultCheckAlways = u"&Always perform this check 
 inline constexpr QStringView sYes = u"&Yes";
 inline constexpr QStringView sNo = u"&No";
 
+// Files dropped on the window, and the sheets an HTML document links.
+inline constexpr QStringView sDroppedHtmlTitle = u"Dropped HTML Documents";
+inline constexpr QStringView sDroppedHtmlQuestion =
+    u"You dropped %1 HTML document(s) onto Skelmar.  Would you like to link these documents to %2?";
+inline constexpr QStringView sDroppedHtmlRemoveLinks = u"Remove existing style links";
+inline constexpr QStringView sDroppedHtmlFailed = u"Unable to add a link to %1.";
+inline constexpr QStringView sNoLinkedSheets =
+    u"No style sheets are linked to %1.  Would you like to link a style sheet to this document?";
+inline constexpr QStringView sSelectStyleSheet = u"Select Style Sheet";
+
 // Exhausted memory reaching the event loop.
 inline constexpr QStringView sLowResourcesTitle = u"Low Resources";
 inline constexpr QStringView sLowResources = u"WARNING!  Skelmar has detected that Windows is running low on "

@@ -21,9 +21,11 @@
 #include "inspector/gui/qsStyleInspector.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
+#include "preview/u_Mappings.h"
 #include "settings/Settings.h"
 #include "sites/gui/SiteHost.h"
 #include "sites/gui/SiteWorkspace.h"
+#include "sites/u_HTMLProcs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +109,7 @@ bool TfSKEditMain::Create()
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
-    // 4. TODO: preview-file fallback (UseDefault) with the preview part.
+    // 4. The preview-file fallback (UseDefault) runs in StartPreview.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();
     if (m_firstRun) {
@@ -115,13 +117,12 @@ bool TfSKEditMain::Create()
         // First-run setup. Association failures are not reported.
         if (m_associations)
             m_associations->Register();
-        // TODO: preview browser detection and the default lists of the
-        // browser, HTML-editor, favourites and checker parts.
+        // Browser-engine detection: StartPreview.
     }
-    // 6. TODO: re-detect the preview browsers when they were missing.
+    // 6. Re-detecting a missing browser engine: StartPreview.
     // 7. Window position.
     m_session.RestoreWindowPosition(this);
-    // 8. TODO: rulers. 9. The layout is chosen once the window shows (15),
+    // 8. Rulers: StartPreview. 9. The layout is chosen once the window shows (15),
     //    so that its sites have their sizes.
     // 11. The one-shot start-up action.
     m_startupAction = m_settings.StartupAction();
@@ -143,7 +144,7 @@ bool TfSKEditMain::Create()
     UpdateViewCommands();
     // 19.-20. App Paths and the installed-version value have no counterpart
     //    here: the desktop entry tells other programs where we are.
-    // 21. TODO: EnableRuleCollapsing.
+    // 21. EnableRuleCollapsing reaches every editor with its settings.
     m_created = true;
     StartPreview();
     // 22. Documents.
@@ -230,21 +231,24 @@ void TfSKEditMain::ProcessCommandLine(const QString &text)
         else
             emit OpenWebAddressRequested(open.target);
     }
-    // TODO: addresses in /p and /o are mapped to local files through the
-    // server mappings once the preview part lands.
+    // An address that a local web server publishes names a local file: the
+    // server mappings turn it back into that file.
+    const auto local = [](const QString &name) { return IsAddress(name) ? MapToPath(name) : name; };
+    const QString previewFile = local(actions.previewFile);
     if (actions.previewGiven && !actions.previewFile.isEmpty() &&
         actions.previewFile.compare(m_previewFile, Qt::CaseInsensitive) != 0 &&
-        QDir::isAbsolutePath(actions.previewFile) && QFileInfo(actions.previewFile).isFile()) {
-        m_previewFile = actions.previewFile;
+        QDir::isAbsolutePath(previewFile) && QFileInfo(previewFile).isFile()) {
+        m_previewFile = previewFile;
         emit PreviewFileRequested(m_previewFile);
     }
     if (actions.htmlGiven && !actions.htmlDocument.isEmpty()) {
+        const QString htmlDocument = local(actions.htmlDocument);
         if (!actions.previewGiven) {
-            m_previewFile = actions.htmlDocument;
+            m_previewFile = htmlDocument;
             emit PreviewFileRequested(m_previewFile);
         }
-        if (QDir::isAbsolutePath(actions.htmlDocument))
-            emit OpenLinkedStyleSheetsRequested(actions.htmlDocument);
+        if (QDir::isAbsolutePath(htmlDocument))
+            emit OpenLinkedStyleSheetsRequested(htmlDocument);
     }
     // The check runs from the event loop, once the documents just opened are
     // shown.

@@ -198,6 +198,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Dropped style sheets open; dropped HTML documents may link the current
+    // sheet (MainWindowLinkedSheets.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Construction of the command surface (MainWindowCommands.cpp).
@@ -248,6 +252,12 @@ private:
     // commands, caption and the tools that follow the current rule.
     void RefreshAfterDocumentChange();
     void PrintCurrentDocument(bool selectionOnly);
+
+    // Style sheets and the HTML documents that link them
+    // (MainWindowLinkedSheets.cpp).
+    void ConnectLinkedSheets();
+    void OpenLinkedStyleSheets(const QString &htmlFile);
+    void LinkDroppedHtmlDocuments(const QStringList &htmlFiles, const QString &styleSheet);
 
     // Definitions and the tools that rewrite or export (MainWindowTools.cpp).
     bool LoadStyleDefinitions();
@@ -357,6 +367,7 @@ private:
     void CreatePreview();
     void ConnectPreviewCommands();
     void StartPreview();
+    void PreviewDocumentComplete();
     void UpdatePreviewCommands();
     void ReleasePreview();
     bool PreviewVisible() const;

@@ -1,5 +1,6 @@
 #include "preview/gui/PreviewController.h"
 
+#include "base/TempFiles.h"
 #include "base/UserPrompt.h"
 #include "editor/gui/DocumentCommands.h"
 #include "preview/PreviewDocument.h"
@@ -10,7 +11,6 @@
 #include "preview/u_DocType.h"
 #include "preview/u_Mappings.h"
 #include "preview/u_PreviewFiles.h"
-#include "base/TempFiles.h"
 #include "settings/Settings.h"
 #include "sites/u_HTMLProcs.h"
 
@@ -266,8 +266,19 @@ void TqsPreviewController::LoadPreviewFile()
         m_previewText = DecodedText();
         return;
     }
-    // Reading a mapped file from the web server comes with the HTTP client;
-    // until then the file is read from the disk.
+    // A file the local web server publishes is read through the server, so
+    // that its server-side scripts run; failing that, from the disk.
+    if (IsLocalPath(m_previewFile) && m_settings.UseMappings() && m_settings.HTTPGetMapped() &&
+        Host.FetchText) {
+        const QString address = MapToUrl(m_previewFile);
+        DecodedText fetched;
+        if (IsAddressName(address) && Host.FetchText(address, &fetched)) {
+            m_previewText = fetched;
+            m_previewStamp = QFileInfo(m_previewFile).lastModified();
+            StateChanged();
+            return;
+        }
+    }
     if (IsLocalPath(m_previewFile)) {
         DecodedText decoded;
         QString error;

@@ -51,6 +51,10 @@ struct TqsPreviewHost
     std::function<void(const QString &)> Status = [](const QString &) {};
     // Opens the mappings page of the options; null: not offered.
     std::function<void()> ConfigureMappings;
+    // Reads a document from a web address (the local web server of a
+    // mapping); false when it could not. Null: mapped files are read from
+    // the disk.
+    std::function<bool(const QString &address, DecodedText *text)> FetchText;
 };
 
 class TqsPreviewController : public QObject

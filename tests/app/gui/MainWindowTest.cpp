@@ -2,6 +2,7 @@
 // sequence's use of the settings, and the restore records.
 #include "app/gui/FileAssociations.h"
 #include "app/gui/QuietUserInterface.h"
+#include "app/gui/f_DroppedHtml.h"
 #include "app/gui/f_SKEditMain.h"
 #include "base/UserPrompt.h"
 #include "checker/gui/f_CheckerResults.h"
@@ -9,8 +10,11 @@
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "editor/gui/DocumentCommands.h"
+#include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
+#include "editor/gui/qsSyntaxMemoTab.h"
 #include "preferences/CommandTable.h"
+#include "preview/u_Mappings.h"
 #include "search/gui/f_FindReplace.h"
 #include "search/gui/qsFindResults.h"
 #include "settings/Settings.h"
@@ -19,10 +23,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -31,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -277,6 +286,33 @@ TEST_F(MainWindowTest, CommandLineAtStartReplacesRestoring)
     EXPECT_EQ(m_session.RestoreValueNames(), QStringList{QStringLiteral("0,/w/a.css")});
 }
 
+TEST_F(MainWindowTest, AddressesOnTheCommandLineMapBackToLocalFiles)
+{
+    const QString page = File(QStringLiteral("page.htm"));
+    const QString other = File(QStringLiteral("other.htm"));
+    ASSERT_TRUE(SaveMappings({m_dir.path()}, {QStringLiteral("http://localhost/site/")}));
+    {
+        SCOPED_TRACE("/o alone: the mapped document is previewed and its sheets open");
+        Make({QStringLiteral("/ohttp://localhost/site/page.htm")}).Create();
+        EXPECT_EQ(m_requests->linked, QStringList{page});
+        EXPECT_EQ(m_requests->previews, QStringList{page});
+    }
+    {
+        SCOPED_TRACE("/p wins the preview; the address compares without case");
+        Make({QStringLiteral("/ohttp://localhost/site/page.htm"),
+              QStringLiteral("/p:http://LOCALHOST/site/other.htm")})
+            .Create();
+        EXPECT_EQ(m_requests->linked, QStringList{page});
+        EXPECT_EQ(m_requests->previews, QStringList{other});
+    }
+    {
+        SCOPED_TRACE("a mapped address of a missing file previews nothing");
+        Make({QStringLiteral("/v"), QStringLiteral("/phttp://localhost/site/missing.htm")}).Create();
+        EXPECT_TRUE(m_requests->previews.isEmpty());
+    }
+    SaveMappings({}, {});
+}
+
 TEST_F(MainWindowTest, NewSwitchDeletesTheRecordsAndAloneSlashPRestores)
 {
     {
@@ -501,3 +537,48 @@ TEST_F(MainWindowTest, CommandKeysWorkFromTheEditor)
 
 } // namespace
 } // namespace skelmar::test
+
+// Files dropped on the window: the sheet opens, and the dropped HTML
+// documents link it when the user says yes (their old links removed when
+// asked). An HTML document named with /o opens the sheets it links.
+TEST_F(MainWindowTest, DroppedFilesAndLinkedSheetsMeetTheDocuments)
+{
+    TfSKEditMain window(m_settings, m_session, {}, m_dir.path());
+    window.SetUserInterface(test::AgreeingPrompt(), std::make_unique<NoFileDialogs>());
+    ASSERT_TRUE(window.Create());
+    const QString sheet = File(QStringLiteral("drop.css"));
+    const QString page = m_dir.filePath(QStringLiteral("page.html"));
+    ASSERT_TRUE(test::WriteAll(
+        page, "<html><head><link rel=\"stylesheet\" href=\"old.css\"></head><body></body></html>"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(sheet), QUrl::fromLocalFile(page),
+                  QUrl::fromLocalFile(m_dir.filePath("x.png"))});
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<TfDroppedHtmlDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkRemoveLinks"))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnYes"))->click();
+    });
+    QDropEvent drop(QPointF(window.width() / 2, window.height() / 2), Qt::CopyAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
+    // Straight to the window: the application delivers drops only while a
+    // real drag is in progress.
+    ASSERT_TRUE(window.acceptDrops());
+    static_cast<QObject &>(window).event(&drop);
+    auto *editor = window.findChild<TqsSyntaxMemoBase *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->LfText(), QStringLiteral("a { color: red }"));
+    const QString linked = QString::fromUtf8(test::ReadAll(page));
+    EXPECT_TRUE(linked.contains(QStringLiteral("drop.css"))) << linked.toStdString();
+    EXPECT_FALSE(linked.contains(QStringLiteral("old.css"))) << linked.toStdString();
+
+    const QString other = m_dir.filePath(QStringLiteral("other.css"));
+    ASSERT_TRUE(test::WriteAll(other, "b { color: blue }"));
+    const QString second = m_dir.filePath(QStringLiteral("second.html"));
+    ASSERT_TRUE(
+        test::WriteAll(second, "<html><head><link rel=\"stylesheet\" href=\"other.css\"></head></html>"));
+    emit window.OpenLinkedStyleSheetsRequested(second);
+    EXPECT_EQ(window.findChild<TqsEditorPanes *>()->CurrentPane()->FileNameOf(
+                  window.findChild<TqsEditorPanes *>()->CurrentPane()->ActiveIndex()),
+              other);
+}

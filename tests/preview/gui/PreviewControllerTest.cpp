@@ -2,13 +2,14 @@
 // skip what is already shown, a hidden preview that only notes the update,
 // and preview documents whose temporary files are only ever the program's own.
 #include "preview/gui/PreviewController.h"
+#include "base/TempFiles.h"
 #include "common/FakePrompt.h"
 #include "common/TestSupport.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
 #include "preview/gui/qsRuler.h"
+#include "preview/u_Mappings.h"
 #include "preview/u_PreviewFiles.h"
-#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QComboBox>
@@ -174,6 +175,42 @@ TEST_F(PreviewControllerTest, MissingPreviewFileFallsBackToTheSamplePage)
     preview->SetPreviewFile(QStringLiteral("(Create from current style sheet)"));
     EXPECT_TRUE(preview->UseDefault());
     EXPECT_TRUE(preview->PreviewFile().isEmpty());
+}
+
+// With the mappings in use, a mapped preview file is read through the local
+// web server (its scripts run there); when the server fails, from the disk.
+TEST_F(PreviewControllerTest, MappedPreviewFileIsReadThroughTheServer)
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("page.php"));
+    ASSERT_TRUE(test::WriteAll(doc, "<html><head></head><body><?php echo 1; ?></body></html>"));
+    ASSERT_TRUE(SaveMappings({dir.path()}, {QStringLiteral("http://localhost/site/")}));
+    settings.SetUseMappings(true);
+    settings.SetHTTPGetMapped(true);
+    Make(nullptr);
+    sheet = QStringLiteral("p { color: red }");
+    QStringList asked;
+    bool serverUp = true;
+    preview->Host.FetchText = [&](const QString &address, DecodedText *text) {
+        asked << address;
+        text->text = QStringLiteral("<html><head></head><body>from the server</body></html>");
+        return serverUp;
+    };
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "server answers" : "server fails");
+        serverUp = up;
+        preview->SetPreviewFile(doc);
+        const QString target = preview->BuildPreviewDocument();
+        ASSERT_FALSE(target.isEmpty());
+        // The prepared document is asked for through the server as well.
+        EXPECT_TRUE(target.startsWith(QStringLiteral("http://localhost/site/"))) << target.toStdString();
+        const QString shown = QString::fromUtf8(test::ReadAll(MapToPath(target)));
+        EXPECT_EQ(shown.contains(QStringLiteral("from the server")), up) << shown.toStdString();
+        EXPECT_EQ(shown.contains(QStringLiteral("<?php")), !up);
+    }
+    EXPECT_EQ(asked.value(0), QStringLiteral("http://localhost/site/page.php"));
+    SaveMappings({}, {});
+    temp.DeleteTempFiles();
 }
 
 } // namespace
