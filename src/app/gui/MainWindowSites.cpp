@@ -145,6 +145,13 @@ void TfSKEditMain::CreateSites()
     });
 }
 
+void TfSKEditMain::ReleaseSites()
+{
+    // A modified site is saved here, while the prompt and host still live.
+    delete m_sites;
+    m_sites = nullptr;
+}
+
 void TfSKEditMain::CreateViewBar()
 {
     // The bar stands at the left of the work area; the view bar command
@@ -158,7 +165,7 @@ void TfSKEditMain::CreateViewBar()
     split->addWidget(m_viewBar);
     split->addWidget(views);
     split->setStretchFactor(1, 1);
-    split->setSizes({130, 900});
+    split->setSizes({100, 900});
     setCentralWidget(split);
     m_viewBar->setVisible(Command(Cmd::actViewViewBar).isChecked());
     connect(&Command(Cmd::actViewViewBar), &QAction::toggled, m_viewBar, &QWidget::setVisible);

@@ -24,7 +24,6 @@
 #include "preview/u_Mappings.h"
 #include "settings/Settings.h"
 #include "sites/gui/SiteHost.h"
-#include "sites/gui/SiteWorkspace.h"
 #include "sites/u_HTMLProcs.h"
 
 #include <QAction>
@@ -66,8 +65,7 @@ TfSKEditMain::~TfSKEditMain()
     TfFontPicker::DestroySharedFontPicker();
     // The open site and its views use the prompt and the site host, which
     // are members: they go first (a modified site is saved here).
-    delete m_sites;
-    m_sites = nullptr;
+    ReleaseSites();
     // The panes use the prompt and dialogs, which are members and die before
     // the widget tree: free the panes first.
     delete m_documents;

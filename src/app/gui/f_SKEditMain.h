@@ -400,6 +400,7 @@ private:
     // views; it uses the host, the prompt and the opener, so it is freed
     // first in the destructor.
     void CreateSites();
+    void ReleaseSites();
     void CreateViewBar();
     void ShowSiteView(int view);
     void UpdateSiteCommands();

@@ -76,6 +76,7 @@ TqsSkelmarViewBar::TqsSkelmarViewBar(IUserPrompt &prompt, const QString &customG
     m_tree->setObjectName(QStringLiteral("trvViewBar"));
     m_tree->setHeaderHidden(true);
     m_tree->setIconSize(QSize(16, 16));
+    m_tree->setIndentation(12);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_tree);
@@ -93,7 +94,7 @@ TqsSkelmarViewBar::TqsSkelmarViewBar(IUserPrompt &prompt, const QString &customG
             emit SitesWanted();
     });
     connect(m_tree, &QWidget::customContextMenuRequested, this, &TqsSkelmarViewBar::ShowMenu);
-    setMinimumWidth(110);
+    setMinimumWidth(90);
 }
 
 void TqsSkelmarViewBar::Rebuild()
