@@ -140,8 +140,9 @@ QString MapToPath(const QString &address)
 
 QString MapWithMapping(const QString &path, const TqsMappingRec &mapping)
 {
-    const qsizetype at = mapping.From.isEmpty() ? -1 : path.indexOf(mapping.From, 0, Qt::CaseInsensitive);
-    return at < 0 ? path : MapOne(path, mapping.From, mapping.To, at);
+    const qsizetype at =
+        mapping.MapFrom.isEmpty() ? -1 : path.indexOf(mapping.MapFrom, 0, Qt::CaseInsensitive);
+    return at < 0 ? path : MapOne(path, mapping.MapFrom, mapping.MapTo, at);
 }
 
 QString GetMappingTo(const QString &from)

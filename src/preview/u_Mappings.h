@@ -4,16 +4,12 @@
 // publishes it at. Kept under Mappings as from -> to, read once on first use
 // and kept in memory until the next save.
 
+#include "sites/MappingRec.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace skelmar {
-
-struct TqsMappingRec
-{
-    QString From; // a local folder, ending in a separator
-    QString To;   // an address, ending in "/"
-};
 
 QString MappingsKey();
 

@@ -4,6 +4,7 @@
 #include "editor/FileTypes.h"
 #include "model/TextFile.h"
 #include "settings/Settings.h"
+#include "sites/SiteGrouping.h"
 #include "sites/SitesTexts.h"
 #include "sites/qsSkelmarSite.h"
 #include "sites/u_CssLinks.h"
@@ -62,6 +63,21 @@ QStringList FolderDocuments(const TqsLinkDocumentSource &source, const TqsLinkFi
     return documents;
 }
 
+QStringList SiteFilterKeys(const TqsSkelmarSite &site, TqsSiteDocumentFilter filter)
+{
+    switch (filter) {
+    case TqsSiteDocumentFilter::WithStyleLinks:
+        return site.FileRecsToKeys(site.GetLinkingHtmlFiles());
+    case TqsSiteDocumentFilter::WithoutStyleLinks:
+        return site.FileRecsToKeys(site.GetUnlinkedHtmlFiles());
+    case TqsSiteDocumentFilter::WithStyleBlocks:
+        return site.FileRecsToKeys(site.GetStyleBlockHtmlFiles());
+    case TqsSiteDocumentFilter::All:
+        break;
+    }
+    return site.FileRecsToKeys(site.GetHtmlFileRecs());
+}
+
 QStringList SiteDocuments(const TqsLinkDocumentSource &source, IUserPrompt *prompt, QStringList *messages)
 {
     auto fail = [&](const QString &message) {
@@ -73,22 +89,14 @@ QStringList SiteDocuments(const TqsLinkDocumentSource &source, IUserPrompt *prom
     };
     if (!SiteExists(source.sitesFolder, source.siteName))
         return fail(sitetexts::sLinkSiteNotFound.toString().arg(source.siteName));
+    if (IsSameSite(source.openSite, source.siteName))
+        return SiteFilterKeys(*source.openSite, source.siteFilter);
     TqsSkelmarSite site(source.sitesFolder);
     site.SetPrompt(prompt);
     QString error;
     if (!site.OpenSite(source.siteName, &error))
         return fail(error.isEmpty() ? sitetexts::sLinkSiteNotFound.toString().arg(source.siteName) : error);
-    switch (source.siteFilter) {
-    case TqsSiteDocumentFilter::WithStyleLinks:
-        return site.FileRecsToKeys(site.GetLinkingHtmlFiles());
-    case TqsSiteDocumentFilter::WithoutStyleLinks:
-        return site.FileRecsToKeys(site.GetUnlinkedHtmlFiles());
-    case TqsSiteDocumentFilter::WithStyleBlocks:
-        return site.FileRecsToKeys(site.GetStyleBlockHtmlFiles());
-    case TqsSiteDocumentFilter::All:
-        break;
-    }
-    return site.FileRecsToKeys(site.GetHtmlFileRecs());
+    return SiteFilterKeys(site, source.siteFilter);
 }
 
 // Why a document is not even tried; empty when it may be.
@@ -239,15 +247,60 @@ QString TqsLinkRunResult::TotalsText(TqsLinkWizardAction action) const
     return text;
 }
 
-bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
-                         QString *errorMessage)
+bool IsSameSite(const TqsSkelmarSite *openSite, const QString &siteName)
 {
+    return openSite && openSite->IsOpen() && openSite->SiteName().compare(siteName, Qt::CaseInsensitive) == 0;
+}
+
+bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
+                         QString *errorMessage, TqsSkelmarSite *openSite)
+{
+    if (IsSameSite(openSite, siteName)) {
+        for (const QString &document : linked)
+            openSite->UpdateHtmlFile(document);
+        return openSite->SaveSite(errorMessage);
+    }
     TqsSkelmarSite site(sitesFolder);
     if (!site.OpenSite(siteName, errorMessage))
         return false;
     for (const QString &document : linked)
         site.UpdateHtmlFile(document);
     return site.SaveSite(errorMessage);
+}
+
+TqsLinkRemoval RemoveLinksFromDocuments(TqsSkelmarSite &site, const QStringList &styleSheets,
+                                        const QStringList &documents,
+                                        const std::function<void(int)> &progress)
+{
+    TqsLinkRemoval removal;
+    const qsizetype total = documents.size() * styleSheets.size();
+    qsizetype done = 0;
+    for (const QString &document : documents) {
+        bool changed = false;
+        for (const QString &sheet : styleSheets) {
+            QString error;
+            QString backup;
+            if (!IsStyleSheetLinked(sheet, document)) {
+                // Nothing to remove: no backup, no write.
+            } else if (RemoveStyleSheetLink(sheet, document, &error, &backup)) {
+                changed = true;
+                removal.backups << backup;
+            } else {
+                removal.failures << QStringLiteral("%1: %2").arg(document, error);
+            }
+            if (progress)
+                progress(int(++done * 100 / std::max<qsizetype>(1, total)));
+        }
+        if (changed) {
+            removal.changed << document;
+            site.UpdateHtmlFile(document);
+        }
+    }
+    for (const QString &sheet : styleSheets) {
+        if (!IsAddressKey(sheet))
+            site.UpdateCssFile(sheet);
+    }
+    return removal;
 }
 
 } // namespace skelmar

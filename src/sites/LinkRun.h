@@ -17,6 +17,7 @@ namespace skelmar {
 
 class IUserPrompt;
 class Settings;
+class TqsSkelmarSite;
 
 enum class TqsLinkWizardAction
 {
@@ -62,6 +63,9 @@ struct TqsLinkDocumentSource
     QString filter;      // Folder: ";"-separated extensions, or "(All files)"/empty
     QString sitesFolder; // Site
     QString siteName;
+    // The site open in the editor, not owned; used instead of a second copy
+    // when it is the chosen site.
+    const TqsSkelmarSite *openSite = nullptr;
     TqsSiteDocumentFilter siteFilter = TqsSiteDocumentFilter::All;
 };
 
@@ -116,10 +120,27 @@ TqsLinkRunResult LinkRun(const QString &styleSheet, const QStringList &documents
                          const std::function<void(int)> &progress = {});
 
 // After linking into a site's documents: updates each linked document in the
-// site and saves it. False with a message when the site cannot be opened or
-// saved.
+// site and saves it. When `openSite` (not owned) is that site, it is updated
+// and saved itself, so that no second copy is saved under it and then
+// overwritten by its stale state. False with a message when the site cannot
+// be opened or saved.
 bool UpdateSiteAfterLink(const QString &sitesFolder, const QString &siteName, const QStringList &linked,
-                         QString *errorMessage = nullptr);
+                         QString *errorMessage = nullptr, TqsSkelmarSite *openSite = nullptr);
+// Whether the open site is the one of that name (names without regard to case).
+bool IsSameSite(const TqsSkelmarSite *openSite, const QString &siteName);
+
+// Removing a style sheet's links from documents of a site, as the links
+// view does: each document keeps a backup of its old bytes beside it and is
+// written whole or not at all; every changed document is updated in the site.
+struct TqsLinkRemoval
+{
+    QStringList changed;
+    QStringList backups;
+    QStringList failures; // "document: reason"
+};
+TqsLinkRemoval RemoveLinksFromDocuments(TqsSkelmarSite &site, const QStringList &styleSheets,
+                                        const QStringList &documents,
+                                        const std::function<void(int)> &progress = {});
 
 // Whether bytes look like a binary file rather than text: a NUL byte in the
 // first 8 KiB.

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "sites/MappingRec.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,12 +28,6 @@ namespace skelmar {
 class IUserPrompt;
 class Settings;
 struct TqsSiteInfo;
-
-struct TqsMappingRec
-{
-    QString MapFrom; // a local folder
-    QString MapTo;   // the address a web server publishes it at
-};
 
 enum TqsGetLinkOption : std::uint8_t
 {

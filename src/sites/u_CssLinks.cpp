@@ -203,6 +203,23 @@ QString FreeBackupName(const QString &document)
     return name;
 }
 
+// Keeps the document's bytes exactly as they were under a free backup name.
+bool WriteBackup(const QString &document, QString *backupFile, QString *errorMessage)
+{
+    const QString backup = FreeBackupName(document);
+    QFile original(document);
+    QString why;
+    if (!original.open(QIODevice::ReadOnly) ||
+        !WriteFileAtomically(backup, original.readAll(), std::nullopt, &why)) {
+        if (errorMessage)
+            *errorMessage =
+                sitetexts::sBackupFailed.toString().arg(backup, why.isEmpty() ? original.errorString() : why);
+        return false;
+    }
+    *backupFile = backup;
+    return true;
+}
+
 } // namespace
 
 int InsertReferenceIntoText(const QString &styleSheet, const QString &document, const QString &styleSheetText,
@@ -264,25 +281,18 @@ TqsInsertResult InsertStyleSheetReference(const QString &styleSheet, const QStri
     if (result.code != kInsertWritten)
         return result;
     if (options & ioBackup) {
-        // The backup holds the file's bytes exactly as they were.
-        const QString backup = FreeBackupName(document);
-        QFile original(document);
-        QString why;
-        if (!original.open(QIODevice::ReadOnly) ||
-            !WriteFileAtomically(backup, original.readAll(), std::nullopt, &why)) {
-            result.error =
-                sitetexts::sBackupFailed.toString().arg(backup, why.isEmpty() ? original.errorString() : why);
+        if (!WriteBackup(document, &result.backupFile, &result.error)) {
             result.code = kInsertFailed;
             return result;
         }
-        result.backupFile = backup;
     }
     if (!WriteTextAtomically(document, text, decoded.format, &result.error))
         result.code = kInsertFailed;
     return result;
 }
 
-bool RemoveStyleSheetLink(const QString &styleSheet, const QString &document, QString *errorMessage)
+bool RemoveStyleSheetLink(const QString &styleSheet, const QString &document, QString *errorMessage,
+                          QString *backupFile)
 {
     DecodedText decoded;
     if (!ReadTextFile(document, &decoded, errorMessage))
@@ -303,7 +313,11 @@ bool RemoveStyleSheetLink(const QString &styleSheet, const QString &document, QS
         text.remove(start, tag.end - start);
         removed = true;
     }
-    return removed && WriteTextAtomically(document, text, decoded.format, errorMessage);
+    if (!removed)
+        return false;
+    if (backupFile && !WriteBackup(document, backupFile, errorMessage))
+        return false;
+    return WriteTextAtomically(document, text, decoded.format, errorMessage);
 }
 
 bool IsStyleSheetLinkedInText(const QString &styleSheet, const QString &documentText, const QString &document)

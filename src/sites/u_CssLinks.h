@@ -55,8 +55,11 @@ int InsertReferenceIntoText(const QString &styleSheet, const QString &document, 
 
 // Deletes every link tag of the document that refers to the style sheet (with
 // the white space before it) and writes the document when one was deleted.
-bool RemoveStyleSheetLink(const QString &styleSheet, const QString &document,
-                          QString *errorMessage = nullptr);
+// With `backupFile`, the unchanged bytes are first kept beside the document
+// under a free ".bak" name (the name is returned); a backup that cannot be
+// written stops the change.
+bool RemoveStyleSheetLink(const QString &styleSheet, const QString &document, QString *errorMessage = nullptr,
+                          QString *backupFile = nullptr);
 
 // Whether a link tag of the document refers to the style sheet.
 bool IsStyleSheetLinked(const QString &styleSheet, const QString &document);

@@ -334,6 +334,8 @@ void TfSKEditMain::UpdateViewCommands()
         Command(kViews[v].command).setChecked(v == m_currentView);
     // The preview commands also need the preview features and a preview file.
     UpdatePreviewCommands();
+    // Close, Rebuild and Recreate need an open site.
+    UpdateSiteCommands();
     // The rule commands follow the caret, not the view: the flow decides.
     if (m_ruleFlow)
         m_ruleFlow->SetEditViewActive(editView);

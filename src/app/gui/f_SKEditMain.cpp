@@ -24,6 +24,7 @@
 #include "layouts/LayoutStore.h"
 #include "preview/u_Mappings.h"
 #include "settings/Settings.h"
+#include "sites/gui/SiteHost.h"
 #include "sites/u_HTMLProcs.h"
 
 #include <QAction>
@@ -63,6 +64,9 @@ TfSKEditMain::~TfSKEditMain()
     // The shared pickers use the prompt, a member: they go first.
     TfColorPicker::DestroySharedColorPicker();
     TfFontPicker::DestroySharedFontPicker();
+    // The open site and its views use the prompt and the site host, which
+    // are members: they go first (a modified site is saved here).
+    ReleaseSites();
     // The panes use the prompt and dialogs, which are members and die before
     // the widget tree: free the panes first.
     delete m_documents;
@@ -100,6 +104,7 @@ bool TfSKEditMain::Create()
     CreateStyleChecker();
     CreateSearch();
     CreatePreview();
+    CreateSites();
     if (m_ruleFlow)
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
@@ -289,6 +294,7 @@ void TfSKEditMain::SwitchView(int view)
     m_views->setCurrentIndex(view);
     if (view == ViewNews)
         ShowNewsView();
+    ShowSiteView(view);
     UpdateViewCommands();
 }
 

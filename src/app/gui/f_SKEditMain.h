@@ -56,6 +56,9 @@ class TqsStyleMemoTab;
 class TqsStylePalette;
 class TqsLayoutStore;
 class TqsNewsView;
+class ISiteHost;
+class TqsSiteWorkspace;
+class TqsSkelmarViewBar;
 struct TqsLayoutTarget;
 class TqsPreviewController;
 class TqsPreviewPanel;
@@ -182,6 +185,8 @@ public:
     bool IsLoadingLayout() const { return m_loadingLayout; }
     // The News view (null until it is first shown).
     TqsNewsView *NewsView() const { return m_news; }
+    // The open site, its views and commands (null before Create()).
+    TqsSiteWorkspace *Sites() const { return m_sites; }
 
     // The web (MainWindowWeb.cpp). Replaces how other programs are started
     // (tests record instead); takes ownership. Call before Create().
@@ -439,6 +444,18 @@ private:
     std::unique_ptr<IProcessLauncher> m_launcher;
     TqsHTTP *m_download = nullptr;  // the download under way, on the stack of OpenFromWeb
     QWidget *m_w3cAnswer = nullptr; // child window of this, made for the first answer
+
+    // Sites (MainWindowSites.cpp): the workspace holds the open site and its
+    // views; it uses the host, the prompt and the opener, so it is freed
+    // first in the destructor.
+    void CreateSites();
+    void ReleaseSites();
+    void CreateViewBar();
+    void ShowSiteView(int view);
+    void UpdateSiteCommands();
+    std::unique_ptr<ISiteHost> m_siteHost;
+    TqsSiteWorkspace *m_sites = nullptr;    // child of this
+    TqsSkelmarViewBar *m_viewBar = nullptr; // left of the work area
 };
 
 } // namespace skelmar

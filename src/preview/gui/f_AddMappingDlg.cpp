@@ -54,8 +54,8 @@ TfAddMappingDlg::~TfAddMappingDlg()
 
 void TfAddMappingDlg::SetMapping(const TqsMappingRec &mapping)
 {
-    m_from->setEditText(mapping.From);
-    m_to->setEditText(mapping.To);
+    m_from->setEditText(mapping.MapFrom);
+    m_to->setEditText(mapping.MapTo);
 }
 
 TqsMappingRec TfAddMappingDlg::Mapping() const
@@ -70,10 +70,10 @@ TqsMappingRec TfAddMappingDlg::Mapping() const
 void TfAddMappingDlg::accept()
 {
     const TqsMappingRec mapping = Mapping();
-    if (mapping.From.isEmpty() || mapping.To.isEmpty())
+    if (mapping.MapFrom.isEmpty() || mapping.MapTo.isEmpty())
         return;
-    m_from->AddToHistory(mapping.From);
-    m_to->AddToHistory(mapping.To);
+    m_from->AddToHistory(mapping.MapFrom);
+    m_to->AddToHistory(mapping.MapTo);
     QDialog::accept();
 }
 

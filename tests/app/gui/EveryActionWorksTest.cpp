@@ -276,19 +276,6 @@ TEST_F(EveryActionWorks, WithADocumentOpen)
             Close();
             continue;
         }
-        // Choosing the choice already made (the view shown, the split in
-        // place) is no command: another choice is made first. A group with
-        // no other choice open now (the edit view without a site) is passed.
-        if (action->isChecked() && action->actionGroup() && action->actionGroup()->isExclusive()) {
-            QAction *other = OtherChoice(action);
-            if (!other) {
-                Close();
-                continue;
-            }
-            other->trigger();
-            QApplication::processEvents();
-        }
-        const QStringList before = Observe();
         bool dialog = false;
         QTimer closer;
         closer.setInterval(10);
@@ -301,6 +288,24 @@ TEST_F(EveryActionWorks, WithADocumentOpen)
                     modal->close();
             }
         });
+        // Choosing the choice already made (the view shown, the split in
+        // place) is no command: another choice is made first. A group with
+        // no other choice open now (the edit view without a site) is passed.
+        // That choice may ask something itself (a site view's first use):
+        // its dialogs are closed too, and do not count for the action.
+        if (action->isChecked() && action->actionGroup() && action->actionGroup()->isExclusive()) {
+            QAction *other = OtherChoice(action);
+            if (!other) {
+                Close();
+                continue;
+            }
+            closer.start();
+            other->trigger();
+            QApplication::processEvents();
+            closer.stop();
+            dialog = false;
+        }
+        const QStringList before = Observe();
         closer.start();
         action->trigger();
         QApplication::processEvents();

@@ -70,12 +70,12 @@ TEST(AddMappingDialog, BothSidesNeededAndSeparatorsAdded)
     dialog.ToCombo()->setEditText(QString());
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.Mapping().From.isEmpty());
+    EXPECT_TRUE(dialog.Mapping().MapFrom.isEmpty());
     dialog.ToCombo()->setEditText(QStringLiteral(" localhost/docs "));
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Mapping().From, QStringLiteral("/srv/docs/"));
-    EXPECT_EQ(dialog.Mapping().To, QStringLiteral("localhost/docs/"));
+    EXPECT_EQ(dialog.Mapping().MapFrom, QStringLiteral("/srv/docs/"));
+    EXPECT_EQ(dialog.Mapping().MapTo, QStringLiteral("localhost/docs/"));
 }
 
 } // namespace
