@@ -251,4 +251,8 @@ private:
     mutable qsizetype m_answerCount = 0;
 };
 
+// The texts of a property's values as the value lists offer them, without
+// the actions and the colour names; empty without a definition.
+QStringList PlainValueTexts(const TqsStyleDefinition *definition, const QString &property);
+
 } // namespace skelmar

@@ -185,4 +185,16 @@ void TqsStyleDefinition::AppendFontEntries(TqsCssDisplayValueArray &values) cons
         AddUnique(values, font, Kind::dvFont);
 }
 
+QStringList PlainValueTexts(const TqsStyleDefinition *definition, const QString &property)
+{
+    QStringList texts;
+    if (!definition)
+        return texts;
+    TqsCssDisplayValueArray values;
+    definition->GetDisplayValues(u'<' + property + u'>', kDisplayNoActions | kDisplayNoColors, values);
+    for (const TqsCssDisplayValue &value : std::as_const(values))
+        texts << value.Text;
+    return texts;
+}
+
 } // namespace skelmar

@@ -35,18 +35,6 @@ const QColor kMarginColor(0, 0, 128);
 const QColor kBorderColor(128, 0, 0);
 const QColor kPaddingColor(255, 255, 0);
 
-QStringList DisplayValues(const TqsStyleDefinition *definition, const QString &property)
-{
-    QStringList texts;
-    if (!definition)
-        return texts;
-    TqsCssDisplayValueArray values;
-    definition->GetDisplayValues(u'<' + property + u'>', kDisplayNoActions | kDisplayNoColors, values);
-    for (const TqsCssDisplayValue &value : std::as_const(values))
-        texts << value.Text;
-    return texts;
-}
-
 const QStringView kSideCaptions[] = {texts::sSideLeft, texts::sSideRight, texts::sSideTop, texts::sSideBottom,
                                      texts::sSideAll};
 
@@ -257,11 +245,11 @@ void TfPropertyEditDlg::SetStyleDefinition(const TqsStyleDefinition *definition)
         if (m_unitsField)
             ChooseUnit(m_unitsField, QStringLiteral("%"));
     });
-    m_widthValues = DisplayValues(definition, QStringLiteral("border-width"));
-    m_styleValues = DisplayValues(definition, QStringLiteral("border-style"));
+    m_widthValues = PlainValueTexts(definition, QStringLiteral("border-width"));
+    m_styleValues = PlainValueTexts(definition, QStringLiteral("border-style"));
     for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
         it.value()->SetValues(IsBorderWidth(it.value()) ? m_widthValues
-                                                        : DisplayValues(definition, it.key()));
+                                                        : PlainValueTexts(definition, it.key()));
     for (QComboBox *style : std::as_const(m_styles)) {
         const QString current = style->currentText();
         const QSignalBlocker block(style);

@@ -46,18 +46,6 @@ const QStringView kPageTitles[] = {
     texts::sWizPageIntro,     texts::sWizPageColors, texts::sWizPageFontFamily, texts::sWizPageGenericFont,
     texts::sWizPageFontStyle, texts::sWizPageLinks,  texts::sWizPagePreview,    texts::sWizPageDone};
 
-QStringList DisplayTexts(const TqsStyleDefinition *definition, const QString &property)
-{
-    QStringList texts;
-    if (!definition)
-        return texts;
-    TqsCssDisplayValueArray values;
-    definition->GetDisplayValues(u'<' + property + u'>', kDisplayNoActions | kDisplayNoColors, values);
-    for (const TqsCssDisplayValue &value : std::as_const(values))
-        texts << value.Text;
-    return texts;
-}
-
 void ShowSwatch(QLabel *swatch, const QString &colorText)
 {
     if (colorText.isEmpty()) {
@@ -311,10 +299,10 @@ QWidget *TfNewStyleSheetWizard::BuildDonePage()
 void TfNewStyleSheetWizard::SetStyleDefinition(const TqsStyleDefinition *definition)
 {
     m_fontSize->clear();
-    m_fontSize->addItems(DisplayTexts(definition, QStringLiteral("font-size")));
+    m_fontSize->addItems(PlainValueTexts(definition, QStringLiteral("font-size")));
     m_fontSize->setEditText(QString());
     m_textAlign->clear();
-    m_textAlign->addItems(DisplayTexts(definition, QStringLiteral("text-align")));
+    m_textAlign->addItems(PlainValueTexts(definition, QStringLiteral("text-align")));
     m_textAlign->setEditText(QString());
     m_generic->clear();
     const QStringList families = definition ? definition->GenericFamilies : QStringList();
