@@ -12,6 +12,7 @@
 #include "editor/gui/qsSyntaxMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "help/gui/HelpViewer.h"
+#include "preview/u_Mappings.h"
 #include "settings/Settings.h"
 #include "settings/u_SKSettings.h"
 #include "sites/SiteGrouping.h"
@@ -105,6 +106,8 @@ void TfSKEditMain::CreateSites()
         *this, [this] { return m_documents; }, [this] { return m_opener.get(); },
         [this] { return m_helpViewer; });
     m_sites = new TqsSiteWorkspace(m_settings, *m_prompt, *m_siteHost, this);
+    m_sites->MappingToOf = [](const QString &from) { return GetMappingTo(from); };
+    m_sites->MappingFromOf = [](const QString &to) { return GetMappingFrom(to); };
 
     connect(m_sites, &TqsSiteWorkspace::SiteOpened, this, [this](const QString &name) {
         if (auto *panel = statusBar()->findChild<QLabel *>(QStringLiteral("pnlStatusSite")))

@@ -136,6 +136,8 @@ void TqsSiteWorkspace::SiteChanged()
 void TqsSiteWorkspace::NewSite(bool recreate)
 {
     TfNewSiteDlg dialog(m_settings, m_prompt, SitesFolder(), m_window);
+    dialog.MappingToOf = MappingToOf;
+    dialog.MappingFromOf = MappingFromOf;
     connect(&dialog, &TfNewSiteDlg::FileTypesRequested, this, [this] { emit OptionsPageRequested(2); });
     if (recreate && m_site->IsOpen()) {
         dialog.SetExcludedFolders(m_site->ExcludedFolders());

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include <array>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     // the dialogs while they show.
     TqsSiteWorkspace(Settings &settings, IUserPrompt &prompt, ISiteHost &host, QWidget *parentWindow);
     ~TqsSiteWorkspace() override;
+
+    // The server mappings' lookups the New Site dialog fills its mapping
+    // fields with; null: none.
+    std::function<QString(const QString &from)> MappingToOf;
+    std::function<QString(const QString &to)> MappingFromOf;
 
     TqsSkelmarSite &Site() { return *m_site; }
     QString SitesFolder() const;

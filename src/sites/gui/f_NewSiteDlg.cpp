@@ -129,6 +129,16 @@ TfNewSiteDlg::TfNewSiteDlg(Settings &settings, IUserPrompt &prompt, const QStrin
     if (m_mapTo->findText(localhost) < 0)
         m_mapTo->insertItem(0, localhost);
     m_mapTo->setCurrentText(QString());
+    connect(m_mapFrom, &QComboBox::textActivated, this, [this](const QString &from) {
+        const QString to = MappingToOf ? MappingToOf(from) : QString();
+        if (!to.isEmpty())
+            m_mapTo->setCurrentText(to);
+    });
+    connect(m_mapTo, &QComboBox::textActivated, this, [this](const QString &to) {
+        const QString from = MappingFromOf ? MappingFromOf(to) : QString();
+        if (!from.isEmpty())
+            m_mapFrom->setCurrentText(from);
+    });
     mapForm->addRow(sitetexts::sMapTo.toString(), m_mapTo);
     layout->addWidget(mapping);
 

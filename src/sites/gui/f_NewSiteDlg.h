@@ -7,6 +7,7 @@
 #include "sites/qsSkelmarSite.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -44,6 +45,11 @@ public:
 
     QLineEdit *NameField() const { return m_name; }
     TqsRegCombo *RootField() const { return m_root; }
+
+    // The server mappings' lookups (one side from the other; empty when none
+    // maps): picking a history entry of one mapping field fills the other.
+    std::function<QString(const QString &from)> MappingToOf;
+    std::function<QString(const QString &to)> MappingFromOf;
 
     // A root folder chosen or picked: fills an empty name from it.
     void RootFolderChosen(const QString &folder);

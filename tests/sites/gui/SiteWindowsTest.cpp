@@ -271,6 +271,29 @@ TEST_F(SiteWindows, NewSiteDialogNamesTheSiteAndRefusesBadNames)
     EXPECT_EQ(prompt.messages.last(), sitetexts::sRootNeededForExclusions.toString());
 }
 
+// Picking one mapping field's history entry fills the other from the
+// server mappings, and leaves it alone when none maps.
+TEST_F(SiteWindows, NewSiteDialogFillsOneMappingFieldFromTheOther)
+{
+    TfNewSiteDlg dialog(settings, prompt, Sites());
+    dialog.MappingToOf = [](const QString &from) {
+        return from == "/srv/www/" ? QStringLiteral("http://localhost/www/") : QString();
+    };
+    dialog.MappingFromOf = [](const QString &to) {
+        return to == "http://localhost/docs/" ? QStringLiteral("/srv/docs/") : QString();
+    };
+    auto *from = dialog.findChild<QComboBox *>("cboMapFrom");
+    auto *to = dialog.findChild<QComboBox *>("cboMapTo");
+    ASSERT_TRUE(from && to);
+    emit from->textActivated("/srv/www/");
+    EXPECT_EQ(to->currentText(), "http://localhost/www/");
+    emit to->textActivated("http://localhost/docs/");
+    EXPECT_EQ(from->currentText(), "/srv/docs/");
+    to->setCurrentText("http://elsewhere/");
+    emit from->textActivated("/unmapped/");
+    EXPECT_EQ(to->currentText(), "http://elsewhere/");
+}
+
 TEST_F(SiteWindows, LinkWizardStoresItsSettingsCrosswiseAndFiltersKeys)
 {
     settings.SetRemoveLinks(true); // the "<style> blocks" box
