@@ -27,29 +27,10 @@
 
 using namespace skelmar;
 using skelmar::bench::Concat;
+using skelmar::bench::SheetOfSize;
 using skelmar::bench::SilentPrompt;
 
 namespace {
-
-// A sheet of at least `megabytes` made of copies of the corpus
-// concatenation, written once into a temporary folder.
-QString SheetOfSize(int megabytes)
-{
-    static QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("big%1mb.css").arg(megabytes));
-    if (QFile::exists(out))
-        return out;
-    QFile in(Concat());
-    in.open(QIODevice::ReadOnly);
-    const QByteArray one = in.readAll();
-    QByteArray big;
-    while (!one.isEmpty() && big.size() < megabytes * 1000 * 1000)
-        big += one;
-    QFile f(out);
-    f.open(QIODevice::WriteOnly);
-    f.write(big);
-    return out;
-}
 
 QString BigSheet()
 {

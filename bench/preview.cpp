@@ -2,6 +2,7 @@
 // keystroke costs the editor with the preview following it (the refresh runs
 // after the debounce, off the keystroke).
 #include "BenchSupport.h"
+#include "base/TempFiles.h"
 #include "editor/gui/EditorPanes.h"
 #include "editor/gui/qsSyntaxMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
@@ -10,14 +11,10 @@
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
 #include "preview/gui/qsPreviewPanel.h"
-#include "base/TempFiles.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,24 +31,6 @@ QString ReadSheet(const QString &path)
     QString error;
     ReadTextFile(path, &decoded, &error);
     return decoded.text;
-}
-
-QString SheetOf10Mb()
-{
-    static QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("big10mb.css"));
-    if (QFile::exists(out))
-        return out;
-    QFile in(Concat());
-    in.open(QIODevice::ReadOnly);
-    const QByteArray one = in.readAll();
-    QByteArray big;
-    while (!one.isEmpty() && big.size() < 10 * 1000 * 1000)
-        big += one;
-    QFile f(out);
-    f.open(QIODevice::WriteOnly);
-    f.write(big);
-    return out;
 }
 
 // The sample page of the concatenated corpus sheet, as the preview builds it.
@@ -84,7 +63,7 @@ void TypeCharacter10Mb(benchmark::State &state, bool withPreview)
     TqsEditorPanes panes(&prompt);
     panes.resize(1000, 500);
     panes.show();
-    panes.Pane(0)->OpenFile(SheetOf10Mb());
+    panes.Pane(0)->OpenFile(SheetOfSize(10));
     TqsSyntaxMemoBase *memo = panes.Pane(0)->Editor();
     memo->SetCaretOffset(memo->OffsetOfLine(memo->lines() / 2));
     std::unique_ptr<TqsPreviewPanel> panel;
