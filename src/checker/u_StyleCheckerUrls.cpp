@@ -1,65 +1,9 @@
 #include "checker/u_StyleCheckerUrls.h"
 
-#include "checker/CheckerTexts.h"
-
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace skelmar {
-
-TqsNetworkUrlFetcher::TqsNetworkUrlFetcher(int timeoutMs, QString userAgent)
-    : m_timeoutMs(timeoutMs > 0 ? timeoutMs : setting_default::HTTPTimeout), m_userAgent(std::move(userAgent))
-{}
-
-TqsUrlStatus TqsNetworkUrlFetcher::CheckUrl(const QString &address)
-{
-    const QUrl url(address, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return {404, checkertext::sUnknownProtocol.toString()};
-
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(m_timeoutMs);
-
-    QNetworkReply *reply = manager.head(request);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    timer.start(m_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    TqsUrlStatus result;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut || reply->error() == QNetworkReply::OperationCanceledError ||
-        reply->error() == QNetworkReply::TimeoutError) {
-        reply->abort();
-        result = {408, checkertext::sRequestTimedOut.toString()};
-    } else if (status.isValid()) {
-        result.Status = status.toInt();
-        result.StatusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    } else {
-        // No HTTP answer at all (unknown host, refused connection, TLS failure).
-        result = {0, reply->errorString()};
-    }
-    delete reply;
-    return result;
-}
 
 QString ExtractCheckedUrl(const QString &value)
 {

@@ -4,8 +4,6 @@
 // looked up on disk beside the checked sheet, remote addresses are asked through
 // an injectable fetcher so that tests never touch the network.
 
-#include "settings/SettingDefaults.h"
-
 #include <QString>
 
 namespace skelmar {
@@ -24,24 +22,6 @@ public:
     // Asks the server about one address (a HEAD request); blocks until it answers
     // or times out.
     virtual TqsUrlStatus CheckUrl(const QString &address) = 0;
-};
-
-// The real fetcher over QNetworkAccessManager: HTTP and HTTPS only, a HEAD
-// request per address, a time-out after which the request is aborted and 408
-// "Request timed out" is reported. Runs a local event loop while it waits, so
-// it must be called on a thread with an event dispatcher (the GUI thread, or
-// the CLI's main thread).
-class TqsNetworkUrlFetcher : public ITqsUrlFetcher
-{
-public:
-    // A time-out of 0 or less means the HTTPTimeout setting's default.
-    explicit TqsNetworkUrlFetcher(int timeoutMs = setting_default::HTTPTimeout,
-                                  QString userAgent = setting_default::HTTPUserAgent.toString());
-    TqsUrlStatus CheckUrl(const QString &address) override;
-
-private:
-    int m_timeoutMs;
-    QString m_userAgent;
 };
 
 // What a url(...) of a checked sheet points at.

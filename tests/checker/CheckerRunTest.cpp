@@ -329,14 +329,6 @@ TEST(CheckerUrls, ClassifiesAddresses)
               QStringLiteral("a b.gif"));
 }
 
-TEST(CheckerUrls, RealFetcherRefusesOtherSchemesWithoutNetwork)
-{
-    TqsNetworkUrlFetcher fetcher(1000);
-    const TqsUrlStatus status = fetcher.CheckUrl(QStringLiteral("ftp://example.com/a.gif"));
-    EXPECT_EQ(status.Status, 404);
-    EXPECT_EQ(status.StatusText, sUnknownProtocol.toString());
-}
-
 } // namespace
 
 } // namespace skelmar::test

@@ -1,5 +1,6 @@
 // The HTTP client against a loopback server: answers, failures, time-outs,
 // size limits, cancelling, and where the login goes.
+#include "checker/CheckerTexts.h"
 #include "web/LoopbackServer.h"
 #include "web/WebTexts.h"
 #include "web/u_HTTP.h"
@@ -52,7 +53,9 @@ TEST(HttpClient, OnlyHttpAndHttpsAreFetched)
         QString text, error;
         EXPECT_FALSE(http.GetDocument(QString::fromLatin1(address), &text, &error));
         EXPECT_EQ(error, webtext::sUnknownProtocol.toString());
-        EXPECT_EQ(http.CheckUrl(QString::fromLatin1(address)).Status, 404);
+        const TqsUrlStatus status = http.CheckUrl(QString::fromLatin1(address));
+        EXPECT_EQ(status.Status, 404);
+        EXPECT_EQ(status.StatusText, checkertext::sUnknownProtocol.toString());
     }
 }
 

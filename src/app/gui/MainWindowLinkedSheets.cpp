@@ -14,8 +14,8 @@
 #include "settings/Settings.h"
 #include "sites/u_CssLinks.h"
 #include "sites/u_HTMLProcs.h"
+#include "widgets/gui/BusyCursor.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -37,15 +37,6 @@ QStringList LocalFilesOf(const QMimeData *data)
     }
     return files;
 }
-
-// Waits with the busy cursor while documents are rewritten.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
@@ -92,7 +83,7 @@ void TfSKEditMain::LinkDroppedHtmlDocuments(const QStringList &htmlFiles, const 
         options |= ioRemoveLinks;
     QStringList failures;
     {
-        BusyCursor busy;
+        TqsBusyCursor busy;
         for (const QString &document : htmlFiles) {
             const TqsInsertResult result =
                 InsertStyleSheetReference(styleSheet, document, options, m_settings.XhtmlCompliant());

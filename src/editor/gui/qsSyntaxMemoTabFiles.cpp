@@ -5,8 +5,8 @@
 #include "base/UserPrompt.h"
 #include "editor/EditorTexts.h"
 #include "editor/gui/DocumentManager.h"
+#include "widgets/gui/BusyCursor.h"
 
-#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -28,13 +28,6 @@ QSet<const TqsSyntaxMemoTabBase *> &DragPanes()
     static QSet<const TqsSyntaxMemoTabBase *> panes;
     return panes;
 }
-
-class OverrideCursor
-{
-public:
-    OverrideCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~OverrideCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -108,7 +101,7 @@ bool TqsSyntaxMemoTabBase::OpenFiles(const QStringList &fileNames, const QString
     if (fileNames.size() == 1)
         return OpenFile(fileNames.first());
     StoreDocument(m_shownIndex);
-    OverrideCursor wait;
+    TqsBusyCursor wait;
     m_opening = true;
     setUpdatesEnabled(false);
     bool dropFirst = false;
@@ -278,7 +271,7 @@ void TqsSyntaxMemoTabBase::CloseDocument(int index)
 
 void TqsSyntaxMemoTabBase::CloseAll()
 {
-    OverrideCursor wait;
+    TqsBusyCursor wait;
     m_closingAll = true;
     setUpdatesEnabled(false);
     while (DocumentCount() > 1)
