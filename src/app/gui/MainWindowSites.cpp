@@ -121,10 +121,6 @@ void TfSKEditMain::CreateSites()
         else
             statusBar()->showMessage(text);
     });
-    connect(m_sites, &TqsSiteWorkspace::OptionsPageRequested, this, [this] {
-        if (Command(Cmd::actOptions).isEnabled())
-            Command(Cmd::actOptions).trigger();
-    });
 
     CreateViewBar();
 

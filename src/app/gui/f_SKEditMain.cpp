@@ -109,6 +109,7 @@ bool TfSKEditMain::Create()
         m_ruleFlow->SetStyleDefinition(m_activeDefinition->Active());
     CreateInsightAndHelp();
     ConnectWebCommands();
+    ConnectOptions();
     // 4. The preview-file fallback (UseDefault) runs in StartPreview.
     // 5. First run.
     m_firstRun = m_settings.FirstRun();

@@ -13,6 +13,7 @@
 #include "app/gui/ToolPanels.h"
 #include "base/CommandLine.h"
 #include "layouts/ContextHelpTopics.h"
+#include "options/gui/OptionsContext.h"
 #include "preferences/Shortcuts.h"
 #include "settings/gui/SessionState.h"
 
@@ -72,7 +73,7 @@ class TqsStyleInsightPopup;
 class TqsStyleDefinition;
 struct TqsStyleCheckerErrorRec;
 
-class TfSKEditMain : public QMainWindow
+class TfSKEditMain : public QMainWindow, public IOptionsHost
 {
     Q_OBJECT
 
@@ -130,8 +131,14 @@ public:
     void SwitchView(int view);
 
     // The shortcuts now on the commands; ApplyShortcuts puts a set on them.
-    const ShortcutSet &Shortcuts() const { return m_shortcuts; }
-    void ApplyShortcuts(const ShortcutSet &set);
+    const ShortcutSet &Shortcuts() const override { return m_shortcuts; }
+    void ApplyShortcuts(const ShortcutSet &set) override;
+
+    // The Options dialog (MainWindowOptions.cpp), modal, at a page number
+    // (optionspage::LastPage: where it was last left). Its saved pages put
+    // their settings into effect through ApplyOptions.
+    void ShowOptions(int page);
+    void ApplyOptions(TqsOptionsEffect effect) override;
 
     // The preview file the preview pane shows (case-insensitive compare).
     QString PreviewFile() const { return m_previewFile; }
@@ -444,6 +451,15 @@ private:
     std::unique_ptr<IProcessLauncher> m_launcher;
     TqsHTTP *m_download = nullptr;  // the download under way, on the stack of OpenFromWeb
     QWidget *m_w3cAnswer = nullptr; // child window of this, made for the first answer
+
+    // What a saved Options page changes on what is open, by area:
+    // MainWindowOptions.cpp (general, sounds, connection),
+    // MainWindowOptionsEditor.cpp (editor panes, Insight, auto-replace) and
+    // MainWindowOptionsTools.cpp (checker, preview, property help).
+    void ConnectOptions();
+    void ApplyGeneralOptions(TqsOptionsEffect effect);
+    void ApplyEditorOptions(TqsOptionsEffect effect);
+    void ApplyToolOptions(TqsOptionsEffect effect);
 
     // Sites (MainWindowSites.cpp): the workspace holds the open site and its
     // views; it uses the host, the prompt and the opener, so it is freed
