@@ -436,3 +436,21 @@ TEST(StyleInsightOptionsPageTest, DelayPositionsRoundTrip)
 
 } // namespace
 } // namespace skelmar::test
+
+namespace skelmar::test {
+namespace {
+
+TEST(EditorPagesInDialogTest, EachEditorPageIsTheOneShown)
+{
+    OptionsFixture f;
+    TfOptionsDlg dialog(f.context);
+    for (int number : {optionspage::Editor, optionspage::ColorCoding, optionspage::AutoReplace,
+                       optionspage::RuleCollapsing, optionspage::StyleInsight}) {
+        dialog.ShowPage(number);
+        ASSERT_NE(dialog.Page(number), nullptr) << number;
+        EXPECT_TRUE(dialog.Page(number)->isVisibleTo(&dialog)) << number;
+    }
+}
+
+} // namespace
+} // namespace skelmar::test
