@@ -6,7 +6,7 @@
 #include "settings/Settings.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -33,14 +33,15 @@ TqsStyleInsightOptionsPage::TqsStyleInsightOptionsPage(TqsOptionsContext &contex
     delayLabel->setBuddy(m_delay);
     layout->addWidget(delayLabel);
     layout->addWidget(m_delay);
-    // The scale beneath: whole and half seconds.
-    auto *scale = new QGridLayout;
+    // The scale beneath, every second position: the end marks take half the
+    // room of the inner ones, so each mark sits under its tick.
+    auto *scale = new QHBoxLayout;
     for (int position = 0; position < kInsightDelayPositions; position += 2) {
         auto *mark = new QLabel(QString::number(InsightDelayMs(position) / 1000.0), this);
-        mark->setAlignment(position == 0                            ? Qt::AlignLeft
-                           : position == kInsightDelayPositions - 1 ? Qt::AlignRight
-                                                                    : Qt::AlignHCenter);
-        scale->addWidget(mark, 0, position);
+        const bool first = position == 0;
+        const bool last = position == kInsightDelayPositions - 1;
+        mark->setAlignment(first ? Qt::AlignLeft : last ? Qt::AlignRight : Qt::AlignHCenter);
+        scale->addWidget(mark, first || last ? 1 : 2);
     }
     layout->addLayout(scale);
     layout->addStretch(1);
