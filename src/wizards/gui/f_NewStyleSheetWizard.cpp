@@ -1,5 +1,7 @@
 #include "wizards/gui/f_NewStyleSheetWizard.h"
 
+#include "fonts/UserFonts.h"
+
 #include "base/AppPaths.h"
 #include "base/AtomicFile.h"
 #include "base/TempFiles.h"
@@ -38,9 +40,6 @@
 namespace skelmar {
 
 namespace {
-
-// The user's own font list, which the font picker keeps.
-constexpr QStringView kUserFontsKey = u"Software\\Halvern\\Skelmar\\2.5\\UserFonts";
 
 const QStringView kPageTitles[] = {
     texts::sWizPageIntro,     texts::sWizPageColors, texts::sWizPageFontFamily, texts::sWizPageGenericFont,
@@ -177,9 +176,7 @@ QWidget *TfNewStyleSheetWizard::BuildFontFamilyPage()
     m_fonts->OnRequestFontList = [this] {
         if (m_settings.FontPickerShowAll())
             return InstalledFontFamilies();
-        QStringList fonts;
-        RegReadList(kUserFontsKey.toString(), fonts);
-        return fonts;
+        return UserFonts();
     };
     m_fonts->RefillFontList(false);
     connect(m_fonts, &QListWidget::itemChanged, this, [this] { FontChecked(); });
