@@ -361,6 +361,21 @@ TEST_F(AutoReplaceOptionsPageTest, ReadOnlyFileIsRefusedAndThePageStays)
     EXPECT_NE(ReadAll(m_path), before);
 }
 
+TEST_F(AutoReplaceOptionsPageTest, AnItemTheFileCannotHoldIsRefusedWithItsMessage)
+{
+    const QByteArray before = ReadAll(m_path);
+    auto page = MakePage<TqsAutoReplaceOptionsPage>(f, optionspage::AutoReplace);
+    page->EditItem = [](const TqsAutoReplaceItem &) {
+        return std::optional<TqsAutoReplaceItem>({QStringLiteral("a|b"), QString(), QStringLiteral("x")});
+    };
+    page->AddItem();
+    EXPECT_FALSE(page->Save());
+    ASSERT_EQ(f.prompt.messages.size(), 1);
+    EXPECT_TRUE(f.prompt.messages[0].contains(QStringLiteral("a|b"))) << f.prompt.messages[0].toStdString();
+    EXPECT_EQ(ReadAll(m_path), before);
+    EXPECT_FALSE(Asked(f, TqsOptionsEffect::AutoReplace));
+}
+
 TEST(AutoReplaceItemDialogTest, OkNeedsTextAndLinesComeBackWithCrLf)
 {
     TfAutoReplaceItem dialog(
