@@ -28,6 +28,7 @@ TqsEditorSettings EditorSettingsFromSettings(const Settings &settings)
     s.AllowUndoAfterSave = settings.UndoAfterSave();
     s.IgnoreWheelEvents = settings.IgnoreWheelEvents();
     s.EnableRuleCollapsing = settings.EnableRuleCollapsing();
+    s.CursorAfterEOL = settings.CursorAfterEOL();
     return s;
 }
 

@@ -215,6 +215,8 @@ void TqsSyntaxMemoBase::ApplySettings()
     setEolVisibility(s.ShowHidden);
     m_allowUndoAfterSave = s.AllowUndoAfterSave;
     m_ignoreWheel = s.IgnoreWheelEvents;
+    // The caret may stand past the end of a line; typing there fills the gap.
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, s.CursorAfterEOL ? SCVS_USERACCESSIBLE : SCVS_NONE);
 }
 
 void TqsSyntaxMemoBase::UpdateLineNumberMargin()

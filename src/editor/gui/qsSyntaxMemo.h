@@ -70,6 +70,7 @@ struct TqsEditorSettings
     bool AllowUndoAfterSave = setting_default::UndoAfterSave;
     bool IgnoreWheelEvents = setting_default::IgnoreWheelEvents;
     bool EnableRuleCollapsing = setting_default::EnableRuleCollapsing;
+    bool CursorAfterEOL = setting_default::CursorAfterEOL;
 };
 
 class TqsSyntaxMemoBase : public QsciScintilla

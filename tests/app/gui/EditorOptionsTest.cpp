@@ -83,6 +83,7 @@ TEST_F(EditorOptionsTest, SavedPagesChangeTheOpenEditorAtOnce)
     editorPage->ChangeFont();
     Control<QSpinBox>(dialog, optionspage::Editor, "edtTabWidth")->setValue(7);
     Control<QCheckBox>(dialog, optionspage::Editor, "chkUndoAfterSave")->setChecked(true);
+    Control<QCheckBox>(dialog, optionspage::Editor, "chkCursorAfterEOL")->setChecked(true);
 
     // Color Coding: a predefined scheme applies as soon as it is chosen.
     auto *scheme = Control<QComboBox>(dialog, optionspage::ColorCoding, "cboColorScheme");
@@ -112,6 +113,8 @@ TEST_F(EditorOptionsTest, SavedPagesChangeTheOpenEditorAtOnce)
     EXPECT_EQ(Editor()->lexer()->paper(0), QColor(Qt::black));
     EXPECT_EQ(Editor()->tabWidth(), 7);
     EXPECT_TRUE(Editor()->AllowUndoAfterSave());
+    EXPECT_EQ(Editor()->SendScintilla(QsciScintillaBase::SCI_GETVIRTUALSPACEOPTIONS),
+              long(QsciScintillaBase::SCVS_USERACCESSIBLE));
     EXPECT_TRUE(Action("actEditEnableUndoAfterSave")->isChecked());
     EXPECT_TRUE(Editor()->AllowRuleCollapse());
     EXPECT_TRUE(Action("actViewEnableRuleCollapsing")->isChecked());
