@@ -34,7 +34,8 @@ TEST(OptionsEditorConvertersTest, StoredColorCodingNamesItsPredefinedScheme)
 {
     const auto &schemes = PredefinedColorSchemes();
     for (size_t i = 0; i < schemes.size(); ++i)
-        EXPECT_EQ(PredefinedSchemeIndex(ColorCodingFromStored(schemes[i].Scheme)), int(i)) << schemes[i].Name.toStdString();
+        EXPECT_EQ(PredefinedSchemeIndex(ColorCodingFromStored(schemes[i].Scheme)), int(i))
+            << schemes[i].Name.toStdString();
     // Absent means the default scheme.
     EXPECT_EQ(PredefinedSchemeIndex(ColorCodingFromStored(QString())), 0);
     // Only part of a scheme applied over the default is no predefined scheme.
