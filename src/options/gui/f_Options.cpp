@@ -118,7 +118,7 @@ void TfOptionsDlg::ShowPage(int number)
     }
     TqsOptionsPage *page = EnsurePage(number);
     m_current = number;
-    m_stack->setCurrentWidget(page ? static_cast<QWidget *>(page->parentWidget()) : m_missingPage);
+    m_stack->setCurrentWidget(page ? m_frames.value(number) : m_missingPage);
 }
 
 TqsOptionsPage *TfOptionsDlg::EnsurePage(int number)
@@ -138,6 +138,7 @@ TqsOptionsPage *TfOptionsDlg::EnsurePage(int number)
         scroll->setWidget(page);
         m_stack->addWidget(scroll);
         m_pages.insert(number, page);
+        m_frames.insert(number, scroll);
         connect(page, &TqsOptionsPage::Changed, this, &TfOptionsDlg::OnPageChanged);
         connect(page, &TqsOptionsPage::PageRequested, this, &TfOptionsDlg::ShowPage);
     }
