@@ -39,7 +39,9 @@ QIcon PageIcon(int icon)
     };
     if (icon <= 0 || icon >= int(std::size(kNames)) || !*kNames[icon])
         return {};
-    return QIcon::fromTheme(QLatin1String(kNames[icon]));
+    // Every root page has a picture, so the titles line up.
+    return QIcon::fromTheme(QLatin1String(kNames[icon]),
+                            QIcon::fromTheme(QStringLiteral("preferences-other")));
 }
 
 // The page number of the dialog last closed after opening at LastPage.
