@@ -11,10 +11,12 @@
 #include "editor/gui/qsStyleMemo.h"
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "options/OptionsPageTable.h"
+#include "options/gui/OptionsPage.h"
 #include "options/gui/f_Options.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
 #include "sweeper/SweeperSettings.h"
+#include "sweeper/SweeperStoreOptions.h"
 #include "sweeper/gui/SweeperPage.h"
 
 #include <QAction>
