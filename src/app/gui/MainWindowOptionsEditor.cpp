@@ -73,6 +73,7 @@ void TfSKEditMain::ApplyEditorOptions(TqsOptionsEffect effect)
         const bool on = m_settings.EnableRuleCollapsing();
         TqsEditorSettings look = panes->Settings();
         look.EnableRuleCollapsing = on;
+        look.CollapseRulesOnOpen = m_settings.CollapseRulesOnOpen();
         panes->ApplySettings(look);
         if (m_ruleFlow)
             m_ruleFlow->Options.EnableRuleCollapsing = on;

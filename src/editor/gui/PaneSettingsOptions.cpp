@@ -29,6 +29,7 @@ TqsEditorSettings EditorSettingsFromSettings(const Settings &settings)
     s.IgnoreWheelEvents = settings.IgnoreWheelEvents();
     s.EnableRuleCollapsing = settings.EnableRuleCollapsing();
     s.CursorAfterEOL = settings.CursorAfterEOL();
+    s.CollapseRulesOnOpen = settings.CollapseRulesOnOpen();
     return s;
 }
 

@@ -33,4 +33,14 @@ TqsSyntaxMemoBase *TqsStyleMemoTab::CreateEditor()
     return memo;
 }
 
+void TqsStyleMemoTab::DocumentsOpened()
+{
+    // Folding is no edit: the undo history is reset after it all the same.
+    if (CollapseRulesOnOpen && !ClosingDocuments()) {
+        if (TqsStyleMemo *memo = StyleMemo())
+            memo->CollapseAll(); // nothing while the editor does not fold rules
+    }
+    TqsSyntaxMemoTabBase::DocumentsOpened();
+}
+
 } // namespace skelmar

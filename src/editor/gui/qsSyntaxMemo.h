@@ -71,6 +71,7 @@ struct TqsEditorSettings
     bool IgnoreWheelEvents = setting_default::IgnoreWheelEvents;
     bool EnableRuleCollapsing = setting_default::EnableRuleCollapsing;
     bool CursorAfterEOL = setting_default::CursorAfterEOL;
+    bool CollapseRulesOnOpen = setting_default::CollapseRulesOnOpen;
 };
 
 class TqsSyntaxMemoBase : public QsciScintilla

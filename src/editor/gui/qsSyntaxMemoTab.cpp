@@ -100,6 +100,7 @@ void TqsSyntaxMemoTabBase::ApplySettings(const TqsEditorSettings &settings)
     if (m_editor)
         m_editor->SetEditorSettings(settings);
     RetainCollapsedData = settings.EnableRuleCollapsing;
+    CollapseRulesOnOpen = settings.CollapseRulesOnOpen;
 }
 
 // --- cache <-> editor ---

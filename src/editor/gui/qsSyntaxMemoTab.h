@@ -41,6 +41,9 @@ public:
     bool TrimWhiteSpace = setting_default::TrimWhiteSpace;
     // Follows EnableRuleCollapsing (ApplySettings).
     bool RetainCollapsedData = setting_default::EnableRuleCollapsing;
+    // Follows CollapseRulesOnOpen (ApplySettings): a document folds its rules
+    // when it is first shown, if its editor folds rules at all.
+    bool CollapseRulesOnOpen = setting_default::CollapseRulesOnOpen;
     bool AllowTabDrag = true;
 
     void Initialize();
@@ -107,6 +110,7 @@ protected:
     // Editor events are not forwarded while documents open or close.
     bool ForwardingBlocked() const { return Busy(); }
     virtual void DocumentsOpened();
+    bool ClosingDocuments() const { return m_closing || m_closingAll; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -165,6 +169,7 @@ Q_SIGNALS:
 
 protected:
     TqsSyntaxMemoBase *CreateEditor() override;
+    void DocumentsOpened() override;
 };
 
 } // namespace skelmar

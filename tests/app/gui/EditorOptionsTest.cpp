@@ -136,4 +136,30 @@ TEST_F(EditorOptionsTest, SavedPagesChangeTheOpenEditorAtOnce)
     EXPECT_FALSE(Editor()->lexer()->font(0).italic());
 }
 
+TEST_F(EditorOptionsTest, RulesFoldOnOpenOnlyWithFoldingOn)
+{
+    TqsOptionsContext context{m_settings, m_prompt, m_dialogs, *m_window, nullptr};
+    const QString path = m_dir.filePath(QStringLiteral("folded.css"));
+    ASSERT_TRUE(test::WriteAll(path, "a {\n  color: red;\n}\nb {\n  margin: 0;\n}\n"));
+    // Each case opens the sheet afresh after saving the two boxes.
+    const std::pair<bool, bool> cases[] = {{true, true}, {false, true}, {true, false}};
+    for (const auto &[enable, onOpen] : cases) {
+        TfOptionsDlg dialog(context, m_window.get());
+        auto *enableBox = Control<QCheckBox>(dialog, optionspage::RuleCollapsing, "chkEnableRuleCollapsing");
+        enableBox->setChecked(!enable); // so that either value counts as a change
+        enableBox->setChecked(enable);
+        Control<QCheckBox>(dialog, optionspage::RuleCollapsing, "chkCollapseRulesOnOpen")->setChecked(onOpen);
+        ASSERT_TRUE(dialog.ApplyChanges());
+        emit m_window->OpenDocumentRequested(path);
+        QApplication::processEvents();
+        ASSERT_EQ(Editor()->Filename(), path);
+        const bool folded = !Editor()->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, 1);
+        EXPECT_EQ(folded, enable && onOpen) << enable << onOpen;
+        // Folding is no edit the user could undo.
+        EXPECT_FALSE(Editor()->isUndoAvailable());
+        Action("actFileClose")->trigger();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
