@@ -13,6 +13,8 @@
 #include "options/OptionsPageTable.h"
 #include "options/gui/OptionsPage.h"
 #include "options/gui/f_Options.h"
+#include "preview/gui/qsPreviewPanel.h"
+#include "preview/u_PreviewFiles.h"
 #include "settings/Settings.h"
 #include "settings/gui/SessionState.h"
 #include "sweeper/SweeperSettings.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,6 +174,28 @@ TEST_F(MainWindowToolOptionsTest, ConfigureStyleSweeperSetsTheDefaultOnOk)
         },
         [this] { Action("actToolsConfigureStyleSweeper")->trigger(); });
     EXPECT_EQ(m_settings.ActiveSweeper(), QStringLiteral("Mine"));
+}
+
+TEST_F(MainWindowToolOptionsTest, PreviewPageRefreshesTheOpenDocumentList)
+{
+    SavePreviewFiles({QStringLiteral("/site/a.html"), QStringLiteral("/site/b.html")});
+    Start();
+    QComboBox *documents = m_window->PreviewPanel()->PreviewFiles();
+    ASSERT_EQ(documents->count(), 3); // the sample page first
+    bool applied = false;
+    AnswerOptions(
+        [&applied](TfOptionsDlg *dialog) {
+            QWidget *page = dialog->Page(optionspage::Preview);
+            ASSERT_NE(page, nullptr);
+            page->findChild<QListWidget *>(QStringLiteral("lstPreviewFiles"))->setCurrentRow(0);
+            page->findChild<QPushButton *>(QStringLiteral("btnRemovePreviewFile"))->click();
+            applied = dialog->ApplyChanges();
+        },
+        [this] { m_window->ShowOptions(optionspage::Preview); });
+    SavePreviewFiles({});
+    ASSERT_TRUE(applied);
+    ASSERT_EQ(documents->count(), 2);
+    EXPECT_EQ(documents->itemText(1), QStringLiteral("/site/b.html"));
 }
 
 } // namespace
