@@ -95,6 +95,7 @@ void TfSKEditMain::ConnectDocumentCommands()
     connect(docs, &DocumentCommands::CommandsChanged, this, &TfSKEditMain::RefreshAfterDocumentChange);
     TqsEditorPanes *panes = docs->Panes();
     const auto followPane = [this](TqsStyleMemoTab *pane) {
+        pane->AllowTabDrag = m_settings.AllowTabDrag();
         connect(pane, &TqsSyntaxMemoTabBase::OnChange, this, [this] {
             if (!m_documents->IsBusy())
                 UpdateCaption();
