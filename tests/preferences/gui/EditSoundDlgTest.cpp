@@ -87,7 +87,8 @@ TEST_F(EditSoundFixture, BrowseStartsInMediaOrTheFilesFolderAndRemembersTheChoic
 
     // Cancelled: nothing changes.
     dialog->Browse();
-    EXPECT_EQ(askedFolders, QStringList{media});
+    ASSERT_EQ(askedFolders.size(), 1);
+    EXPECT_EQ(QDir(askedFolders.first()), QDir(media));
     EXPECT_TRUE(dialog->FileName().isEmpty());
 
     const QString chosenFolder = dir.filePath(QStringLiteral("elsewhere"));
@@ -96,7 +97,7 @@ TEST_F(EditSoundFixture, BrowseStartsInMediaOrTheFilesFolderAndRemembersTheChoic
     dialog->Browse();
     EXPECT_EQ(dialog->FileName(), answer);
     EXPECT_TRUE(dialog->TestButton()->isEnabled());
-    EXPECT_EQ(settings.Media(), chosenFolder);
+    EXPECT_EQ(QDir(settings.Media()), QDir(chosenFolder));
     QStringList history;
     RegReadList(SettingsRootKey() + QStringLiteral("\\SavedCombo\\SoundFiles"), history);
     EXPECT_EQ(history, QStringList{answer});
@@ -104,7 +105,7 @@ TEST_F(EditSoundFixture, BrowseStartsInMediaOrTheFilesFolderAndRemembersTheChoic
     // With a name, the dialog starts in its folder.
     answer.clear();
     dialog->Browse();
-    EXPECT_EQ(askedFolders.last(), chosenFolder);
+    EXPECT_EQ(QDir(askedFolders.last()), QDir(chosenFolder));
 }
 
 TEST_F(EditSoundFixture, WithoutAMediaFolderBrowsingOffersTheShippedSounds)

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,9 +163,9 @@ TEST_F(WelcomeWizardTest, BrowsingForThePreviewDocumentStoresItAtOnce)
     w.ShowPage(4);
     w.PreviewDocumentChoice()->click();
     w.PreviewBrowseButton()->click();
-    EXPECT_EQ(askedFolder, dir.filePath(QStringLiteral("preview")));
+    EXPECT_EQ(QDir(askedFolder), QDir(dir.filePath(QStringLiteral("preview"))));
     EXPECT_EQ(settings.BrowsePreviewFile(), chosen);
-    EXPECT_EQ(settings.PreviewFileDir(), dir.filePath(QStringLiteral("pages")));
+    EXPECT_EQ(QDir(settings.PreviewFileDir()), QDir(dir.filePath(QStringLiteral("pages"))));
     EXPECT_FALSE(settings.UseDefault());
 }
 
