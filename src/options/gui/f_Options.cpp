@@ -118,7 +118,11 @@ void TfOptionsDlg::ShowPage(int number)
     }
     TqsOptionsPage *page = EnsurePage(number);
     m_current = number;
-    m_stack->setCurrentWidget(page ? static_cast<QWidget *>(page->parentWidget()) : m_missingPage);
+    // The page sits in the viewport of its scroll area; the stack holds the area.
+    QWidget *panel = page ? page->parentWidget() : nullptr;
+    while (panel && panel->parentWidget() != m_stack)
+        panel = panel->parentWidget();
+    m_stack->setCurrentWidget(panel ? panel : m_missingPage);
 }
 
 TqsOptionsPage *TfOptionsDlg::EnsurePage(int number)

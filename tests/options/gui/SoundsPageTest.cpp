@@ -1,10 +1,12 @@
 // The Sounds page: one row per event in number order (never a gap), the
 // switch and files loaded from and saved to the store, and editing a row
-// through the Edit Sound dialog.
+// through the Edit Sound dialog; the dialog shows the page it opens.
 #include "options/gui/SoundsPage.h"
 
 #include "OptionsTestSupport.h"
 #include "common/TestSupport.h"
+#include "options/OptionsPageTable.h"
+#include "options/gui/f_Options.h"
 #include "preferences/EventSounds.h"
 #include "preferences/gui/f_EditSoundDlg.h"
 #include "settings/u_RegProcs.h"
@@ -117,4 +119,17 @@ TEST_F(SoundsPageTest, SaveStoresTheSwitchAndEveryRowAsShown)
     for (const QString &name : RegistryStore::Instance().ValueNames(RegRoot::CurrentUser, SoundsKey()))
         EXPECT_GE(SoundEventNumber(name), 0) << name.toStdString();
     EXPECT_EQ(fixture.host.effects, std::vector<TqsOptionsEffect>{TqsOptionsEffect::Sounds});
+}
+
+TEST(SoundsPageInDialog, TheDialogShowsThePage)
+{
+    OptionsFixture fixture;
+    TfOptionsDlg dialog(fixture.context);
+    dialog.show();
+    dialog.ShowPage(optionspage::Sounds);
+    QApplication::processEvents();
+    auto *page = dialog.findChild<TqsSoundsPage *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->EventList()->isVisible());
 }
