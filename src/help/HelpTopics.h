@@ -18,6 +18,7 @@ inline constexpr int Index = 0;
 inline constexpr int NoHelp = 2;
 inline constexpr int Tutorial = 3;
 inline constexpr int Properties = 50;
+inline constexpr int Units = 52;
 inline constexpr int SelectorList = 103;
 inline constexpr int CheckerMessages = 121;
 inline constexpr int Palette = 152;

@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
 
 namespace skelmar {
 
@@ -75,6 +76,16 @@ bool IsValidUtf8(const QByteArray &bytes)
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        // Style sheets are mostly ASCII: skip it eight bytes at a time.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         int follow = 0;
         unsigned int cp = 0;

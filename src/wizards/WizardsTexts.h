@@ -26,6 +26,11 @@ inline constexpr QStringView sWizIntroText =
 inline constexpr QStringView sWizDoneText =
     u"Enter the name of the new style sheet and click <a href=\"finish\">Finish</a> to write and open it.";
 inline constexpr QStringView sWizTextColor = u"Text &color:";
+inline constexpr QStringView sWizColorFormatLink =
+    u"Colors are written in the format chosen on the <a href=\"optcolor\">Colors</a> page of the Options.";
+inline constexpr QStringView sWizFontListLink =
+    u"<a href=\"optfont\">Choose which installed fonts are listed</a>";
+inline constexpr QStringView sWizUnitsLink = u"Sizes may be given in any CSS <a href=\"units\">unit</a>.";
 inline constexpr QStringView sWizBackgroundColor = u"&Background color:";
 inline constexpr QStringView sWizChooseColor = u"Choose color...";
 inline constexpr QStringView sWizChooseBackground = u"Choose background-color...";

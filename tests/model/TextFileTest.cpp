@@ -29,6 +29,31 @@ TEST(TextFile, BytesRoundTripExactly)
     }
 }
 
+// The check for UTF-8 skips ASCII in blocks: a sequence is judged the same
+// wherever it falls against those blocks, up to the very last byte.
+TEST(TextFile, Utf8IsJudgedTheSameAtEveryOffset)
+{
+    const struct
+    {
+        QByteArray sequence;
+        TextEncoding expected;
+    } cases[] = {
+        {QByteArray("\xC3\xA9"), TextEncoding::Utf8},
+        {QByteArray("\xF0\x9F\x98\x80"), TextEncoding::Utf8},
+        {QByteArray("\xE9"), TextEncoding::Windows1252},        // a lone 1252 letter
+        {QByteArray("\xC0\xAF"), TextEncoding::Windows1252},    // overlong
+        {QByteArray("\xE2\x82"), TextEncoding::Windows1252},    // cut short at the end
+        {QByteArray("\xED\xA0\x80"), TextEncoding::Windows1252} // a surrogate
+    };
+    for (const auto &c : cases) {
+        for (int ascii = 0; ascii < 20; ++ascii) {
+            const QByteArray bytes = QByteArray(ascii, 'a') + c.sequence;
+            SCOPED_TRACE(bytes.toHex().toStdString());
+            EXPECT_EQ(DecodeText(bytes).format.encoding, c.expected);
+        }
+    }
+}
+
 TEST(TextFile, EncodingBomAndLineBreaks)
 {
     DecodedText d = DecodeText(QByteArray("\xEF\xBB\xBF"

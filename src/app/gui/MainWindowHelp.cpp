@@ -3,6 +3,7 @@
 
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
+#include "checker/gui/f_CheckerResults.h"
 #include "definitions/ActiveDefinition.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/EditorPanes.h"
@@ -156,6 +157,14 @@ void TfSKEditMain::CreateInsightAndHelp()
     installEventFilter(filter);
     qApp->installEventFilter(filter);
     ConnectHelpCommands();
+    // The links in the style checker's explanations.
+    if (m_checkerPanel) {
+        TqsCheckerExplanationPanel *explanation = m_checkerPanel->ExplanationPanel();
+        connect(explanation, &TqsCheckerExplanationPanel::PropertyHelpRequested, m_helpViewer,
+                [this](const QString &property) { m_helpViewer->OpenPropertyHelp(property); });
+        connect(explanation, &TqsCheckerExplanationPanel::HelpTopicRequested, m_helpViewer,
+                [this](int topic) { m_helpViewer->ShowHelpTopic(topic); });
+    }
 }
 
 void TfSKEditMain::AttachInsightToCurrentEditor()

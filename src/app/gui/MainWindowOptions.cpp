@@ -3,15 +3,21 @@
 
 #include "app/gui/f_SKEditMain.h"
 
+#include "app/gui/RuleSelectionFlow.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "colors/gui/qsStylePalette.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/PaneSettingsOptions.h"
+#include "insight/gui/StyleInsightPopup.h"
 #include "inspector/gui/qsStyleInspector.h"
 #include "options/OptionsPageTable.h"
 #include "options/gui/f_Options.h"
 #include "settings/Settings.h"
+#include "settings/SettingsOptions.h"
+#include "settings/u_RegProcs.h"
+#include "settings/u_SKSettings.h"
 #include "sites/gui/SiteWorkspace.h"
+#include "widgets/gui/qsRegCombo.h"
 
 #include <QDockWidget>
 
@@ -72,7 +78,9 @@ void TfSKEditMain::ApplyOptions(TqsOptionsEffect effect)
         break;
     case TqsOptionsEffect::DockingStyle:
     case TqsOptionsEffect::InspectorSort:
-    case TqsOptionsEffect::StylePalette:
+    case TqsOptionsEffect::ColorFormat:
+    case TqsOptionsEffect::RuleFormat:
+    case TqsOptionsEffect::Histories:
     case TqsOptionsEffect::Connection:
     case TqsOptionsEffect::FileTypes:
     case TqsOptionsEffect::Sounds:
@@ -94,9 +102,19 @@ void TfSKEditMain::ApplyGeneralOptions(TqsOptionsEffect effect)
         if (m_inspector)
             m_inspector->SetSortAssignedValues(m_settings.AutoSort());
         break;
-    case TqsOptionsEffect::StylePalette:
-        if (m_palette && m_palette->isVisible())
+    case TqsOptionsEffect::ColorFormat:
+    case TqsOptionsEffect::RuleFormat:
+        if (m_ruleFlow)
+            m_ruleFlow->Options = RuleFlowOptionsFromSettings(m_settings);
+        if (m_insight) {
+            m_insight->Insight().ColonStr = m_settings.ColonStr();
+            m_insight->Insight().ColorOptions = ColorOptionsFromSettings(m_settings);
+        }
+        if (effect == TqsOptionsEffect::ColorFormat && m_palette && m_palette->isVisible())
             m_palette->Refresh();
+        break;
+    case TqsOptionsEffect::Histories:
+        ForgetHistories();
         break;
     case TqsOptionsEffect::FileTypes:
         if (m_documents)
@@ -108,6 +126,20 @@ void TfSKEditMain::ApplyGeneralOptions(TqsOptionsEffect effect)
         break;
     default:
         break;
+    }
+}
+
+void TfSKEditMain::ForgetHistories()
+{
+    if (m_documents) {
+        QStringList recent;
+        RegReadList(SettingsRootKey() + QStringLiteral("\\RecentFiles"), recent);
+        m_documents->SetRecentFiles(recent);
+    }
+    for (TqsRegCombo *combo : findChildren<TqsRegCombo *>()) {
+        const QString text = combo->currentText();
+        combo->Reload();
+        combo->setCurrentText(text);
     }
 }
 

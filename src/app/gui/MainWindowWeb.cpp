@@ -4,6 +4,8 @@
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
 
+#include "options/OptionsPageTable.h"
+
 #include "base/UserPrompt.h"
 #include "editor/gui/Document.h"
 #include "editor/gui/DocumentCommands.h"
@@ -222,9 +224,13 @@ bool TfSKEditMain::OpenFromWeb(const QString &address)
     TqsOpenFromWebRequest request;
     if (address.trimmed().isEmpty()) {
         TfOpenFromWebDlg dialog(m_settings, this);
+        connect(&dialog, &TfOpenFromWebDlg::ConnectionSettingsRequested, this,
+                [this] { ShowOptions(optionspage::Connection); });
         if (dialog.exec() != QDialog::Accepted)
             return false;
         request = dialog.Request();
+        // The connection settings may have changed meanwhile.
+        http.ApplySettings(m_settings);
     } else {
         request = flow.RequestFor(address);
     }

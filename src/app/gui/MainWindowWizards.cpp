@@ -154,6 +154,11 @@ void TfSKEditMain::RunNewStyleSheetWizard()
         return PickDialogColor(current, chosen);
     };
     wizard.SetStyleDefinition(DialogDefinition());
+    connect(&wizard, &TfNewStyleSheetWizard::OptionsPageRequested, this, &TfSKEditMain::ShowOptions);
+    connect(&wizard, &TfNewStyleSheetWizard::UnitsHelpRequested, this, [this] {
+        if (m_helpViewer)
+            m_helpViewer->ShowHelpTopic(help_topic::Units);
+    });
     if (wizard.exec() != QDialog::Accepted)
         return;
     emit OpenDocumentRequested(wizard.FileName());

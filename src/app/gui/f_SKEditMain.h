@@ -462,6 +462,9 @@ private:
     void ApplyGeneralOptions(TqsOptionsEffect effect);
     void ApplyEditorOptions(TqsOptionsEffect effect);
     void ApplyToolOptions(TqsOptionsEffect effect);
+    // After Reset Lists: the recent files and the open history boxes read
+    // their (now cleared) lists again.
+    void ForgetHistories();
 
     // Sites (MainWindowSites.cpp): the workspace holds the open site and its
     // views; it uses the host, the prompt and the opener, so it is freed

@@ -1,5 +1,7 @@
 #include "fonts/gui/f_FontPicker.h"
 
+#include "fonts/UserFonts.h"
+
 #include "base/AppPaths.h"
 #include "base/UserPrompt.h"
 #include "colors/gui/f_ColorPicker.h"
@@ -30,7 +32,6 @@ namespace {
 QPointer<TfFontPicker> g_fontPicker;
 
 constexpr QStringView kSizeKey = u"Software\\Halvern\\Skelmar\\2.5\\WindowPos\\FontPicker";
-constexpr QStringView kUserFontsKey = u"Software\\Halvern\\Skelmar\\2.5\\UserFonts";
 constexpr int kDefaultSize = 240;
 
 int StoredSize(const char *name)
@@ -79,9 +80,7 @@ TfFontPicker::TfFontPicker(Settings &settings, IUserPrompt *prompt, QWidget *par
     m_list->OnRequestFontList = [this] {
         if (m_settings.FontPickerShowAll())
             return InstalledFontFamilies();
-        QStringList fonts;
-        RegReadList(kUserFontsKey.toString(), fonts);
-        return fonts;
+        return UserFonts();
     };
     m_list->RefillFontList(false);
     connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {

@@ -22,7 +22,9 @@ enum class TqsOptionsEffect
     AutoReplace,        // both panes reload the auto-replace file
     DockingStyle,       // the dock sites switch between stacked and tabbed
     InspectorSort,      // the open Style Inspector follows AutoSort
-    StylePalette,       // the Style Palette redraws with the colour settings
+    ColorFormat,        // colour notation: the Style Palette, Insight and rule edits follow
+    RuleFormat,         // the blanks around an inserted colon: Insight and rule edits follow
+    Histories,          // remembered lists were cleared: the open program forgets them too
     CheckerDefinitions, // the style checker's definition list
     CheckerHelpPane,    // the help beneath the style checker's results
     PropertyHelp,       // the property-help panel

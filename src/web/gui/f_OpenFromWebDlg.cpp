@@ -68,9 +68,11 @@ TfOpenFromWebDlg::TfOpenFromWebDlg(Settings &settings, QWidget *parent)
     grid->addWidget(m_optHtml, 2, 1);
     grid->addWidget(m_htmlCombo, 3, 1);
     grid->addWidget(m_chkStyleCheck, 4, 1);
-    // The connection settings live in the Options dialog; its link is
-    // offered once that dialog is part of the program.
-    grid->addWidget(m_buttons, 5, 0, 1, 2);
+    auto *connection = new QLabel(webtext::sConnectionLink.toString(), this);
+    connection->setObjectName(QStringLiteral("lblConnectionSettings"));
+    connect(connection, &QLabel::linkActivated, this, [this] { emit ConnectionSettingsRequested(); });
+    grid->addWidget(connection, 5, 1);
+    grid->addWidget(m_buttons, 6, 0, 1, 2);
 
     // Entering a field selects its option.
     connect(m_cssCombo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_optCss->setChecked(true); });

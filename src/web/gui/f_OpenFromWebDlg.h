@@ -31,6 +31,10 @@ public:
     TqsRegCombo *CssCombo() const { return m_cssCombo; }
     TqsRegCombo *HtmlCombo() const { return m_htmlCombo; }
 
+signals:
+    // The link to the connection settings (the Options dialog's page).
+    void ConnectionSettingsRequested();
+
 public Q_SLOTS:
     // Closes only with an address.
     void accept() override;

@@ -1,5 +1,7 @@
 #include "wizards/gui/f_NewStyleSheetWizard.h"
 
+#include "fonts/UserFonts.h"
+
 #include "base/AppPaths.h"
 #include "base/AtomicFile.h"
 #include "base/TempFiles.h"
@@ -39,8 +41,10 @@ namespace skelmar {
 
 namespace {
 
-// The user's own font list, which the font picker keeps.
-constexpr QStringView kUserFontsKey = u"Software\\Halvern\\Skelmar\\2.5\\UserFonts";
+// The Options dialog's pages the links open (the dialog sits above this
+// folder, so the numbers are written out).
+constexpr int kOptionsColorsPage = 5;
+constexpr int kOptionsFontsPage = 6;
 
 const QStringView kPageTitles[] = {
     texts::sWizPageIntro,     texts::sWizPageColors, texts::sWizPageFontFamily, texts::sWizPageGenericFont,
@@ -161,7 +165,17 @@ QWidget *TfNewStyleSheetWizard::BuildColorsPage()
                  ColorRow(TextColor, QString(), texts::sWizChooseColor.toString(), page));
     form->addRow(texts::sWizBackgroundColor.toString(),
                  ColorRow(BackgroundColor, QString(), texts::sWizChooseBackground.toString(), page));
+    form->addRow(LinkLabel(texts::sWizColorFormatLink.toString(), "lblOptColor", page));
     return page;
+}
+
+QLabel *TfNewStyleSheetWizard::LinkLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    connect(label, &QLabel::linkActivated, this, &TfNewStyleSheetWizard::FollowLink);
+    return label;
 }
 
 QWidget *TfNewStyleSheetWizard::BuildFontFamilyPage()
@@ -177,9 +191,7 @@ QWidget *TfNewStyleSheetWizard::BuildFontFamilyPage()
     m_fonts->OnRequestFontList = [this] {
         if (m_settings.FontPickerShowAll())
             return InstalledFontFamilies();
-        QStringList fonts;
-        RegReadList(kUserFontsKey.toString(), fonts);
-        return fonts;
+        return UserFonts();
     };
     m_fonts->RefillFontList(false);
     connect(m_fonts, &QListWidget::itemChanged, this, [this] { FontChecked(); });
@@ -198,6 +210,7 @@ QWidget *TfNewStyleSheetWizard::BuildFontFamilyPage()
     });
     layout->addWidget(m_fontGroups);
     layout->addWidget(m_fonts, 1);
+    layout->addWidget(LinkLabel(texts::sWizFontListLink.toString(), "lblOptFont", page));
     const QString groupsFile = m_settings.FontGroupsFile();
     EnsureFontGroupsFile(groupsFile,
                          QDir(AppPaths::DataFolder()).filePath(QStringLiteral("user/fontgrp.dat")));
@@ -241,6 +254,7 @@ QWidget *TfNewStyleSheetWizard::BuildFontStylePage()
     m_smallCaps->setObjectName(QStringLiteral("chkSmallCaps"));
     for (QCheckBox *box : {m_bold, m_italic, m_underline, m_smallCaps})
         form->addRow(box);
+    form->addRow(LinkLabel(texts::sWizUnitsLink.toString(), "lblUnits", page));
     return page;
 }
 
@@ -380,6 +394,13 @@ void TfNewStyleSheetWizard::FollowLink(const QString &link)
         GoToPage(PageIndex() - 1);
     else if (link == QLatin1String("finish"))
         Finish();
+    else if (link == QLatin1String("optcolor"))
+        emit OptionsPageRequested(kOptionsColorsPage);
+    else if (link == QLatin1String("optfont")) {
+        emit OptionsPageRequested(kOptionsFontsPage);
+        m_fonts->RefillFontList(true);
+    } else if (link == QLatin1String("units"))
+        emit UnitsHelpRequested();
 }
 
 void TfNewStyleSheetWizard::SetColorAnswer(int which, const QString &colorText)

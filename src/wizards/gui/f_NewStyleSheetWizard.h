@@ -59,6 +59,13 @@ public:
     // colour's text on OK.
     std::function<bool(const QString &current, QString &chosen)> PickColor;
 
+signals:
+    // The links to the Options dialog's Colors (5) and Fonts (6) pages; the
+    // font list is refilled once the request returns.
+    void OptionsPageRequested(int page);
+    void UnitsHelpRequested();
+
+public:
     enum ColorAnswer
     {
         TextColor,
@@ -78,6 +85,7 @@ private:
     QWidget *BuildPreviewPage();
     QWidget *BuildDonePage();
     QWidget *ColorRow(ColorAnswer which, const QString &caption, const QString &buttonText, QWidget *parent);
+    QLabel *LinkLabel(const QString &text, const char *name, QWidget *parent);
     void ChooseColor(ColorAnswer which);
     void FontChecked();
     void ChooseFileName();
