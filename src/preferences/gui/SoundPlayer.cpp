@@ -2,6 +2,8 @@
 
 #ifdef SKELMAR_HAVE_MULTIMEDIA
 #include <QEventLoop>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -14,19 +16,26 @@ namespace skelmar {
 namespace {
 
 // One effect object: setting a new source stops what is playing, so a newer
-// sound cuts off an older one.
+// sound cuts off an older one. It is made for the first sound, so a run with
+// sounds off never starts the audio system.
 class TqsEffectSoundPlayer : public ISoundPlayer
 {
 public:
     void Play(const QString &file) override
     {
-        m_effect.stop();
-        m_effect.setSource(QUrl::fromLocalFile(file));
-        m_effect.play();
+        if (!m_effect)
+            m_effect = std::make_unique<QSoundEffect>();
+        m_effect->stop();
+        m_effect->setSource(QUrl::fromLocalFile(file));
+        m_effect->play();
     }
 
     void PlayAndWait(const QString &file) override
     {
+        // Without an output there is nothing to wait for: the effect would
+        // say it plays and never finish.
+        if (QMediaDevices::audioOutputs().isEmpty())
+            return;
         QSoundEffect effect;
         QEventLoop loop;
         bool started = false;
@@ -40,12 +49,14 @@ public:
             if (effect.status() == QSoundEffect::Error)
                 loop.quit();
         });
-        // Without an audio device the effect may never start: give up then
-        // rather than wait for ever.
+        // A device that takes the sound but never reports its end must not
+        // hold the dialog: an effect that has not started within a few
+        // seconds, or still plays after a minute, is given up.
         QTimer::singleShot(5000, &loop, [&] {
             if (!started)
                 loop.quit();
         });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         effect.setSource(QUrl::fromLocalFile(file));
         effect.play();
         if (effect.status() != QSoundEffect::Error)
@@ -53,7 +64,7 @@ public:
     }
 
 private:
-    QSoundEffect m_effect;
+    std::unique_ptr<QSoundEffect> m_effect;
 };
 
 } // namespace
