@@ -28,11 +28,11 @@ struct FormTopic
 };
 
 const FormTopic kForms[] = {
-    {u"TfSweeperOptionsDlg", 153}, {u"TfNewStyleSheetWizard", 101}, {u"TfExportDlg", 140},
-    {u"TfOpenFromWebDlg", 147},    {u"TfSelectorWizard", 102},      {u"TfFontPicker", 112},
-    {u"TfColorPicker", 111},       {u"TfLinkWizard", 115},          {u"TfExternalBrowsersDlg", 116},
-    {u"TfFindReplaceDlg", 126},    {u"TfOpenSiteDlg", 131},         {u"TfNewSiteDlg", 130},
-    {u"TfManageLayouts", 134},     {u"TfDocTypeEditor", 151},
+    {u"TfNewStyleSheetWizard", 101}, {u"TfExportDlg", 140},           {u"TfOpenFromWebDlg", 147},
+    {u"TfSelectorWizard", 102},      {u"TfFontPicker", 112},          {u"TfColorPicker", 111},
+    {u"TfLinkWizard", 115},          {u"TfExternalBrowsersDlg", 116}, {u"TfFindReplaceDlg", 126},
+    {u"TfOpenSiteDlg", 131},         {u"TfNewSiteDlg", 130},          {u"TfManageLayouts", 134},
+    {u"TfDocTypeEditor", 151},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "editor/gui/qsSyntaxMemoTab.h"
 #include "inspector/gui/qsStyleInspector.h"
 #include "model/u_CssRule.h"
+#include "options/OptionsPageTable.h"
 #include "preview/PreviewTexts.h"
 #include "preview/gui/PreviewController.h"
 #include "preview/gui/qsCssWebBrowser.h"
@@ -158,6 +159,7 @@ void TfSKEditMain::CreatePreview()
     };
     host.Revision = [this] { return m_previewRevision; };
     host.Status = [this](const QString &text) { statusBar()->showMessage(text); };
+    host.ConfigureMappings = [this] { ShowOptions(optionspage::Mappings); };
 
     // Every edit and every switch of document changes what the sample shows.
     const auto followPane = [this](TqsStyleMemoTab *pane) {

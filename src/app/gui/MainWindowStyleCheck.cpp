@@ -19,6 +19,7 @@
 #include "editor/FileTypes.h"
 #include "editor/gui/DocumentCommands.h"
 #include "editor/gui/DocumentManager.h"
+#include "options/OptionsPageTable.h"
 #include "settings/u_SKSettings.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ void TfSKEditMain::CreateStyleChecker()
 
     auto *output = findChild<QDockWidget *>(QStringLiteral("qsAlignOutput"));
     m_checkerPanel = new TfCheckerResultsPanel(output);
+    m_checkerPanel->SetShowHelp(m_settings.ShowStyleCheckerHelp());
     m_checkerPanel->Tree()->SetResults(m_checkerResults);
     m_checkerPanel->Tree()->SetCatalogue(m_catalogue.get());
     if (output)
@@ -59,9 +61,8 @@ void TfSKEditMain::CreateStyleChecker()
     connect(this, &TfSKEditMain::StyleCheckRequested, this, &TfSKEditMain::StyleCheckCurrentDocument);
 }
 
-// The results panel's menu: export the report, run the checker again, close
-// the panel. Configuring the checker waits for the Options dialog, so that
-// item stays disabled (nothing answers its request).
+// The results panel's menu: export the report, run the checker again,
+// configure the checker (the Options dialog's checker page), close the panel.
 void TfSKEditMain::ConnectResultsPanel(QDockWidget *output)
 {
     m_checkerPanel->AskExportFileName = [this] {
@@ -79,6 +80,8 @@ void TfSKEditMain::ConnectResultsPanel(QDockWidget *output)
             [this](const QString &message) { m_prompt->ShowMessage(MessageKind::Error, message); });
     connect(m_checkerPanel, &TfCheckerResultsPanel::RunCheckerRequested, this,
             &TfSKEditMain::StyleCheckCurrentDocument);
+    connect(m_checkerPanel, &TfCheckerResultsPanel::ConfigureCheckerRequested, this,
+            [this] { ShowOptions(optionspage::StyleChecker); });
     if (output)
         connect(m_checkerPanel, &TfCheckerResultsPanel::CloseRequested, output, &QWidget::hide);
 }

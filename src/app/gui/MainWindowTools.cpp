@@ -10,12 +10,12 @@
 #include "definitions/StyleDefCatalogue.h"
 #include "editor/gui/DocumentCommands.h"
 #include "export/gui/ExportDialog.h"
+#include "options/OptionsPageTable.h"
 #include "settings/Settings.h"
 #include "sweeper/SweeperSettings.h"
 #include "sweeper/SweeperStoreOptions.h"
 #include "sweeper/SweeperTexts.h"
 #include "sweeper/gui/StyleSweeperRunner.h"
-#include "sweeper/gui/SweeperPage.h"
 
 #include <QAction>
 #include <QDir>
@@ -69,13 +69,11 @@ void TfSKEditMain::RunSweeper(const QString &name)
     m_sweeperRunner->Run(m_documents->CurrentEditor()->Text(), pane->IsDocumentReadOnly(index), name);
 }
 
+// "Configure Style Sweeper" and the runner's offer to choose a default both
+// open the Options dialog at its sweeper page.
 void TfSKEditMain::ShowSweeperOptions()
 {
-    QStringList definitions;
-    if (m_catalogue)
-        m_catalogue->ListDefinitions(definitions);
-    TfSweeperOptionsDlg dialog(m_settings, definitions, m_prompt.get(), this);
-    dialog.exec();
+    ShowOptions(optionspage::StyleSweeper);
 }
 
 // The drop-down beside the tool bar's "Style Sweeper" button lists every

@@ -113,6 +113,8 @@ public:
     // The style definitions (null before Create()).
     TqsStyleDefCatalogue *Catalogue() const { return m_catalogue.get(); }
     TqsActiveDefinition *ActiveDefinition() const { return m_activeDefinition.get(); }
+    // The style checker (null before Create()).
+    const TqsStyleChecker *StyleChecker() const { return m_checker.get(); }
     bool IsCreated() const { return m_created; }
     bool IsClosing() const { return m_closing; }
 

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,7 +54,9 @@ public:
         agentRow->addWidget(m_agent, 1);
         agentRow->addWidget(edit);
         auto *agentForm = new QFormLayout;
-        agentForm->addRow(tr("User agent:"), agentRow);
+        auto *agentLabel = new QLabel(tr("User &agent:"), this);
+        agentLabel->setBuddy(m_agent);
+        agentForm->addRow(agentLabel, agentRow);
         layout->addLayout(agentForm);
         layout->addStretch();
         WatchControls();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace skelmar {
@@ -38,7 +39,9 @@ public:
         auto *row = new QHBoxLayout;
         row->addWidget(m_editor, 1);
         row->addWidget(browse);
-        layout->addRow(tr("HTML &Editor"), row);
+        auto *label = new QLabel(tr("HTML &Editor"), this);
+        label->setBuddy(m_editor);
+        layout->addRow(label, row);
         WatchControls();
     }
 

@@ -39,7 +39,9 @@ QIcon PageIcon(int icon)
     };
     if (icon <= 0 || icon >= int(std::size(kNames)) || !*kNames[icon])
         return {};
-    return QIcon::fromTheme(QLatin1String(kNames[icon]));
+    // Every root page has a picture, so the titles line up.
+    return QIcon::fromTheme(QLatin1String(kNames[icon]),
+                            QIcon::fromTheme(QStringLiteral("preferences-other")));
 }
 
 // The page number of the dialog last closed after opening at LastPage.
@@ -118,11 +120,7 @@ void TfOptionsDlg::ShowPage(int number)
     }
     TqsOptionsPage *page = EnsurePage(number);
     m_current = number;
-    // The page sits in the viewport of its scroll area; the stack holds the area.
-    QWidget *panel = page ? page->parentWidget() : nullptr;
-    while (panel && panel->parentWidget() != m_stack)
-        panel = panel->parentWidget();
-    m_stack->setCurrentWidget(panel ? panel : m_missingPage);
+    m_stack->setCurrentWidget(page ? m_frames.value(number) : m_missingPage);
 }
 
 TqsOptionsPage *TfOptionsDlg::EnsurePage(int number)
@@ -142,6 +140,7 @@ TqsOptionsPage *TfOptionsDlg::EnsurePage(int number)
         scroll->setWidget(page);
         m_stack->addWidget(scroll);
         m_pages.insert(number, page);
+        m_frames.insert(number, scroll);
         connect(page, &TqsOptionsPage::Changed, this, &TfOptionsDlg::OnPageChanged);
         connect(page, &TqsOptionsPage::PageRequested, this, &TfOptionsDlg::ShowPage);
     }

@@ -64,7 +64,8 @@ private:
     TqsOptionsContext &m_context;
     PageFactory m_factory;
     TqsOptionsSession m_session;
-    QMap<int, TqsOptionsPage *> m_pages;  // children of m_stack
+    QMap<int, TqsOptionsPage *> m_pages;  // inside their frames
+    QMap<int, QWidget *> m_frames;        // the scrolling frame of each page; children of m_stack
     QMap<int, QTreeWidgetItem *> m_items; // owned by m_tree
     QTreeWidget *m_tree = nullptr;        // child
     QStackedWidget *m_stack = nullptr;    // child

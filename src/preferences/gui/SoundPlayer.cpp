@@ -1,8 +1,8 @@
 #include "preferences/gui/SoundPlayer.h"
 
 #ifdef SKELMAR_HAVE_MULTIMEDIA
-#include <QEventLoop>
 #include <QAudioDevice>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>

@@ -431,6 +431,34 @@ void TqsPreviewController::FillPreviewFilesCombo()
     combo->setCurrentIndex(0);
 }
 
+void TqsPreviewController::ReloadFromOptions()
+{
+    FillDocTypeCombo();
+    FillPreviewFilesCombo();
+    if (m_panel && !m_settings.UseDefault() && !m_previewFile.isEmpty()) {
+        QComboBox *combo = m_panel->PreviewFiles();
+        const QSignalBlocker block(combo);
+        int index = combo->findText(m_previewFile);
+        if (index < 0) {
+            // Taken off the list but still shown: it stays in the drop-down
+            // until another document is chosen.
+            combo->addItem(m_previewFile);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
+    }
+    StateChanged();
+    RequestUpdate();
+}
+
+void TqsPreviewController::ApplyQuickPreview()
+{
+    if (!m_panel)
+        return;
+    for (TqsCssWebBrowser *browser : {m_panel->Primary(), m_panel->Secondary()})
+        browser->SetAllowStrings(m_settings.AllowBrowseStr());
+}
+
 void TqsPreviewController::SetRulersVisible(bool on)
 {
     m_settings.SetShowRulers(on);

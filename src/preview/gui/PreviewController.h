@@ -96,6 +96,12 @@ public:
     void FillDocTypeCombo();
     void DocTypeChosen(int index);
     void FillPreviewFilesCombo();
+    // After the options changed: the preview-document and DOCTYPE lists are
+    // read again (the shown document stays chosen) and the page is prepared
+    // afresh, since link removal and mappings may have changed.
+    void ReloadFromOptions();
+    // AllowBrowseStr on both browsers.
+    void ApplyQuickPreview();
     // Delete in the open list of preview documents: the item goes from the
     // list and from the stored preview files (not the first item, the
     // sample page); the item above is highlighted.

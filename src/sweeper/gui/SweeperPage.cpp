@@ -7,7 +7,6 @@
 #include "sweeper/gui/StyleSweeperDialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -40,9 +39,7 @@ TfSweeperPage::TfSweeperPage(Settings &settings, const QStringList &definitions,
     auto *layout = new QVBoxLayout(this);
     chkConfirmSweep = new QCheckBox(st::sConfirmSweepOption.toString(), this);
     chkConfirmSweep->setObjectName(QStringLiteral("chkConfirmSweep"));
-    chkConfirmSweep->setChecked(m_settings.ConfirmStyleSweep());
-    connect(chkConfirmSweep, &QCheckBox::toggled, this,
-            [this](bool on) { m_settings.SetConfirmStyleSweep(on); });
+    connect(chkConfirmSweep, &QCheckBox::toggled, this, &TfSweeperPage::Changed);
     layout->addWidget(chkConfirmSweep);
     layout->addWidget(new QLabel(st::sSweeperSettingsFiles.toString(), this));
 
@@ -71,7 +68,21 @@ TfSweeperPage::TfSweeperPage(Settings &settings, const QStringList &definitions,
 
     connect(lstSweepers, &QListWidget::currentRowChanged, this, &TfSweeperPage::UpdateButtons);
     connect(lstSweepers, &QListWidget::itemDoubleClicked, this, &TfSweeperPage::EditSweeper);
-    Reload(m_settings.ActiveSweeper());
+    LoadSettings();
+}
+
+void TfSweeperPage::LoadSettings()
+{
+    const QSignalBlocker quiet(this);
+    chkConfirmSweep->setChecked(m_settings.ConfirmStyleSweep());
+    m_default = m_settings.ActiveSweeper();
+    Reload(m_default);
+}
+
+void TfSweeperPage::SaveSettings()
+{
+    m_settings.SetConfirmStyleSweep(chkConfirmSweep->isChecked());
+    m_settings.SetActiveSweeper(m_default);
 }
 
 QString TfSweeperPage::SelectedName() const
@@ -90,11 +101,10 @@ void TfSweeperPage::SelectName(const QString &name)
 void TfSweeperPage::Reload(const QString &select)
 {
     ListSweepers(m_folders, m_names);
-    const QString active = m_settings.ActiveSweeper();
     lstSweepers->clear();
     for (const QString &name : std::as_const(m_names)) {
         auto *item = new QListWidgetItem(
-            name.compare(active, Qt::CaseInsensitive) == 0 ? st::sDefaultMark.toString().arg(name) : name,
+            name.compare(m_default, Qt::CaseInsensitive) == 0 ? st::sDefaultMark.toString().arg(name) : name,
             lstSweepers);
         item->setData(kNameRole, name);
     }
@@ -191,8 +201,14 @@ void TfSweeperPage::RenameSweeper()
     }
     if (!DeleteSweeper(m_folders, name))
         m_prompt->ShowMessage(MessageKind::Error, st::sCannotRemove.toString().arg(name));
+    // The stored default must not name a file that is gone, whatever
+    // becomes of the page; the page's own choice follows the name too.
     if (m_settings.ActiveSweeper().compare(name, Qt::CaseInsensitive) == 0)
         m_settings.SetActiveSweeper(renamed);
+    if (m_default.compare(name, Qt::CaseInsensitive) == 0) {
+        m_default = renamed;
+        emit Changed();
+    }
     Reload(renamed);
 }
 
@@ -218,23 +234,9 @@ void TfSweeperPage::SetDefaultSweeper()
     const QString name = SelectedName();
     if (name.isEmpty())
         return;
-    m_settings.SetActiveSweeper(name);
+    m_default = name;
     Reload(name);
-}
-
-TfSweeperOptionsDlg::TfSweeperOptionsDlg(Settings &settings, const QStringList &definitions,
-                                         IUserPrompt *prompt, QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("TfSweeperOptionsDlg"));
-    setWindowTitle(st::sSweepersTitle.toString());
-    auto *layout = new QVBoxLayout(this);
-    m_page = new TfSweeperPage(settings, definitions, prompt, this);
-    layout->addWidget(m_page);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    resize(460, 320);
+    emit Changed();
 }
 
 } // namespace skelmar

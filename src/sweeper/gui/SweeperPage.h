@@ -2,12 +2,14 @@
 
 // The list of saved sweepers: add, edit, copy, rename and remove them, make
 // one the default (ActiveSweeper) and choose whether a sweep asks first
-// (ConfirmStyleSweep). Built as a page so that the Options dialog can hold
-// it; until then the main window shows it in a dialog of its own.
+// (ConfirmStyleSweep). The Options dialog holds it as a page.
+//
+// The sweeper files change at once (each button is its own file operation);
+// the default and the confirmation switch are kept by the page until
+// SaveSettings(), so that cancelling the dialog leaves them as they were.
 
 #include "sweeper/SweeperSettings.h"
 
-#include <QDialog>
 #include <QWidget>
 
 #include <functional>
@@ -42,12 +44,23 @@ public:
     QString SelectedName() const;
     void SelectName(const QString &name);
 
+    // The default sweeper and the confirmation switch: read from the
+    // settings, and written back.
+    void LoadSettings();
+    void SaveSettings();
+    // The default as the page shows it (saved or not).
+    QString DefaultName() const { return m_default; }
+
     void AddSweeper();
     void EditSweeper();
     void CopySweeper();
     void RenameSweeper();
     void RemoveSweeper();
     void SetDefaultSweeper();
+
+signals:
+    // The default or the confirmation switch changed on the page.
+    void Changed();
 
 private:
     void Reload(const QString &select);
@@ -61,6 +74,7 @@ private:
     QStringList m_definitions;
     IUserPrompt *m_prompt;
     QStringList m_names;
+    QString m_default;
 
     QCheckBox *chkConfirmSweep = nullptr;
     QListWidget *lstSweepers = nullptr;
@@ -70,19 +84,6 @@ private:
     QPushButton *btnDefault = nullptr;
     QPushButton *btnCopy = nullptr;
     QPushButton *btnRename = nullptr;
-};
-
-// The page in a dialog with a Close button ("Style Sweeper").
-class TfSweeperOptionsDlg : public QDialog
-{
-    Q_OBJECT
-public:
-    TfSweeperOptionsDlg(Settings &settings, const QStringList &definitions, IUserPrompt *prompt,
-                        QWidget *parent = nullptr);
-    TfSweeperPage *Page() const { return m_page; }
-
-private:
-    TfSweeperPage *m_page = nullptr;
 };
 
 } // namespace skelmar

@@ -61,6 +61,8 @@ TEST_F(OptionsDialogTest, OpensAtGeneralForZeroAndIgnoresNoPage)
     dialog.ShowPage(optionspage::NoPage);
     EXPECT_EQ(dialog.currentPageNumber(), optionspage::General);
     dialog.ShowPage(optionspage::ErrorLevels);
+    EXPECT_TRUE(dialog.Page(optionspage::ErrorLevels)->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.Page(optionspage::General)->isVisibleTo(&dialog));
     auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("trvOptionPages"));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Error Levels"));
     // Choosing a tree node shows its page.

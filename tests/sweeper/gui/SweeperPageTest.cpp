@@ -153,15 +153,28 @@ TEST_F(SweeperPageTest, TheShippedSweeperStays)
     EXPECT_EQ(m_prompt.messages.size(), 2);
 }
 
-TEST_F(SweeperPageTest, SetDefaultAndConfirmationAreStored)
+TEST_F(SweeperPageTest, SetDefaultAndConfirmationAreStoredWhenSaved)
 {
+    int changes = 0;
+    QObject::connect(m_page.get(), &TfSweeperPage::Changed, [&changes] { ++changes; });
     m_page->SelectName(QStringLiteral("Mine"));
     Button("btnDefault")->click();
-    EXPECT_EQ(m_settings.ActiveSweeper(), QStringLiteral("Mine"));
+    EXPECT_EQ(m_page->DefaultName(), QStringLiteral("Mine"));
     auto *confirm = m_page->findChild<QCheckBox *>(QStringLiteral("chkConfirmSweep"));
     ASSERT_TRUE(confirm->isChecked());
     confirm->click();
+    EXPECT_EQ(changes, 2);
+    // Nothing is stored until the page is saved (a cancelled dialog keeps
+    // the settings as they were).
+    EXPECT_EQ(m_settings.ActiveSweeper(), kShipped);
+    EXPECT_TRUE(m_settings.ConfirmStyleSweep());
+    m_page->SaveSettings();
+    EXPECT_EQ(m_settings.ActiveSweeper(), QStringLiteral("Mine"));
     EXPECT_FALSE(m_settings.ConfirmStyleSweep());
+    // Loading again shows what is stored.
+    m_settings.SetActiveSweeper(kShipped);
+    m_page->LoadSettings();
+    EXPECT_EQ(m_page->DefaultName(), kShipped);
 }
 
 } // namespace
