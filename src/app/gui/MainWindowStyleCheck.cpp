@@ -112,6 +112,7 @@ void TfSKEditMain::StyleCheckDocument(TqsStyleMemoTab *pane, int index)
 
 void TfSKEditMain::ShowCheckResults()
 {
+    RaiseCheckerOutcomeSound();
     if (m_outputPages)
         m_outputPages->setCurrentWidget(m_checkerPanel);
     if (auto *output = findChild<QDockWidget *>(QStringLiteral("qsAlignOutput")))

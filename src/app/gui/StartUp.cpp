@@ -2,17 +2,23 @@
 
 #include "app/gui/FileAssociations.h"
 #include "app/gui/MainWindowTexts.h"
+#include "app/gui/MakerSite.h"
 #include "app/gui/SkelmarApplication.h"
 #include "app/gui/f_SKEditMain.h"
 #include "base/AppPaths.h"
 #include "base/CommandLine.h"
 #include "base/SingleInstance.h"
+#include "definitions/StyleDefCatalogue.h"
+#include "help/HelpTopics.h"
+#include "help/gui/f_HelpWindow.h"
 #include "settings/RegistryStore.h"
 #include "settings/Settings.h"
 #include "settings/gui/KeychainSecretStore.h"
 #include "settings/gui/StoreSessionState.h"
+#include "welcome/gui/f_WelcomeWizard.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,6 +49,32 @@ QString ProgramFolder(const char *argv0)
     const QFileInfo self(QStringLiteral("/proc/self/exe"));
     const QString path = self.exists() ? self.symLinkTarget() : QString::fromLocal8Bit(argv0);
     return QFileInfo(path).absolutePath();
+}
+
+// The welcome wizard, before the main window exists. Its choices are stored
+// as they are made; whether it was finished or skipped does not matter.
+void RunWelcomeWizard(Settings &settings)
+{
+    TqsStyleDefCatalogue catalogue(settings.CSSDefDir());
+    TfWelcomeWizard wizard(settings, &catalogue);
+    TfHelpWindow *help = nullptr; // child of the wizard, so it stays usable beside it
+    QObject::connect(&wizard, &TfWelcomeWizard::HelpRequested, &wizard, [&](int topic) {
+        if (!help) {
+            help = new TfHelpWindow(&wizard);
+            help->setWindowFlag(Qt::Window);
+            help->LoadHelpSet(settings.HelpRootDir());
+        }
+        help->ShowPage(HelpTopicPath(topic));
+        help->show();
+        help->raise();
+    });
+    QObject::connect(&wizard, &TfWelcomeWizard::WebPageRequested, &wizard, [](TqsWelcomeLink link) {
+        // The maker's site has no page of its own for questions: they are
+        // answered on the support page.
+        const int page = link == TqsWelcomeLink::Home ? 1 : 3;
+        QDesktopServices::openUrl(MakerPageUrl(page, QApplication::applicationFilePath()));
+    });
+    wizard.exec();
 }
 
 } // namespace
@@ -93,9 +125,8 @@ int RunEditor(int argc, char **argv)
     // 3. Upgrade offer: no earlier version of the program ever ran on this
     // platform, so there are no settings to copy from.
     // 4. Welcome offer.
-    if (settings.ShowWelcome() && arguments.isEmpty()) {
-        // TODO: the welcome wizard, shown modally, once it exists.
-    }
+    if (settings.ShowWelcome() && arguments.isEmpty())
+        RunWelcomeWizard(settings);
 
     // 5. The main window and the event loop.
     const FileAssociations associations(QString(), QApplication::applicationFilePath());

@@ -22,6 +22,7 @@
 #include "inspector/gui/qsStyleInspector.h"
 #include "layouts/LayoutNames.h"
 #include "layouts/LayoutStore.h"
+#include "preferences/EventSounds.h"
 #include "preview/u_Mappings.h"
 #include "settings/Settings.h"
 #include "sites/gui/SiteHost.h"
@@ -83,7 +84,7 @@ TfSKEditMain::~TfSKEditMain()
     ReleasePreview();
     if (!m_created)
         return;
-    // TODO: play the Exit sound once event sounds exist.
+    PlayExitSound();
     m_session.SaveWindowPosition(this);
     // TODO: release the find dialog, Style Insight and the editor
     // panes (single pane first); the preview browsers, site views and
@@ -92,10 +93,10 @@ TfSKEditMain::~TfSKEditMain()
 
 bool TfSKEditMain::Create()
 {
+    // 1. The Start sound. The stored EnableSounds is never changed by
+    // start-up: restored documents open under a run-time mute instead.
+    StartSounds();
     CreateEditorPanes();
-    // 1. The Start sound plays here once event sounds exist (TODO). The
-    // stored EnableSounds is never changed by start-up: restored documents
-    // open under a run-time mute instead.
     // 2. Window state and dock sites (CreateDockPanels follows DockingStyle).
     Command(Cmd::actFileCloseAllActiveTab).setText(texts::sCloseAllActiveTab.toString());
     // 3. Without a style definition the program cannot run.
@@ -148,6 +149,7 @@ bool TfSKEditMain::Create()
     // 19.-20. App Paths and the installed-version value have no counterpart
     //    here: the desktop entry tells other programs where we are.
     // 21. EnableRuleCollapsing reaches every editor with its settings.
+    ConnectSounds();
     m_created = true;
     StartPreview();
     // 22. Documents.

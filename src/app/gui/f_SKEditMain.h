@@ -58,6 +58,8 @@ class TqsStylePalette;
 class TqsLayoutStore;
 class TqsNewsView;
 class ISiteHost;
+class ISoundPlayer;
+class TqsEventSounds;
 class TqsSiteWorkspace;
 class TqsSkelmarViewBar;
 struct TqsLayoutTarget;
@@ -477,6 +479,25 @@ private:
     std::unique_ptr<ISiteHost> m_siteHost;
     TqsSiteWorkspace *m_sites = nullptr;    // child of this
     TqsSkelmarViewBar *m_viewBar = nullptr; // left of the work area
+
+    // Event sounds (MainWindowSounds.cpp). The events raised during one pass
+    // of work sound as one, when the pass is over.
+public:
+    // Replaces the player (tests record instead); takes ownership. Call
+    // before Create().
+    void SetSoundPlayer(std::unique_ptr<ISoundPlayer> player);
+
+private:
+    void StartSounds();
+    void ConnectSounds();
+    void RaiseSound(int event);
+    void RaiseSound(const QString &eventKey);
+    void RaiseCheckerOutcomeSound();
+    void PlaySoundOfPass();
+    void PlayExitSound();
+    std::unique_ptr<ISoundPlayer> m_soundPlayer;
+    std::unique_ptr<TqsEventSounds> m_eventSounds;
+    QList<int> m_soundPass;
 };
 
 } // namespace skelmar
