@@ -7,6 +7,7 @@
 #include "definitions/gui/DefinitionIcons.h"
 #include "options/OptionsPageTable.h"
 #include "options/OptionsToolTexts.h"
+#include "options/gui/OptionsControls.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -17,18 +18,6 @@
 namespace skelmar {
 
 namespace ot = optionstext;
-
-namespace {
-
-QCheckBox *AddCheckBox(QVBoxLayout *layout, QWidget *page, const char *name, QStringView text)
-{
-    auto *box = new QCheckBox(text.toString(), page);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
-} // namespace
 
 TqsCheckerOptionsPage::TqsCheckerOptionsPage(TqsOptionsContext &context, QWidget *parent,
                                              std::unique_ptr<IDefinitionListStore> store)

@@ -3,6 +3,7 @@
 
 #include "options/OptionsPageTable.h"
 #include "options/gui/GeneralPages.h"
+#include "options/gui/OptionsControls.h"
 #include "options/gui/OptionsPage.h"
 #include "settings/Settings.h"
 
@@ -34,10 +35,10 @@ public:
             formatLayout->addWidget(m_format[i]);
         }
         layout->addWidget(format);
-        m_standardNames =
-            AddCheck(layout, tr("Always &use standard color name (if applicable)"), "chkUseColorNames");
-        m_lowerNames = AddCheck(layout, tr("&Lowercase color names"), "chkLCaseColorNames");
-        m_lowerHex = AddCheck(layout, tr("Lowercase hexadecimal color values"), "chkLCaseColorHex");
+        m_standardNames = AddCheckBox(layout, this, "chkUseColorNames",
+                                      tr("Always &use standard color name (if applicable)"));
+        m_lowerNames = AddCheckBox(layout, this, "chkLCaseColorNames", tr("&Lowercase color names"));
+        m_lowerHex = AddCheckBox(layout, this, "chkLCaseColorHex", tr("Lowercase hexadecimal color values"));
         layout->addStretch();
         WatchControls();
     }
@@ -68,14 +69,6 @@ public:
     }
 
 private:
-    QCheckBox *AddCheck(QVBoxLayout *layout, const QString &text, const char *name)
-    {
-        auto *box = new QCheckBox(text, this);
-        box->setObjectName(QLatin1String(name));
-        layout->addWidget(box);
-        return box;
-    }
-
     std::array<QRadioButton *, 4> m_format{};
     QCheckBox *m_standardNames, *m_lowerNames, *m_lowerHex;
 };

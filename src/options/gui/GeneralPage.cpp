@@ -4,6 +4,7 @@
 #include "options/OptionsConverters.h"
 #include "options/OptionsPageTable.h"
 #include "options/gui/GeneralPages.h"
+#include "options/gui/OptionsControls.h"
 #include "options/gui/OptionsPage.h"
 #include "settings/Settings.h"
 
@@ -16,14 +17,6 @@ namespace skelmar {
 
 namespace {
 
-QCheckBox *AddCheck(QVBoxLayout *layout, const QString &text, const char *name)
-{
-    auto *box = new QCheckBox(text);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
 class TqsGeneralPage : public TqsOptionsPage
 {
 public:
@@ -31,18 +24,20 @@ public:
         : TqsOptionsPage(optionspage::General, context, parent)
     {
         auto *layout = new QVBoxLayout(this);
-        m_restore = AddCheck(layout, tr("&Restore previously opened files at start-up"), "chkRestoreFiles");
-        m_welcome = AddCheck(layout, tr("Show &welcome screen at start-up"), "chkShowWelcome");
-        m_defaultCheck =
-            AddCheck(layout, tr("&Skelmar should check if it's the default CSS editor"), "chkDefaultCheck");
-        m_autoSort =
-            AddCheck(layout, tr("Sort assigned &values to the top in the style inspector"), "chkAutoSort");
-        m_xhtml = AddCheck(layout, tr("Always insert &XHTML-compliant link tags"), "chkXhtmlCompliant");
+        m_restore =
+            AddCheckBox(layout, this, "chkRestoreFiles", tr("&Restore previously opened files at start-up"));
+        m_welcome = AddCheckBox(layout, this, "chkShowWelcome", tr("Show &welcome screen at start-up"));
+        m_defaultCheck = AddCheckBox(layout, this, "chkDefaultCheck",
+                                     tr("&Skelmar should check if it's the default CSS editor"));
+        m_autoSort = AddCheckBox(layout, this, "chkAutoSort",
+                                 tr("Sort assigned &values to the top in the style inspector"));
+        m_xhtml =
+            AddCheckBox(layout, this, "chkXhtmlCompliant", tr("Always insert &XHTML-compliant link tags"));
 
         auto *colon = new QGroupBox(tr("When a property is inserted into the editor, insert a space:"), this);
         auto *colonLayout = new QVBoxLayout(colon);
-        m_before = AddCheck(colonLayout, tr("&Before the colon"), "chkSpaceBeforeColon");
-        m_after = AddCheck(colonLayout, tr("&After the colon"), "chkSpaceAfterColon");
+        m_before = AddCheckBox(colonLayout, this, "chkSpaceBeforeColon", tr("&Before the colon"));
+        m_after = AddCheckBox(colonLayout, this, "chkSpaceAfterColon", tr("&After the colon"));
         layout->addWidget(colon);
 
         auto *docking = new QGroupBox(tr("&Docking style:"), this);

@@ -4,6 +4,7 @@
 #include "options/OptionsMappingList.h"
 #include "options/OptionsPageTable.h"
 #include "options/OptionsToolTexts.h"
+#include "options/gui/OptionsControls.h"
 #include "preview/gui/f_AddMappingDlg.h"
 #include "preview/u_Mappings.h"
 #include "settings/Settings.h"
@@ -18,18 +19,6 @@
 namespace skelmar {
 
 namespace ot = optionstext;
-
-namespace {
-
-QPushButton *AddButton(QVBoxLayout *column, QWidget *page, const char *name, QStringView text)
-{
-    auto *button = new QPushButton(text.toString(), page);
-    button->setObjectName(QLatin1String(name));
-    column->addWidget(button);
-    return button;
-}
-
-} // namespace
 
 TqsMappingsPage::TqsMappingsPage(TqsOptionsContext &context, QWidget *parent)
     : TqsOptionsPage(optionspage::Mappings, context, parent)

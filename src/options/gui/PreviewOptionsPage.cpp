@@ -4,6 +4,7 @@
 #include "editor/gui/DocumentCommands.h"
 #include "options/OptionsPageTable.h"
 #include "options/OptionsToolTexts.h"
+#include "options/gui/OptionsControls.h"
 #include "preview/gui/f_DocTypeEditor.h"
 #include "preview/u_PreviewFiles.h"
 #include "settings/Settings.h"
@@ -20,26 +21,6 @@
 namespace skelmar {
 
 namespace ot = optionstext;
-
-namespace {
-
-QPushButton *AddButton(QVBoxLayout *column, QWidget *page, const char *name, QStringView text)
-{
-    auto *button = new QPushButton(text.toString(), page);
-    button->setObjectName(QLatin1String(name));
-    column->addWidget(button);
-    return button;
-}
-
-QCheckBox *AddCheckBox(QVBoxLayout *layout, QWidget *page, const char *name, QStringView text)
-{
-    auto *box = new QCheckBox(text.toString(), page);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
-
-} // namespace
 
 TqsPreviewOptionsPage::TqsPreviewOptionsPage(TqsOptionsContext &context, QWidget *parent)
     : TqsOptionsPage(optionspage::Preview, context, parent)

@@ -5,6 +5,7 @@
 #include "help/PropertySupport.h"
 #include "options/OptionsPageTable.h"
 #include "options/OptionsToolTexts.h"
+#include "options/gui/OptionsControls.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -23,14 +24,6 @@ namespace ot = optionstext;
 namespace {
 
 constexpr int kColumnsPerRow = 4;
-
-QCheckBox *AddCheckBox(QVBoxLayout *layout, QWidget *page, const char *name, QStringView text)
-{
-    auto *box = new QCheckBox(text.toString(), page);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
 
 bool SameFile(const QString &a, const QString &b)
 {
