@@ -7,20 +7,14 @@
 #include "settings/Settings.h"
 #include "settings/u_RegProcs.h"
 
+#include "RecordingPlayer.h"
+
 #include <gtest/gtest.h>
 
 using namespace skelmar;
+using namespace skelmar::test;
 
 namespace {
-
-class RecordingPlayer : public ISoundPlayer
-{
-public:
-    void Play(const QString &file) override { played << file; }
-    void PlayAndWait(const QString &file) override { waited << file; }
-    QStringList played;
-    QStringList waited;
-};
 
 bool IsGap(int number)
 {

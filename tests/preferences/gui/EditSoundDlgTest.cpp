@@ -12,24 +12,17 @@
 #include "settings/u_SKSettings.h"
 #include "widgets/gui/qsRegCombo.h"
 
+#include "../RecordingPlayer.h"
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace skelmar;
 using namespace skelmar::test;
 
 namespace {
-
-class RecordingPlayer : public ISoundPlayer
-{
-public:
-    void Play(const QString &file) override { played << file; }
-    void PlayAndWait(const QString &file) override { waited << file; }
-    QStringList played;
-    QStringList waited;
-};
 
 struct EditSoundFixture : ::testing::Test
 {
