@@ -2,6 +2,7 @@
 
 #include "base/UserPrompt.h"
 #include "checker/CheckerTexts.h"
+#include "checker/HtmlLookalike.h"
 #include "checker/u_StyleCheckerResults.h"
 #include "checker/u_StyleCheckerScan.h"
 #include "definitions/StyleDefCatalogue.h"
@@ -14,24 +15,6 @@ namespace skelmar {
 using namespace checkertext;
 
 namespace {
-
-bool ContainsNoCase(const QString &text, QLatin1StringView what)
-{
-    return text.contains(what, Qt::CaseInsensitive);
-}
-
-// An HTML document rather than a style sheet: "<" and either all of "<html",
-// "<head" and "<body", or both "<style" and "</style".
-bool LooksLikeHtml(const QString &text)
-{
-    if (!text.contains(QLatin1Char('<')))
-        return false;
-    if (ContainsNoCase(text, QLatin1StringView("<html")) &&
-        ContainsNoCase(text, QLatin1StringView("<head")) && ContainsNoCase(text, QLatin1StringView("<body")))
-        return true;
-    return ContainsNoCase(text, QLatin1StringView("<style")) &&
-           ContainsNoCase(text, QLatin1StringView("</style"));
-}
 
 // The declarations of a block (with its braces), with lower-cased copies for
 // the many case-insensitive tests.
