@@ -1,6 +1,7 @@
 // The colour tools of the main window as a user meets them: "Select Color"
 // and "Edit color value..." through the colour picker, and the Style Palette
 // rewriting the sheet, each change one undo step.
+#include "app/gui/MainWindowFixture.h"
 #include "app/gui/QuietUserInterface.h"
 #include "app/gui/RuleSelectionFlow.h"
 #include "app/gui/f_SKEditMain.h"
@@ -67,43 +68,9 @@ void AnswerDialogs(const std::function<void(QDialog *)> &answer, const std::func
     timer.stop();
 }
 
-class ColorToolsTest : public ::testing::Test
+class ColorToolsTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings.SetShortcutFile(m_dir.filePath(Q("shortcut.dat")));
-        m_window = std::make_unique<TfSKEditMain>(m_settings, m_session, QStringList(), m_dir.path());
-        m_window->SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::Yes),
-                                   std::make_unique<NoFileDialogs>(), std::make_unique<NoOpener>());
-        ASSERT_TRUE(m_window->Create());
-    }
-
-    void Open(const char *text)
-    {
-        const QString path = m_dir.filePath(Q("sheet.css"));
-        ASSERT_TRUE(test::WriteAll(path, text));
-        emit m_window->OpenDocumentRequested(path);
-        QApplication::processEvents();
-    }
-    void PutCaretAt(const char *text, int into)
-    {
-        const qsizetype at = Editor()->LfText().indexOf(Q(text));
-        ASSERT_GE(at, 0) << text;
-        Editor()->SetCaretOffset(int(at) + into);
-        QApplication::processEvents();
-    }
-    TqsStyleMemo *Editor() const
-    {
-        return m_window->findChild<DocumentCommands *>()->CurrentPane()->StyleMemo();
-    }
-    QAction *Action(const char *name) const { return m_window->findChild<QAction *>(Q(name)); }
-
-    QTemporaryDir m_dir;
-    Settings m_settings = Settings::InMemory();
-    InMemorySessionState m_session;
-    std::unique_ptr<TfSKEditMain> m_window;
 };
 
 TEST_F(ColorToolsTest, EditColorValueStartsFromTheValueAndWritesTheChosenColour)

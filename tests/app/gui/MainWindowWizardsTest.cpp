@@ -2,6 +2,7 @@
 // window: the rule at the caret rewritten as one undo step, the wizard's
 // sheet written and opened, selectors inserted as new rules; and a read-only
 // sheet refused.
+#include "app/gui/MainWindowFixture.h"
 #include "app/gui/QuietUserInterface.h"
 #include "app/gui/f_SKEditMain.h"
 #include "boxes/gui/f_PropertyEditDlg.h"
@@ -52,48 +53,15 @@ void AnswerDialog(const std::function<void(QDialog *)> &answer, const std::funct
     timer.stop();
 }
 
-class MainWindowWizardsTest : public ::testing::Test
+class MainWindowWizardsTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
+    void PrepareSettings() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings.SetShortcutFile(m_dir.filePath(Q("shortcut.dat")));
         m_settings.SetColonStr(Q(": "));
         m_settings.SetUserDir(m_dir.filePath(Q("user")));
         m_settings.SetCssFileDir(m_dir.path());
-        m_window = std::make_unique<TfSKEditMain>(m_settings, m_session, QStringList(), m_dir.path());
-        auto prompt = std::make_unique<FakePrompt>(PromptAnswer::Yes);
-        m_prompt = prompt.get();
-        m_window->SetUserInterface(std::move(prompt), std::make_unique<NoFileDialogs>(),
-                                   std::make_unique<NoOpener>());
-        ASSERT_TRUE(m_window->Create());
     }
-    void Open(const char *text)
-    {
-        const QString path = m_dir.filePath(Q("sheet.css"));
-        ASSERT_TRUE(test::WriteAll(path, text));
-        emit m_window->OpenDocumentRequested(path);
-        QApplication::processEvents();
-    }
-    void PutCaretAt(const char *text, int into)
-    {
-        const qsizetype at = Editor()->LfText().indexOf(Q(text));
-        ASSERT_GE(at, 0) << text;
-        Editor()->SetCaretOffset(int(at) + into);
-        QApplication::processEvents();
-    }
-    TqsStyleMemo *Editor() const
-    {
-        return m_window->findChild<DocumentCommands *>()->CurrentPane()->StyleMemo();
-    }
-    QAction *Action(const char *name) const { return m_window->findChild<QAction *>(Q(name)); }
-
-    QTemporaryDir m_dir;
-    Settings m_settings = Settings::InMemory();
-    InMemorySessionState m_session;
-    std::unique_ptr<TfSKEditMain> m_window;
-    FakePrompt *m_prompt = nullptr; // owned by the window
 };
 
 TEST_F(MainWindowWizardsTest, BoxEditorRewritesTheRuleAsOneUndoStep)

@@ -1,7 +1,7 @@
 // Where the main window opens the Options dialog: the command (which comes
 // back to the page last left), and the links of other windows that name a
 // page; and a page's saved change taking effect on the open window.
-#include "app/gui/QuietUserInterface.h"
+#include "app/gui/MainWindowFixture.h"
 #include "app/gui/f_SKEditMain.h"
 #include "checker/gui/f_CheckerResults.h"
 #include "common/TestSupport.h"
@@ -53,25 +53,11 @@ int OptionsPageOpenedBy(const std::function<void()> &work,
     return page;
 }
 
-class OptionsDialogLinksTest : public ::testing::Test
+class OptionsDialogLinksTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_settings.SetShortcutFile(m_dir.filePath(QStringLiteral("shortcut.dat")));
-        m_settings.SetUserDir(m_dir.filePath(QStringLiteral("user")));
-        m_window = std::make_unique<TfSKEditMain>(m_settings, m_session, QStringList(), m_dir.path());
-        m_window->SetUserInterface(std::make_unique<FakePrompt>(PromptAnswer::Yes),
-                                   std::make_unique<NoFileDialogs>(), std::make_unique<NoOpener>());
-        ASSERT_TRUE(m_window->Create());
-    }
+    void PrepareSettings() override { m_settings.SetUserDir(m_dir.filePath(QStringLiteral("user"))); }
     QAction &Command(Cmd command) const { return m_window->Command(command); }
-
-    QTemporaryDir m_dir;
-    Settings m_settings = Settings::InMemory();
-    InMemorySessionState m_session;
-    std::unique_ptr<TfSKEditMain> m_window;
 };
 
 TEST_F(OptionsDialogLinksTest, OptionsCommandReturnsToThePageLastLeft)
