@@ -68,13 +68,18 @@ void TfSKEditMain::CreateEditorPanes()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panes);
 
-    QStringList recent;
-    RegReadList(RecentFilesKey(), recent);
-    m_documents->SetRecentFiles(recent);
+    LoadRecentFiles();
 
     ConnectRuleSelectionFlow(panes, m_prompt.get(), m_opener.get());
     ConnectDocumentCommands();
     ConnectLinkedSheets();
+}
+
+void TfSKEditMain::LoadRecentFiles()
+{
+    QStringList recent;
+    RegReadList(RecentFilesKey(), recent);
+    m_documents->SetRecentFiles(recent);
 }
 
 void TfSKEditMain::ConnectDocumentCommands()

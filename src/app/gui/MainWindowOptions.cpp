@@ -14,8 +14,6 @@
 #include "options/gui/f_Options.h"
 #include "settings/Settings.h"
 #include "settings/SettingsOptions.h"
-#include "settings/u_RegProcs.h"
-#include "settings/u_SKSettings.h"
 #include "sites/gui/SiteWorkspace.h"
 #include "widgets/gui/qsRegCombo.h"
 
@@ -131,11 +129,8 @@ void TfSKEditMain::ApplyGeneralOptions(TqsOptionsEffect effect)
 
 void TfSKEditMain::ForgetHistories()
 {
-    if (m_documents) {
-        QStringList recent;
-        RegReadList(SettingsRootKey() + QStringLiteral("\\RecentFiles"), recent);
-        m_documents->SetRecentFiles(recent);
-    }
+    if (m_documents)
+        LoadRecentFiles();
     for (TqsRegCombo *combo : findChildren<TqsRegCombo *>()) {
         const QString text = combo->currentText();
         combo->Reload();

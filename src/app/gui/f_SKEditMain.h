@@ -272,6 +272,8 @@ private:
     void CreateEditorPanes();
     void ConnectDocumentCommands();
     void CreateRecentFilesMenu();
+    // The recent-file list from the settings store.
+    void LoadRecentFiles();
     void ConnectEditorLookCommands();
     void CreateEditorPopupMenu();
     void ShowEditorPopup(const QPoint &globalPos);

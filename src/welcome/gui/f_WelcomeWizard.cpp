@@ -82,6 +82,19 @@ QVBoxLayout *PageLayout(QWidget *page)
     return layout;
 }
 
+// Choices, one button each, numbered from 0 in the order given.
+QButtonGroup *AddChoices(QWidget *page, QVBoxLayout *layout, std::initializer_list<QStringView> choices)
+{
+    auto *group = new QButtonGroup(page);
+    int id = 0;
+    for (QStringView choice : choices) {
+        auto *radio = new QRadioButton(choice.toString(), page);
+        group->addButton(radio, id++);
+        layout->addWidget(radio);
+    }
+    return group;
+}
+
 } // namespace
 
 TfWelcomeWizard::TfWelcomeWizard(Settings &settings, TqsStyleDefCatalogue *catalogue, QWidget *parent)
@@ -207,13 +220,8 @@ QWidget *TfWelcomeWizard::MakeLayoutPage()
     auto *page = new QWidget;
     QVBoxLayout *layout = PageLayout(page);
     layout->addWidget(TextLabel(texts::sWelcomeLayoutText, page));
-    m_layouts = new QButtonGroup(page);
-    const QStringView choices[] = {texts::sLayoutBeginner, texts::sLayoutDefault, texts::sLayoutMinimal};
-    for (int i = 0; i < 3; ++i) {
-        auto *radio = new QRadioButton(choices[i].toString(), page);
-        m_layouts->addButton(radio, i);
-        layout->addWidget(radio);
-    }
+    m_layouts =
+        AddChoices(page, layout, {texts::sLayoutBeginner, texts::sLayoutDefault, texts::sLayoutMinimal});
     m_layouts->button(0)->setChecked(true);
     connect(m_layouts, &QButtonGroup::idClicked, this,
             [this](int choice) { ChooseWelcomeLayout(m_settings, WelcomeLayoutName(choice)); });
@@ -297,13 +305,7 @@ QWidget *TfWelcomeWizard::MakeDonePage()
     auto *page = new QWidget;
     QVBoxLayout *layout = PageLayout(page);
     layout->addWidget(TextLabel(texts::sWelcomeDoneText, page));
-    m_startActions = new QButtonGroup(page);
-    const QStringView choices[] = {texts::sStartBlank, texts::sStartNew, texts::sStartOpen};
-    for (int i = 0; i < 3; ++i) {
-        auto *radio = new QRadioButton(choices[i].toString(), page);
-        m_startActions->addButton(radio, i);
-        layout->addWidget(radio);
-    }
+    m_startActions = AddChoices(page, layout, {texts::sStartBlank, texts::sStartNew, texts::sStartOpen});
     connect(m_startActions, &QButtonGroup::idClicked, this,
             [this](int action) { m_settings.SetStartupAction(action); });
     layout->addStretch(1);
