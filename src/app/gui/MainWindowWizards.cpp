@@ -75,15 +75,21 @@ bool TfSKEditMain::PickDialogColor(const QString &current, QString &chosen)
     return true;
 }
 
-void TfSKEditMain::RunPropertyEditor(bool box)
+TqsStyleMemo *TfSKEditMain::EditableCurrentEditor()
 {
     TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
+    if (editor && editor->isReadOnly()) {
+        m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
+        return nullptr;
+    }
+    return editor;
+}
+
+void TfSKEditMain::RunPropertyEditor(bool box)
+{
+    TqsStyleMemo *editor = EditableCurrentEditor();
     if (!editor)
         return;
-    if (editor->isReadOnly()) {
-        m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
-        return;
-    }
     int start = 0;
     int end = 0;
     QString declarations;
@@ -193,13 +199,9 @@ void TfSKEditMain::ConnectNewSelectorUsingRule()
 
 void TfSKEditMain::RunSelectorWizard(const QString &declarations)
 {
-    TqsStyleMemo *editor = m_ruleFlow ? m_ruleFlow->CurrentEditor() : nullptr;
+    TqsStyleMemo *editor = EditableCurrentEditor();
     if (!editor)
         return;
-    if (editor->isReadOnly()) {
-        m_prompt->ShowMessage(MessageKind::Error, texts::sReadOnlySheet.toString());
-        return;
-    }
     EnsureSelectorDataFiles(m_settings.UserDir(), AppPaths::DataFolder() + QStringLiteral("user"));
     TfSelectorWizard wizard(m_settings, m_prompt.get(), m_settings.UserDir(), this);
     wizard.OnBasicsLink = [this] {

@@ -53,6 +53,7 @@ class TqsRuleSelectionFlow;
 class TqsStyleChecker;
 class TqsStyleCheckerResults;
 class TqsStyleDefCatalogue;
+class TqsStyleMemo;
 class TqsStyleMemoTab;
 class TqsStylePalette;
 class TqsLayoutStore;
@@ -423,6 +424,9 @@ private:
     // (MainWindowWizards.cpp).
     void ConnectWizards();
     void RunPropertyEditor(bool box);
+    // The current editor when its sheet may be changed; null otherwise (a
+    // read-only sheet is refused with a message).
+    TqsStyleMemo *EditableCurrentEditor();
     // The definition the editing dialogs use: DlgStyleDefFile's, else the active one.
     TqsStyleDefinition *DialogDefinition() const;
     // The shared colour picker, modal, with the dialog definition; true with
